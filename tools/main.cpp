@@ -1,0 +1,41 @@
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+#include "tools/ToolCommand.h"
+
+// tidebook-tools GROUP [ACTION] ARGS...: commands are registered as "group action" or "group".
+int main(int argc, char** argv) {
+  using tidebook::ToolCommand;
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const auto& commands = ToolCommand::All();
+  auto print_usage = [&] {
+    std::fprintf(stderr, "usage: tidebook-tools COMMAND ...\n");
+    for (const auto& [name, entry] : commands) std::fprintf(stderr, "  %s\n", entry.usage.c_str());
+  };
+  if (arguments.empty()) {
+    print_usage();
+    return 2;
+  }
+  auto found = commands.end();
+  std::size_t consumed = 0;
+  if (arguments.size() >= 2) {
+    found = commands.find(arguments[0] + " " + arguments[1]);
+    consumed = 2;
+  }
+  if (found == commands.end()) {
+    found = commands.find(arguments[0]);
+    consumed = 1;
+  }
+  if (found == commands.end()) {
+    print_usage();
+    return 2;
+  }
+  try {
+    return found->second.run(std::vector<std::string>(arguments.begin() + consumed, arguments.end()));
+  } catch (const std::exception& failure) {
+    std::fprintf(stderr, "tidebook-tools: %s\n", failure.what());
+    return 1;
+  }
+}
