@@ -10,6 +10,7 @@
 #include "support/MemoryTableStore.h"
 #include "support/RoutineRunner.h"
 #include "support/ScratchFolder.h"
+#include "tables/TablePublisher.h"
 
 namespace tidebook {
 namespace {
@@ -18,15 +19,13 @@ const std::set<std::string> kLoadable = {"l_Ship", "l_Cargo", "l_Pet"};
 
 class TableDownloaderTest : public testing::Test {
  protected:
-  // The server layout: LIVE/version.txt, LIVE/version{n}.txt and one folder per version.
-  void WriteVersionFiles(int base, int newest) {
-    site.Write("LIVE/version.txt", std::to_string(base) + "\n");
-    for (int n = base + 1; n <= newest; ++n) site.Write("LIVE/version" + std::to_string(n) + ".txt", "x");
-  }
-  void WriteTableSet(int version, const std::string& table_info, const std::map<std::string, std::string>& tables) {
-    const std::string folder = "LIVE/" + std::to_string(version) + "/";
-    site.Write(folder + "l_TableInfo.csv", table_info);
-    for (const auto& [name, text] : tables) site.Write(folder + name + ".csv", text);
+  // Publishes a table set the way a designer does, into the folder the server serves.
+  void Publish(int version, int base, const std::string& table_info,
+               const std::map<std::string, std::string>& tables) {
+    ScratchFolder source;
+    source.Write("l_TableInfo.csv", table_info);
+    for (const auto& [name, text] : tables) source.Write(name + ".csv", text);
+    TablePublisher::Publish(source.path(), site.path(), version, base);
   }
 
   void Download() {
@@ -46,9 +45,8 @@ class TableDownloaderTest : public testing::Test {
 };
 
 TEST_F(TableDownloaderTest, ProbesNumberedVersionsAndFetchesTheNewestSet) {
-  WriteVersionFiles(7, 9);
-  WriteTableSet(8, "Name\nl_Ship\n", {{"l_Ship", "Id\n8\n"}});
-  WriteTableSet(9, "Name,Note\nl_Ship,boats\n\nl_Cargo\nl_Pet\n",
+  Publish(8, 7, "Name\nl_Ship\n", {{"l_Ship", "Id\n8\n"}});
+  Publish(9, 7, "Name,Note\nl_Ship,boats\n\nl_Cargo\nl_Pet\n",
                 {{"l_Ship", "\xEF\xBB\xBFId\n9\n"}, {"l_Cargo", "ID\n1\n"}, {"l_Pet", "ID\n2\n"}});
   std::vector<float> progress_at_save;
   store.before_save = [&](const std::string&) { progress_at_save.push_back(downloader->progress()); };
@@ -84,8 +82,7 @@ TEST_F(TableDownloaderTest, ProbesNumberedVersionsAndFetchesTheNewestSet) {
 }
 
 TEST_F(TableDownloaderTest, AnAlreadyDownloadedVersionFetchesOnlyTheVersionFiles) {
-  WriteVersionFiles(7, 9);
-  WriteTableSet(9, "Name\nl_Ship\n", {{"l_Ship", "Id\n9\n"}});
+  Publish(9, 7, "Name\nl_Ship\n", {{"l_Ship", "Id\n9\n"}});
   store.files = {{"version", "9"}, {"l_Ship", "Id\nlocal\n"}};
 
   Download();
@@ -99,8 +96,9 @@ TEST_F(TableDownloaderTest, AnAlreadyDownloadedVersionFetchesOnlyTheVersionFiles
 }
 
 TEST_F(TableDownloaderTest, NamesWithoutALoadingEntryAreNeverWritten) {
-  WriteVersionFiles(3, 3);
-  WriteTableSet(3, "Name\n../x\n/etc/x\nl_Ship\nl_Unknown\n..\n", {{"l_Ship", "Id\n3\n"}, {"l_Unknown", "A\n1\n"}});
+  Publish(3, 3, "Name\nl_Ship\nl_Unknown\n", {{"l_Ship", "Id\n3\n"}, {"l_Unknown", "A\n1\n"}});
+  // The publisher refuses such names; a hostile or broken server need not.
+  site.Write("LIVE/3/l_TableInfo.csv", "Name\n../x\n/etc/x\nl_Ship\nl_Unknown\n..\n");
   site.Write("LIVE/x.csv", "outside");
 
   Download();
@@ -117,11 +115,13 @@ TEST_F(TableDownloaderTest, AFailedOrEmptyTableFetchKeepsTheStoredCopies) {
     SCOPED_TRACE(empty_file ? "empty table file" : "missing table file");
     ScratchFolder other_site;
     LocalHttpServer other_server;
-    other_site.Write("LIVE/version.txt", "5");
-    other_site.Write("LIVE/5/l_TableInfo.csv", "Name\nl_Ship\nl_Cargo\nl_Pet\n");
-    other_site.Write("LIVE/5/l_Ship.csv", "Id\nnew\n");
-    other_site.Write("LIVE/5/l_Pet.csv", "ID\nnew\n");
-    if (empty_file) other_site.Write("LIVE/5/l_Cargo.csv", "");
+    ScratchFolder source;
+    source.Write("l_TableInfo.csv", "Name\nl_Ship\nl_Cargo\nl_Pet\n");
+    source.Write("l_Ship.csv", "Id\nnew\n");
+    source.Write("l_Cargo.csv", "");
+    source.Write("l_Pet.csv", "ID\nnew\n");
+    TablePublisher::Publish(source.path(), other_site.path(), 5, 5);
+    if (!empty_file) std::filesystem::remove(other_site.path() / "LIVE/5/l_Cargo.csv");
     other_server.ServeFolder(other_site.path());
     other_server.Start();
     MemoryTableStore old;
@@ -171,8 +171,8 @@ TEST_F(TableDownloaderTest, ABadBaseVersionEndsTheDownloadAndSaysWhy) {
 }
 
 TEST_F(TableDownloaderTest, ATableOfTablesNamingNothingKnownIsNotStored) {
-  WriteVersionFiles(2, 2);
-  WriteTableSet(2, "<html>\n<body>Sorry</body>\n</html>\n", {});
+  Publish(2, 2, "Name\n", {});
+  site.Write("LIVE/2/l_TableInfo.csv", "<html>\n<body>Sorry</body>\n</html>\n");
   store.files = {{"l_TableInfo", "Name\nl_Ship\n"}};
 
   Download();
