@@ -1,10 +1,12 @@
 #include "engine/Motion.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
 
 #include "engine/GameObject.h"
+#include "engine/OpacityGroup.h"
 
 namespace tidebook {
 
@@ -71,25 +73,32 @@ Motion::TweenId Motion::Shake(GameObject& object, float amplitude, double second
   return state->tween;
 }
 
-Motion::TweenId Motion::Fade(GameObject& object, float from, float to, TweenOptions options,
-                             std::function<void(float)> set_alpha) {
-  return Tweener::On(object).Play<float>(from, to, std::move(options),
-                                         [set_alpha = std::move(set_alpha)](const float& alpha) {
-                                           set_alpha(alpha);
-                                         });
+namespace {
+
+OpacityGroup& GroupOf(GameObject& object) {
+  if (auto* group = object.GetComponent<OpacityGroup>()) return *group;
+  return object.AddComponent<OpacityGroup>();
 }
 
-Motion::TweenId Motion::PopIn(GameObject& object, std::function<void(float)> set_alpha,
-                              std::function<void()> on_complete) {
+}  // namespace
+
+Motion::TweenId Motion::FadeTo(GameObject& object, float alpha, TweenOptions options) {
+  OpacityGroup& group = GroupOf(object);
+  return Tweener::On(object).Play<float>(group.alpha, alpha, std::move(options),
+                                         [&group](const float& a) { group.alpha = a; });
+}
+
+Motion::TweenId Motion::PopIn(GameObject& object, std::function<void()> on_complete) {
   Transform& transform = object.transform();
+  OpacityGroup& group = GroupOf(object);
   TweenOptions options{kPopInSeconds, Ease::OutCubic};
   options.on_complete = std::move(on_complete);
   return Tweener::On(object).Play<float>(
       0.0f, 1.0f, std::move(options),
-      [&transform, set_alpha = std::move(set_alpha)](const float& k) {
+      [&transform, &group](const float& k) {
         const float scale = Lerp(kPopInStartScale, 1.0f, k);
         transform.scale = {scale, scale};
-        if (set_alpha) set_alpha(k);
+        group.alpha = std::clamp(k, 0.0f, 1.0f);
       });
 }
 

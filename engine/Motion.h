@@ -23,13 +23,11 @@ class Motion {
   static TweenId Shake(GameObject& object, float amplitude, double seconds,
                        float frequency_hz = 24.0f);
 
-  // Fades whatever alpha the setter drives (0 transparent, 1 opaque).
-  static TweenId Fade(GameObject& object, float from, float to, TweenOptions options,
-                      std::function<void(float)> set_alpha);
+  // Fades the object's whole subtree through its OpacityGroup (added if it has none).
+  static TweenId FadeTo(GameObject& object, float alpha, TweenOptions options);
 
-  // A popup's entrance: from a slightly smaller scale to full size while fading in.
-  static TweenId PopIn(GameObject& object, std::function<void(float)> set_alpha,
-                       std::function<void()> on_complete = {});
+  // A popup's entrance: from a slightly smaller scale to full size while its subtree fades in.
+  static TweenId PopIn(GameObject& object, std::function<void()> on_complete = {});
 };
 
 }  // namespace tidebook

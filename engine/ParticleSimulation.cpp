@@ -118,7 +118,7 @@ float ParticleSimulation::SizeOf(const Particle& particle) const {
   return Lerp(settings_.size_start, settings_.size_end, std::min(1.0f, particle.Progress()));
 }
 
-SDL_Color ParticleSimulation::ColourOf(const Particle& particle) const {
+Color ParticleSimulation::ColourOf(const Particle& particle) const {
   return Lerp(settings_.colour_start, settings_.colour_end, std::min(1.0f, particle.Progress()));
 }
 

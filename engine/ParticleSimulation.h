@@ -1,11 +1,10 @@
 #pragma once
 
-#include <SDL_pixels.h>
-
 #include <cstdint>
 #include <random>
 #include <vector>
 
+#include "engine/Color.h"
 #include "engine/Transform.h"
 
 namespace tidebook {
@@ -23,8 +22,8 @@ struct ParticleSettings {
   Vector2 gravity;                // units per second squared
   float drag = 0.0f;              // fraction of velocity lost per second
   float size_start = 4.0f, size_end = 4.0f;
-  SDL_Color colour_start{255, 255, 255, 255};
-  SDL_Color colour_end{255, 255, 255, 0};
+  Color colour_start{255, 255, 255, 255};
+  Color colour_end{255, 255, 255, 0};
   // Drawn as a streak along the velocity, this many seconds of travel long (0: a dot).
   float streak_seconds = 0.0f;
 
@@ -61,7 +60,7 @@ class ParticleSimulation {
   const ParticleSettings& settings() const { return settings_; }
   const std::vector<Particle>& particles() const { return particles_; }
   float SizeOf(const Particle& particle) const;
-  SDL_Color ColourOf(const Particle& particle) const;
+  Color ColourOf(const Particle& particle) const;
 
  private:
   float Uniform(float low, float high);

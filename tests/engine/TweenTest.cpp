@@ -5,6 +5,7 @@
 #include "engine/Easing.h"
 #include "engine/GameObject.h"
 #include "engine/Motion.h"
+#include "engine/OpacityGroup.h"
 #include "engine/Tweener.h"
 #include "engine/World.h"
 
@@ -88,11 +89,11 @@ TEST(Tween, BlendsVectorsAndColours) {
   World world;
   GameObject& object = world.CreateObject("o");
   Vector2 position;
-  SDL_Color colour{};
+  Color colour{};
   Tweener& tweener = Tweener::On(object);
   tweener.Play<Vector2>({0, 0}, {100, -50}, {1.0}, [&](const Vector2& v) { position = v; });
-  tweener.Play<SDL_Color>({0, 0, 0, 0}, {200, 100, 50, 255}, {1.0, Ease::OutBack},
-                          [&](const SDL_Color& c) { colour = c; });
+  tweener.Play<Color>({0, 0, 0, 0}, {200, 100, 50, 255}, {1.0, Ease::OutBack},
+                          [&](const Color& c) { colour = c; });
   world.Tick(0.5);
   EXPECT_FLOAT_EQ(position.x, 50.0f);
   EXPECT_FLOAT_EQ(position.y, -25.0f);
@@ -157,14 +158,15 @@ TEST(Motion, ShakeReturnsToRestEvenWhenRestartedMidway) {
 TEST(Motion, PopInScalesFromNinetyTwoPercentAndFadesIn) {
   World world;
   GameObject& object = world.CreateObject("popup");
-  float alpha = -1.0f;
   bool opened = false;
-  Motion::PopIn(object, [&](float a) { alpha = a; }, [&] { opened = true; });
+  Motion::PopIn(object, [&] { opened = true; });
+  const OpacityGroup* group = object.GetComponent<OpacityGroup>();
+  ASSERT_NE(group, nullptr);
   EXPECT_FLOAT_EQ(object.transform().scale.x, 0.92f);
-  EXPECT_FLOAT_EQ(alpha, 0.0f);
+  EXPECT_FLOAT_EQ(group->alpha, 0.0f);
   world.Tick(0.12);
   EXPECT_FLOAT_EQ(object.transform().scale.y, 1.0f);
-  EXPECT_FLOAT_EQ(alpha, 1.0f);
+  EXPECT_FLOAT_EQ(group->alpha, 1.0f);
   EXPECT_TRUE(opened);
 }
 
