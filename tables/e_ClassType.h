@@ -1,9 +1,15 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "tables/EnumNames.h"
+
 namespace tidebook {
 
-// The sailor classes, as the tables store them.
-enum class e_ClassType {
+// The sailor classes; captains are classes too.
+enum class e_ClassType : std::int32_t {
   Buccaneer = 1,
   Renegade = 2,
   Harpooner = 3,
@@ -33,6 +39,42 @@ enum class e_ClassType {
   Keelbreaker = 27,
   Soldier = 28,
   Sailor = 29,
+};
+
+template <>
+struct EnumNames<e_ClassType> {
+  static constexpr std::string_view TypeName = "e_ClassType";
+  static constexpr std::array entries = std::to_array<EnumEntry<e_ClassType>>({
+        {"Buccaneer", e_ClassType::Buccaneer},
+        {"Renegade", e_ClassType::Renegade},
+        {"Harpooner", e_ClassType::Harpooner},
+        {"Gunner", e_ClassType::Gunner},
+        {"Navigator", e_ClassType::Navigator},
+        {"Butcher", e_ClassType::Butcher},
+        {"Rogue", e_ClassType::Rogue},
+        {"Nomad", e_ClassType::Nomad},
+        {"Carpenter", e_ClassType::Carpenter},
+        {"Raider", e_ClassType::Raider},
+        {"TreasureHunter", e_ClassType::TreasureHunter},
+        {"Duelist", e_ClassType::Duelist},
+        {"Drillmaster", e_ClassType::Drillmaster},
+        {"Seamaster", e_ClassType::Seamaster},
+        {"Wavehunter", e_ClassType::Wavehunter},
+        {"Cannoneer", e_ClassType::Cannoneer},
+        {"Gunslinger", e_ClassType::Gunslinger},
+        {"Cartographer", e_ClassType::Cartographer},
+        {"Boatswain", e_ClassType::Boatswain},
+        {"Chef", e_ClassType::Chef},
+        {"Surgeon", e_ClassType::Surgeon},
+        {"Swashbuckler", e_ClassType::Swashbuckler},
+        {"Minstrel", e_ClassType::Minstrel},
+        {"Striker", e_ClassType::Striker},
+        {"Mystic", e_ClassType::Mystic},
+        {"Shipwright", e_ClassType::Shipwright},
+        {"Keelbreaker", e_ClassType::Keelbreaker},
+        {"Soldier", e_ClassType::Soldier},
+        {"Sailor", e_ClassType::Sailor},
+  });
 };
 
 }  // namespace tidebook
