@@ -1,6 +1,8 @@
 #include "frame/GameManager.h"
 
 #include "platform/DeviceSettings.h"
+#include "services/AdsManager.h"
+#include "services/AnalysisManager.h"
 
 namespace tidebook {
 
@@ -18,6 +20,8 @@ void GameManager::Initialize() {
   DeviceSettings& device = DeviceSettings::Instance();
   device.SetTargetFrameRate(60);
   device.SetScreenNeverSleeps(true);
+  AdsManager::I()->Initialize();
+  AnalysisManager::I()->Initialize();
   scene_sheduler = std::make_unique<SceneScheduler>(*this);
 }
 
