@@ -158,5 +158,19 @@ TEST_F(FirstStartCopyTest, NoShippedTableOfTablesCopiesNothing) {
   EXPECT_EQ(loader.CopyFailures()[0].table, "l_TableInfo");
 }
 
+TEST(TableLoaderHelper, EveryTableOfTheGameHasALoadingEntry) {
+  const std::set<std::string> expected = {
+      "l_Achievement", "l_BaseMoraleCheck", "l_Cargo",     "l_Chapter",       "l_Class",     "l_ConditionType",
+      "l_DayMessage",  "l_Dialogue",        "l_DuelSkills", "l_Effect",       "l_EffectType", "l_Enemy",
+      "l_EventChoice", "l_EventNode",       "l_EventPool",  "l_Event",        "l_GuideContents", "l_Guide",
+      "l_ItemBuff",    "l_Language",        "l_LinkBuff",   "l_NamePool",     "l_Pet",       "l_Port",
+      "l_ResultType",  "l_SailorAsset",     "l_Sailor",     "l_Ship",         "l_ShipType",  "l_SystemVariable",
+      "l_WeatherPool"};
+  EXPECT_EQ(l_TableLoaderHelper::TableNames(), expected);
+  for (const auto& entry : l_TableLoaderHelper::Entries()) {
+    EXPECT_EQ(entry.name.rfind("LoadFromCSV_", 0), 0u) << entry.name;
+  }
+}
+
 }  // namespace
 }  // namespace tidebook
