@@ -11,15 +11,20 @@
 
 namespace tidebook {
 
-l_TableLoader::l_TableLoader(TableFileStore& store, PreferenceStore& preferences,
+l_TableLoader::l_TableLoader(TableFileStore& store, PreferenceStore* preferences,
                              std::vector<l_TableLoaderHelper::Entry> entries)
     : store_(store), preferences_(preferences), entries_(std::move(entries)) {}
 
+PreferenceStore& l_TableLoader::Preferences() const {
+  return preferences_ ? *preferences_ : PreferenceStore::Current();
+}
+
 void l_TableLoader::Copy_RresourceTable() {
   const std::string preference = kCopyPreference + DeviceSettings::Instance().ApplicationVersion();
-  if (preferences_.GetInt(preference) == 1) return;
+  PreferenceStore& preferences = Preferences();
+  if (preferences.GetInt(preference) == 1) return;
   // Marked before copying, so a copy that brings the game down is not repeated at every start.
-  preferences_.SetInt(preference, 1);
+  preferences.SetInt(preference, 1);
   copy_failures_.clear();
   const std::optional<std::string> table_info = CopyResource(kTableInfo);
   if (!table_info) return;

@@ -22,8 +22,9 @@ class l_TableLoader {
   static constexpr const char* kTableInfo = "l_TableInfo";
   static constexpr const char* kCopyPreference = "Copy_RresourceTable";
 
-  l_TableLoader(TableFileStore& store, PreferenceStore& preferences,
-                std::vector<l_TableLoaderHelper::Entry> entries = l_TableLoaderHelper::Entries());
+  // Without a preference store the loader uses the one of the current app folder.
+  explicit l_TableLoader(TableFileStore& store, PreferenceStore* preferences = nullptr,
+                         std::vector<l_TableLoaderHelper::Entry> entries = l_TableLoaderHelper::Entries());
 
   void Copy_RresourceTable();
   // Throws a TableError when the local table of tables is missing.
@@ -39,9 +40,10 @@ class l_TableLoader {
  private:
   // Copies one shipped table to its local copy; gives its text, or none when it is not shipped.
   std::optional<std::string> CopyResource(const std::string& table_name);
+  PreferenceStore& Preferences() const;
 
   TableFileStore& store_;
-  PreferenceStore& preferences_;
+  PreferenceStore* preferences_;
   std::vector<l_TableLoaderHelper::Entry> entries_;
   std::optional<std::map<std::string, l_TableLoaderHelper::LoadEntry>> miDic;
   std::vector<TableLoadFailure> failures_;

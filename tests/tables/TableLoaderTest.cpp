@@ -54,7 +54,7 @@ TEST_F(TableLoaderTest, LoadsInTableInfoOrderSkippingTheHeaderAndUnknownNames) {
   store.files = {{"l_TableInfo", "l_Port,header names a table\nl_Pet\n\nl_Unknown\n../secret\r\nl_Port,x\r\n"},
                  {"l_Port", "port"},
                  {"l_Pet", "pet"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Load_Table();
   EXPECT_EQ(loaded, (std::vector<std::string>{"l_Pet", "l_Port:port"}));
   EXPECT_TRUE(loader.Failures().empty());
@@ -64,7 +64,7 @@ TEST_F(TableLoaderTest, ABadTableKeepsItsPreviousRowsAndTheOthersStillLoad) {
   store.files = {{"l_TableInfo", "Name\nl_Cargo\nl_Pet\nl_Port\n"},
                  {"l_Cargo", kCargoHeader + "1,10,11,Icon,5\n2,12,13,Icon,6\n"},
                  {"l_Pet", "pet"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Load_Table();
   ASSERT_EQ(CargoIds(), (std::vector<std::int32_t>{1, 2}));
 
@@ -84,7 +84,7 @@ TEST_F(TableLoaderTest, ABadTableKeepsItsPreviousRowsAndTheOthersStillLoad) {
 
 TEST_F(TableLoaderTest, AMissingLocalCopyFailsThatTableOnly) {
   store.files = {{"l_TableInfo", "Name\nl_Cargo\nl_Pet\n"}, {"l_Pet", "pet"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Load_Table();
   EXPECT_FALSE(l_Cargo::List().has_value());
   EXPECT_EQ(loaded, (std::vector<std::string>{"l_Pet"}));
@@ -93,7 +93,7 @@ TEST_F(TableLoaderTest, AMissingLocalCopyFailsThatTableOnly) {
 }
 
 TEST_F(TableLoaderTest, AMissingTableOfTablesEndsTheLoad) {
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   EXPECT_THROW(loader.Load_Table(), TableError);
   ASSERT_EQ(loader.Failures().size(), 1u);
   EXPECT_EQ(loader.Failures()[0].table, "l_TableInfo");
@@ -119,7 +119,7 @@ class FirstStartCopyTest : public TableLoaderTest {
 
 TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
   store.files = {{"l_NotShipped", "downloaded"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();
 
   EXPECT_EQ(preferences.GetInt(preference), 1);
@@ -131,7 +131,7 @@ TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
 
   ShipTables("Name\nl_Cargo\n", "cargo v2");
   store.saved.clear();
-  l_TableLoader next_start(store, preferences, Entries());
+  l_TableLoader next_start(store, &preferences, Entries());
   next_start.Copy_RresourceTable();
   EXPECT_TRUE(store.saved.empty());
   EXPECT_EQ(store.files["l_Cargo"], "cargo v1");
@@ -140,7 +140,7 @@ TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
 TEST_F(FirstStartCopyTest, ANewApplicationVersionCopiesAgainOverDownloadedTables) {
   preferences.SetInt("Copy_RresourceTable0.0.1-older", 1);
   store.files = {{"l_TableInfo", "Name\nl_Cargo\n"}, {"l_Cargo", "downloaded cargo"}, {"version", "12"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();
   EXPECT_EQ(store.files["l_Cargo"], "cargo v1");
   EXPECT_EQ(store.files["l_TableInfo"], "Name\nl_Cargo\nl_Pet\nl_NotShipped\n");
@@ -150,7 +150,7 @@ TEST_F(FirstStartCopyTest, ANewApplicationVersionCopiesAgainOverDownloadedTables
 TEST_F(FirstStartCopyTest, NoShippedTableOfTablesCopiesNothing) {
   std::filesystem::remove(resources.path() / "data/CsvTable/CSVOutput/l_TableInfo.csv");
   store.files = {{"l_TableInfo", "Name\nl_Cargo\n"}, {"l_Cargo", "kept"}};
-  l_TableLoader loader(store, preferences, Entries());
+  l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();
   EXPECT_TRUE(store.saved.empty());
   EXPECT_EQ(store.files["l_Cargo"], "kept");
