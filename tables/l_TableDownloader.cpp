@@ -103,6 +103,7 @@ Routine l_TableDownloader::ReadTableVersion_from_ftp(std::string path) {
     if (data_.empty()) break;
     cur_version_ = next;
   }
+  report_.version_found = true;
   const std::optional<std::string> local_version = store_.LoadFile("version");
   is_already_downloaded_ = local_version && *local_version == std::to_string(cur_version_);
 }
