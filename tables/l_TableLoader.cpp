@@ -75,6 +75,7 @@ void l_TableLoader::ReadTableInfo_from_resources() {
 }
 
 void l_TableLoader::LoadTableData_from_resources(const std::string& tableName) {
+  cacheTableLoaderMethods();
   const auto entry = miDic->find(tableName);
   // Only a table the game knows is read: the name may come from a downloaded list.
   if (entry == miDic->end()) {

@@ -114,5 +114,17 @@ TEST_F(FileManagerTablesTest, DownloadReplacesTheTablesAndReloadsThem) {
   EXPECT_TRUE(files().Ready_Table);
 }
 
+// The tables the game ships: every one named by l_TableInfo is shipped and loads cleanly.
+using ShippedTablesTest = testing::SaveFolderFixture;
+
+TEST_F(ShippedTablesTest, TheShippedSetCopiesAndLoadsWithoutAFault) {
+  files().Init_Table({});
+  ASSERT_NE(files().table_loader, nullptr);
+  for (const TableLoadFailure& failure : files().table_loader->CopyFailures()) ADD_FAILURE() << failure.Describe();
+  for (const TableLoadFailure& failure : files().table_loader->Failures()) ADD_FAILURE() << failure.Describe();
+  EXPECT_TRUE(l_Cargo::List().has_value());
+  l_Cargo::Unload();
+}
+
 }  // namespace
 }  // namespace tidebook
