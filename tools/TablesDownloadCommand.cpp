@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -46,19 +48,21 @@ int DownloadTables(const std::vector<std::string>& arguments) {
   std::printf("downloading tables from %s/LIVE/ into %s\n", base_url.c_str(), files.GetPath().c_str());
   files.download_table();
 
+  // On a terminal the progress line is redrawn in place; in a log each value gets its line.
+  const char* redraw = isatty(fileno(stdout)) ? "\r" : "\n";
   int shown_percent = -1;
   constexpr double kFrame = 1.0 / 60.0;
   while (!downloader.is_finished()) {
     const int percent = static_cast<int>(std::floor(downloader.progress() * 100.0f));
     if (percent != shown_percent) {
-      std::printf("\rprogress %3d%%", percent);
+      std::printf("%sprogress %3d%%", shown_percent < 0 ? "" : redraw, percent);
       std::fflush(stdout);
       shown_percent = percent;
     }
     std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
     world.Tick(kFrame);
   }
-  std::printf("\rprogress 100%%\n");
+  std::printf("%sprogress 100%%\n", redraw);
 
   const TableDownloadReport& report = downloader.report();
   if (report.version_found) {
