@@ -1,4 +1,4 @@
-#include "services/GameUtility.h"
+#include "services/utility/GameUtility.h"
 
 #include <charconv>
 #include <cstdlib>
