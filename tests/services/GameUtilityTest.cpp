@@ -1,4 +1,4 @@
-#include "services/GameUtility.h"
+#include "services/utility/GameUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "services/CommonUtility.h"
+#include "services/utility/CommonUtility.h"
 #include "tables/e_ClassType.h"
 
 namespace tidebook {

@@ -1,10 +1,7 @@
-#include "services/GameUtility.h"
-
-#include <charconv>
-#include <cstdlib>
-#include <string_view>
+#include "services/utility/GameUtility.h"
 
 #include "engine/GameObject.h"
+#include "platform/BuildSettings.h"
 
 namespace tidebook {
 namespace {
@@ -30,18 +27,9 @@ DurationParts Split(std::chrono::milliseconds duration) {
 
 std::string Text(std::int64_t number) { return std::to_string(number); }
 
-std::uint32_t MillisecondOfNow() {
+std::uint64_t MillisecondOfNow() {
   auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
-  return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000);
-}
-
-// A fixed seed from the environment, or none when it is unset or not a number.
-bool SeedFromEnvironment(std::uint32_t& seed) {
-  const char* text = std::getenv("TIDEBOOK_RANDOM_SEED");
-  if (text == nullptr || *text == '\0') return false;
-  std::string_view digits(text);
-  auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), seed);
-  return error == std::errc() && end == digits.data() + digits.size();
+  return static_cast<std::uint64_t>(std::chrono::duration_cast<std::chrono::milliseconds>(since_epoch).count() % 1000);
 }
 
 }  // namespace
@@ -57,20 +45,19 @@ GameUtility::Point GameUtility::Linear(const Point& start, const Point& end, dou
   return Point{blend(start.x, end.x), blend(start.y, end.y), blend(start.z, end.z)};
 }
 
-std::mt19937& GameUtility::Generator() {
-  static std::mt19937 generator;
+std::mt19937_64& GameUtility::Generator() {
+  static std::mt19937_64 generator;
   return generator;
 }
 
-void GameUtility::SetSeed(std::uint32_t seed) {
+void GameUtility::SetSeed(std::uint64_t seed) {
   Generator().seed(seed);
   init_seed = true;
 }
 
 std::int32_t GameUtility::Random(std::int32_t min, std::int32_t max) {
   if (!init_seed) {
-    std::uint32_t seed = 0;
-    SetSeed(SeedFromEnvironment(seed) ? seed : MillisecondOfNow());
+    SetSeed(BuildSettings::Current().RandomSeed().value_or(MillisecondOfNow()));
   }
   if (max <= min) return min;
   std::uniform_int_distribution<std::int64_t> draw(min, static_cast<std::int64_t>(max) - 1);
@@ -106,7 +93,11 @@ std::string GameUtility::TimeSpanToDayHourMin(std::chrono::milliseconds duration
   } else if (parts.at_least_a_minute) {
     text = Text(parts.minutes) + " Min";
   }
-  if (parts.seconds > 0) text += (parts.at_least_a_minute ? " " : "") + Text(parts.seconds) + " Sec";
+  if (parts.seconds > 0) {
+    if (parts.at_least_a_minute) text += ' ';
+    text += Text(parts.seconds);
+    text += " Sec";
+  }
   return text;
 }
 

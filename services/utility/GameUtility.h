@@ -25,13 +25,14 @@ class GameUtility {
   static Point Linear(const Point& start, const Point& end, double value);
 
   // A uniform integer from min (inclusive) to max (exclusive); min when the range is empty.
-  // The generator is seeded on the first draw: from TIDEBOOK_RANDOM_SEED when it is set, so a
-  // run can be replayed, otherwise from the millisecond of the current time.
+  // The generator is seeded on the first draw: from the build setting random_seed when it is set
+  // (TIDEBOOK_RANDOM_SEED overrides it), so a run can be replayed, otherwise from the
+  // millisecond of the current time.
   static std::int32_t Random(std::int32_t min, std::int32_t max);
   // One die: 1 to 6.
   static std::int32_t RandomDice();
   // Seeds the generator now (tests, replays); later draws continue from this seed.
-  static void SetSeed(std::uint32_t seed);
+  static void SetSeed(std::uint64_t seed);
 
   // "1st", "2nd", "3rd", "4th", … by the whole number: 11th, 21th, 22th; 0 gives "0".
   static std::string GetOrdinalNumber(int num);
@@ -43,7 +44,7 @@ class GameUtility {
   static std::string TimeSpanToDayHourMinSec(std::chrono::milliseconds duration);
 
  private:
-  static std::mt19937& Generator();
+  static std::mt19937_64& Generator();
 
   static inline bool init_seed = false;
 };
