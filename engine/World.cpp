@@ -90,6 +90,17 @@ void World::VisitActive(const std::function<bool(GameObject&)>& visitor) const {
   }
 }
 
+std::vector<GameObject*> World::Roots() const {
+  std::vector<GameObject*> roots;
+  roots.reserve(scene_roots_.size() + persistent_roots_.size());
+  for (const auto* layer : {&scene_roots_, &persistent_roots_}) {
+    for (const auto& root : *layer) {
+      if (!root->IsDestroyed()) roots.push_back(root.get());
+    }
+  }
+  return roots;
+}
+
 void World::DestroySceneObjects() {
   std::vector<std::unique_ptr<GameObject>> leaving = std::move(scene_roots_);
   scene_roots_.clear();

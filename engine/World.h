@@ -43,6 +43,8 @@ class World {
   }
   // Visits active objects depth-first until the visitor returns false.
   void VisitActive(const std::function<bool(GameObject&)>& visitor) const;
+  // Every live root, active or not: scene roots, then those that survive scene loads.
+  std::vector<GameObject*> Roots() const;
 
   SceneLoader& scenes() { return scenes_; }
   const FrameClock& clock() const { return clock_; }

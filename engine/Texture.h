@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+
+struct SDL_Texture;
+struct SDL_Surface;
+struct SDL_Renderer;
+
+namespace tidebook {
+
+// An owned SDL texture with its pixel size. Textures are shared through TexturePtr by the caches
+// that make them; a view keeps the pointer it draws.
+class Texture {
+ public:
+  Texture(SDL_Texture* texture, int width, int height);
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+  ~Texture();
+
+  // Uploads the surface (any pixel format) with alpha blending on. None when SDL refuses.
+  static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
+  // A texture that can be drawn into (Renderer::BeginTarget) and then drawn itself.
+  static std::shared_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
+
+  SDL_Texture* native() const { return texture_; }
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  SDL_Texture* texture_;
+  int width_;
+  int height_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+}  // namespace tidebook
