@@ -98,7 +98,10 @@ BuildSettings BuildSettings::Load(const std::string& path) {
   }
   for (const std::string& key : known) {
     const std::string variable = EnvironmentName(key);
-    if (const char* value = std::getenv(variable.c_str())) entries[key] = Entry{Trim(value), variable};
+    // An empty variable counts as unset, as an empty TIDEBOOK_HOME does.
+    if (const char* value = std::getenv(variable.c_str()); value && *value) {
+      entries[key] = Entry{Trim(value), variable};
+    }
     if (entries.count(key) == 0) entries[key] = Entry{"", path + ": no line for " + key};
   }
   BuildSettings settings;

@@ -11,7 +11,7 @@ namespace tidebook {
 // The settings a build ships with (assets/settings.ini under the resource folder): the save
 // key, the table server, the ad network key, the random seed, the attribution tokens, the
 // analytics endpoint and the advert stand-in's behaviour. TIDEBOOK_<KEY> in the environment
-// overrides a key. Errors name the file and line, or the environment variable.
+// overrides a key unless it is empty. Errors name the file and line, or the environment variable.
 class BuildSettings {
  public:
   static constexpr std::size_t kSaveKeyLength = 40;
