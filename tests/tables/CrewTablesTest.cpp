@@ -117,6 +117,7 @@ TEST_F(CrewTablesTest, RandomPicksFailOnAnEmptySelection) {
   l_NamePool::LoadFromCSV("Id,PoolID,NameLID\n1,7,10800\n2,8,10801\n3,7,10802\n");
   EXPECT_EQ(l_NamePool::GetRandom(7, random.Range()).Id(), 1);
   EXPECT_THROW(l_NamePool::GetRandom(9, random.Range()), TableError);
+  EXPECT_EQ(l_NamePool::GetRandom(8).Id(), 2) << "the game's own generator by default";
 
   l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n1,Gunner,gunner_a\n2,Chef,chef_a\n");
   EXPECT_EQ(l_SailorAsset::GetRandom(e_ClassType::Chef, random.Range()).ClassAssetName(), "chef_a");
