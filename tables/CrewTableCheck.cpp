@@ -71,8 +71,10 @@ void CrewTableCheck::CheckKeys(TableProblemList& problems) {
   RequireUniqueKeys<l_DuelSkills>(problems, "Id", [](const l_DuelSkills& row) { return row.Id(); });
   RequireUniqueKeys<l_ItemBuff>(problems, "Id", [](const l_ItemBuff& row) { return row.Id(); });
   RequireUniqueKeys<l_Effect>(problems, "Id", [](const l_Effect& row) { return row.Id(); });
-  RequireUniqueKeys<l_EffectType>(problems, "EffectType", [](const l_EffectType& row) { return row.EffectType(); });
-  RequireUniqueKeys<l_LinkBuff>(problems, "EffectType", [](const l_LinkBuff& row) { return row.EffectType(); });
+  RequireUniqueKeys<l_EffectType>(problems, "EffectType",
+                                  [](const l_EffectType& row) { return row.EffectType(); });
+  RequireUniqueKeys<l_LinkBuff>(problems, "EffectType",
+                                [](const l_LinkBuff& row) { return row.EffectType(); });
   RequireUniqueKeys<l_BaseMoraleCheck>(problems, "Id", [](const l_BaseMoraleCheck& row) { return row.Id(); });
   RequireUniqueKeys<l_Cargo>(problems, "ID", [](const l_Cargo& row) { return row.ID(); });
   RequireUniqueKeys<l_Pet>(problems, "ID", [](const l_Pet& row) { return row.ID(); });
@@ -86,7 +88,8 @@ void CrewTableCheck::CheckSailors(TableProblemList& problems) {
     if (row.CaptainEffectID() > 0) {
       RequireId<l_Effect>(problems, row, "CaptainEffectID", row.CaptainEffectID(), effects);
     }
-    if (row.ActiveSkillID() > 0) RequireId<l_DuelSkills>(problems, row, "ActiveSkillID", row.ActiveSkillID(), skills);
+    if (row.ActiveSkillID() > 0)
+      RequireId<l_DuelSkills>(problems, row, "ActiveSkillID", row.ActiveSkillID(), skills);
     if (row.PassiveSkillID() > 0) {
       RequireId<l_DuelSkills>(problems, row, "PassiveSkillID", row.PassiveSkillID(), skills);
     }
@@ -105,20 +108,23 @@ void CrewTableCheck::CheckRecruitableClasses(TableProblemList& problems) {
   const std::set<std::int32_t> enemies = EnemyIds();
   for (e_ClassType class_id : RecruitableClasses()) {
     const std::string name = EnumName(class_id);
-    const l_Sailor* base = l_Sailor::First([&](const l_Sailor& row) { return row.ClassID() == class_id && row.Lv() == 1; });
+    const l_Sailor* base =
+        l_Sailor::First([&](const l_Sailor& row) { return row.ClassID() == class_id && row.Lv() == 1; });
     const l_Class* class_row = l_Class::First([&](const l_Class& row) { return row.ClassID() == class_id; });
     if (Loaded<l_Class>() && class_row == nullptr) {
       problems.AddAt(*base, "class " + name + " can be recruited but has no l_Class row");
     }
-    if (Loaded<l_SailorAsset>() &&
-        l_SailorAsset::First([&](const l_SailorAsset& row) { return row.ClassID() == class_id; }) == nullptr) {
+    if (Loaded<l_SailorAsset>() && l_SailorAsset::First([&](const l_SailorAsset& row) {
+                                     return row.ClassID() == class_id;
+                                   }) == nullptr) {
       problems.AddAt(*base, "class " + name + " can be recruited but has no l_SailorAsset picture");
     }
     if (class_row == nullptr) continue;
     const std::int32_t pool = class_row->SailorNamePoolID();
-    if (Loaded<l_NamePool>() && l_NamePool::First([&](const l_NamePool& row) { return row.PoolID() == pool; }) == nullptr) {
-      problems.AddAt(*class_row, "class " + name + " can be recruited but its SailorNamePoolID " + std::to_string(pool) +
-                                     " has no l_NamePool entry");
+    if (Loaded<l_NamePool>() &&
+        l_NamePool::First([&](const l_NamePool& row) { return row.PoolID() == pool; }) == nullptr) {
+      problems.AddAt(*class_row, "class " + name + " can be recruited but its SailorNamePoolID " +
+                                     std::to_string(pool) + " has no l_NamePool entry");
     }
     RequireId<l_Enemy>(problems, *class_row, "RevoltAI", class_row->RevoltAI(), enemies);
   }
@@ -132,10 +138,11 @@ void CrewTableCheck::CheckSkillsAndEnemies(TableProblemList& problems) {
   // A skill's guide link opens the combat skill topic at that page; 0 opens its first page.
   for (const l_DuelSkills& row : l_DuelSkills::Rows()) {
     if (row.GuideContentsID() == 0 || !Loaded<l_GuideContents>()) continue;
-    const l_GuideContents* page =
-        l_GuideContents::First([&](const l_GuideContents& contents) { return contents.Id() == row.GuideContentsID(); });
+    const l_GuideContents* page = l_GuideContents::First(
+        [&](const l_GuideContents& contents) { return contents.Id() == row.GuideContentsID(); });
     if (page == nullptr) {
-      problems.AddAt(row, "GuideContentsID " + std::to_string(row.GuideContentsID()) + " names no l_GuideContents row");
+      problems.AddAt(
+          row, "GuideContentsID " + std::to_string(row.GuideContentsID()) + " names no l_GuideContents row");
     } else if (page->GuideCategory() != e_GuideCategory::CombatSkill) {
       problems.AddAt(row, "GuideContentsID " + std::to_string(row.GuideContentsID()) + " is a page of " +
                               EnumName(page->GuideCategory()) + ", the skill link opens CombatSkill");
@@ -152,8 +159,9 @@ void CrewTableCheck::CheckItemsAndShips(TableProblemList& problems) {
       if (id >= 1) RequireId<l_Effect>(problems, row, column, id, effects);
     }
   }
-  if (Loaded<l_ItemBuff>() &&
-      l_ItemBuff::First([](const l_ItemBuff& row) { return row.BuffType() == e_BuffType::Starving; }) == nullptr) {
+  if (Loaded<l_ItemBuff>() && l_ItemBuff::First([](const l_ItemBuff& row) {
+                                return row.BuffType() == e_BuffType::Starving;
+                              }) == nullptr) {
     problems.AddToTable<l_ItemBuff>("no Starving row: a sailor without food cannot starve");
   }
 
@@ -178,7 +186,8 @@ void CrewTableCheck::CheckMoraleAndPets(TableProblemList& problems) {
   if (Loaded<l_BaseMoraleCheck>()) {
     const auto levels = KeysOf<l_BaseMoraleCheck>([](const l_BaseMoraleCheck& row) { return row.Id(); });
     for (std::int32_t level = kFirstMoraleLevel; level <= kLastMoraleLevel; ++level) {
-      if (!levels.contains(level)) problems.AddToTable<l_BaseMoraleCheck>("no row for morale level " + std::to_string(level));
+      if (!levels.contains(level))
+        problems.AddToTable<l_BaseMoraleCheck>("no row for morale level " + std::to_string(level));
     }
   }
   for (const l_BaseMoraleCheck& row : l_BaseMoraleCheck::Rows()) {

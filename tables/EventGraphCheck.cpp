@@ -72,14 +72,16 @@ void EventGraphCheck::Run(TableProblemList& problems) {
     bool can_end = false;
     for (std::int32_t id : reached) can_end = can_end || graph.nodes.at(id)->Is_LastNode();
     if (!can_end) {
-      problems.AddAt(event, "event " + std::to_string(event.ID()) + " cannot end: no node without choices is reachable from StartNode " +
+      problems.AddAt(event, "event " + std::to_string(event.ID()) +
+                                " cannot end: no node without choices is reachable from StartNode " +
                                 std::to_string(event.StartNode()));
     }
   }
   for (const l_EventNode& node : l_EventNode::Rows()) {
     if (graph.nodes.at(node.ID()) != &node) continue;  // a duplicate id, reported with the keys
     if (!reachable.contains(node.ID())) {
-      problems.AddAt(node, "node " + std::to_string(node.ID()) + " cannot be reached from any event's StartNode");
+      problems.AddAt(node,
+                     "node " + std::to_string(node.ID()) + " cannot be reached from any event's StartNode");
     }
   }
 }

@@ -11,7 +11,8 @@ constexpr std::string_view kBlanks = " \t\v\f";
 
 std::string WithoutByteOrderMarks(std::string_view name) {
   std::string cleaned(name);
-  for (std::size_t at = cleaned.find(kByteOrderMark); at != std::string::npos; at = cleaned.find(kByteOrderMark)) {
+  for (std::size_t at = cleaned.find(kByteOrderMark); at != std::string::npos;
+       at = cleaned.find(kByteOrderMark)) {
     cleaned.erase(at, kByteOrderMark.size());
   }
   return cleaned;

@@ -107,16 +107,17 @@ void TextTableCheck::CheckTableTexts(TableProblemList& problems) {
   RequireTexts<l_ShipType>(problems, texts, {{"ShipNameLID", &l_ShipType::ShipNameLID}});
   RequireTexts<l_Enemy>(problems, texts, {{"EnemyNameLID", &l_Enemy::EnemyNameLID}});
   RequireTexts<l_DuelSkills>(problems, texts, {{"SkillNameLID", &l_DuelSkills::SkillNameLID}});
-  RequireTexts<l_ItemBuff>(problems, texts,
-                           {{"BuffNameLID", &l_ItemBuff::BuffNameLID},
-                            {"BuffDescriptionLID", &l_ItemBuff::BuffDescriptionLID}});
+  RequireTexts<l_ItemBuff>(
+      problems, texts,
+      {{"BuffNameLID", &l_ItemBuff::BuffNameLID}, {"BuffDescriptionLID", &l_ItemBuff::BuffDescriptionLID}});
   RequireTexts<l_EffectType>(problems, texts, {{"EffectNameLID", &l_EffectType::EffectNameLID}});
   RequireTexts<l_Cargo>(problems, texts,
                         {{"CargoNameLID", &l_Cargo::CargoNameLID}, {"CargoDescLID", &l_Cargo::CargoDescLID}});
-  RequireTexts<l_Pet>(problems, texts, {{"PetNameLID", &l_Pet::PetNameLID}, {"PetDescLID", &l_Pet::PetDescLID}});
-  RequireTexts<l_Chapter>(problems, texts,
-                          {{"ChapterTitleLID", &l_Chapter::ChapterTitleLID},
-                           {"ChapterDescLID", &l_Chapter::ChapterDescLID}});
+  RequireTexts<l_Pet>(problems, texts,
+                      {{"PetNameLID", &l_Pet::PetNameLID}, {"PetDescLID", &l_Pet::PetDescLID}});
+  RequireTexts<l_Chapter>(
+      problems, texts,
+      {{"ChapterTitleLID", &l_Chapter::ChapterTitleLID}, {"ChapterDescLID", &l_Chapter::ChapterDescLID}});
   RequireTexts<l_Event>(problems, texts, {{"EventTitleLID", &l_Event::EventTitleLID}});
   RequireTexts<l_EventNode>(problems, texts,
                             {{"ShortDesc1LID", &l_EventNode::ShortDesc1LID},
@@ -148,7 +149,8 @@ void TextTableCheck::CheckInterfaceTexts(TableProblemList& problems) {
   for (const auto& [name, lid] : interface_texts) {
     std::string fault = TextFault(texts, lid);
     if (!fault.empty()) {
-      problems.AddToTable<l_Language>("interface text " + std::string(name) + " (" + std::to_string(lid) + ") " + fault);
+      problems.AddToTable<l_Language>("interface text " + std::string(name) + " (" + std::to_string(lid) +
+                                      ") " + fault);
     }
   }
 }
@@ -159,8 +161,8 @@ void TextTableCheck::CheckTextRows(TableProblemList& problems) {
   for (const l_Language& row : l_Language::Rows()) {
     std::optional<e_Language> code = e_Language::FromName(row.Code());
     if (code && code->value() != row.Id()) {
-      problems.AddAt(row, "Code " + row.Code() + " stands for " + std::to_string(code->value()) + ", not for the Id " +
-                              std::to_string(row.Id()));
+      problems.AddAt(row, "Code " + row.Code() + " stands for " + std::to_string(code->value()) +
+                              ", not for the Id " + std::to_string(row.Id()));
     }
   }
 }
@@ -205,7 +207,8 @@ void TextTableCheck::CheckGuide(TableProblemList& problems) {
   const auto topics = KeysOf<l_Guide>([](const l_Guide& row) { return row.GuideCategory(); });
   for (const l_GuideContents& row : l_GuideContents::Rows()) {
     if (!topics.contains(row.GuideCategory())) {
-      problems.AddAt(row, "GuideCategory " + EnumName(row.GuideCategory()) + " has no l_Guide topic, the page is never shown");
+      problems.AddAt(row, "GuideCategory " + EnumName(row.GuideCategory()) +
+                              " has no l_Guide topic, the page is never shown");
     }
   }
 }

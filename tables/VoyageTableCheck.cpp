@@ -78,15 +78,18 @@ void VoyageTableCheck::CheckKeys(TableProblemList& problems) {
 }
 
 void VoyageTableCheck::CheckChapters(TableProblemList& problems) {
-  const auto weather_chapters = KeysOf<l_WeatherPool>([](const l_WeatherPool& row) { return row.WeatherPoolID(); });
+  const auto weather_chapters =
+      KeysOf<l_WeatherPool>([](const l_WeatherPool& row) { return row.WeatherPoolID(); });
   const auto pools = KeysOf<l_EventPool>([](const l_EventPool& row) { return row.EventPoolID(); });
   for (const l_Chapter& row : l_Chapter::Rows()) {
     if (Loaded<l_WeatherPool>() && !weather_chapters.contains(row.ID())) {
-      problems.AddAt(row, "chapter " + std::to_string(row.ID()) + " has no l_WeatherPool rows, a voyage cannot start");
+      problems.AddAt(
+          row, "chapter " + std::to_string(row.ID()) + " has no l_WeatherPool rows, a voyage cannot start");
     }
     if (!Loaded<l_EventPool>()) continue;
     bool has_events = false;
-    for (const auto& [column, pool] : {std::pair{"EventPool1", row.EventPool1()}, std::pair{"EventPool2", row.EventPool2()}}) {
+    for (const auto& [column, pool] :
+         {std::pair{"EventPool1", row.EventPool1()}, std::pair{"EventPool2", row.EventPool2()}}) {
       if (pools.contains(pool)) {
         has_events = true;
       } else if (pool != 0) {
@@ -100,8 +103,8 @@ void VoyageTableCheck::CheckChapters(TableProblemList& problems) {
   for (const l_WeatherPool& row : l_WeatherPool::Rows()) {
     RequireId<l_Chapter>(problems, row, "WeatherPoolID", row.WeatherPoolID(), chapters);
     const std::pair<const char*, std::int32_t> thresholds[] = {
-        {"MinClean", row.MinClean()}, {"MaxClean", row.MaxClean()}, {"MinCloudy", row.MinCloudy()},
-        {"MaxCloudy", row.MaxCloudy()}, {"MinRain", row.MinRain()}, {"MaxRain", row.MaxRain()},
+        {"MinClean", row.MinClean()},   {"MaxClean", row.MaxClean()}, {"MinCloudy", row.MinCloudy()},
+        {"MaxCloudy", row.MaxCloudy()}, {"MinRain", row.MinRain()},   {"MaxRain", row.MaxRain()},
         {"FogRate", row.FogRate()}};
     for (const auto& [column, value] : thresholds) RequirePercent(problems, row, column, value);
   }
@@ -120,11 +123,12 @@ void VoyageTableCheck::CheckEventPools(TableProblemList& problems) {
         {row.EventAddConditionType5(), row.EventAddConditionValue5()}};
     for (std::size_t slot = 0; slot < std::size(modifiers); ++slot) {
       if (modifiers[slot].first != e_EventAddConditionType::PrecedingNode) continue;
-      RequireId<l_EventNode>(problems, row, "EventAddConditionValue" + std::to_string(slot + 1), modifiers[slot].second,
-                             nodes);
+      RequireId<l_EventNode>(problems, row, "EventAddConditionValue" + std::to_string(slot + 1),
+                             modifiers[slot].second, nodes);
     }
   }
-  for (const l_Event& row : l_Event::Rows()) RequireId<l_EventNode>(problems, row, "StartNode", row.StartNode(), nodes);
+  for (const l_Event& row : l_Event::Rows())
+    RequireId<l_EventNode>(problems, row, "StartNode", row.StartNode(), nodes);
 }
 
 void VoyageTableCheck::CheckNodes(TableProblemList& problems) {
@@ -216,8 +220,9 @@ void VoyageTableCheck::CheckResults(TableProblemList& problems) {
       case e_ResultType::ShipType: {
         RequireEnumNumber<e_ShipType>(problems, row, "Value", row.Value());
         auto type = EnumFromNumber<e_ShipType>(row.Value());
-        if (type && Loaded<l_Ship>() &&
-            l_Ship::First([&](const l_Ship& ship) { return ship.ShipType() == *type && ship.Lv() == 1; }) == nullptr) {
+        if (type && Loaded<l_Ship>() && l_Ship::First([&](const l_Ship& ship) {
+                                          return ship.ShipType() == *type && ship.Lv() == 1;
+                                        }) == nullptr) {
           problems.AddAt(row, "Value " + EnumName(*type) + " has no level-1 l_Ship row to unlock");
         }
         break;
@@ -257,7 +262,8 @@ void VoyageTableCheck::CheckAchievements(TableProblemList& problems) {
 void VoyageTableCheck::CheckDialogues(TableProblemList& problems) {
   if (!Loaded<l_Dialogue>() || !Loaded<l_Sailor>()) return;
   std::set<std::pair<e_ClassType, e_DialogueTrigerType>> present;
-  for (const l_Dialogue& row : l_Dialogue::Rows()) present.emplace(row.DialogueClass(), row.DialogueTrigger());
+  for (const l_Dialogue& row : l_Dialogue::Rows())
+    present.emplace(row.DialogueClass(), row.DialogueTrigger());
   // Every sailor can be asked for a line at every moment the views show one.
   for (e_ClassType class_id : CrewTableCheck::RecruitableClasses()) {
     for (const auto& trigger : EnumNames<e_DialogueTrigerType>::entries) {
