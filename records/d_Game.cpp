@@ -1,14 +1,13 @@
 #include "records/d_Game.h"
 
 #include "platform/DeviceSettings.h"
+#include "tables/l_SystemVariable.h"
 
 namespace tidebook {
 
 namespace {
 
-// The story slots a new system record opens with: the FreeStorySlot tuning value, 2 in the
-// shipped tuning table. To be read through the system-variable look-up once that exists.
-std::int32_t FreeStorySlot() { return 2; }
+std::int32_t FreeStorySlot() { return l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::FreeStorySlot); }
 
 }  // namespace
 

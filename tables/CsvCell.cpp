@@ -61,7 +61,14 @@ std::int32_t ToInt32(double whole, std::string_view cell) {
 
 }  // namespace
 
-std::string CsvCell::Quoted(std::string_view cell) { return "\"" + std::string(cell) + "\""; }
+std::string CsvCell::Quoted(std::string_view cell) {
+  std::string quoted;
+  quoted.reserve(cell.size() + 2);
+  quoted += '"';
+  quoted += cell;
+  quoted += '"';
+  return quoted;
+}
 
 std::int32_t CsvCell::ToInteger(std::string_view cell) {
   if (cell.empty()) throw std::invalid_argument("the cell is empty, a number is needed");

@@ -11,16 +11,19 @@
 #include "records/d_Game.h"
 #include "records/d_Story.h"
 #include "support/TempFolder.h"
+#include "support/TuningTable.h"
 
 namespace tidebook {
 namespace {
 
 using testing::ScopedEnv;
+using testing::TuningTable;
 
 bool SameBits(float a, float b) { return std::memcmp(&a, &b, sizeof a) == 0; }
 
 TEST(RecordJson, SystemRecordIsCompactInDeclarationOrder) {
   ScopedEnv language("TIDEBOOK_SYSTEM_LANGUAGE", std::string("ko"));
+  TuningTable tuning(TuningTable::Entries{{"FreeStorySlot", "2"}});
   d_Game game;
   EXPECT_EQ(RecordJson::ToText(game),
             R"({"tutorial_finished":false,"cur_story_index":0,"open_slot_count":2,)"

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "records/FileManager.h"
 #include "support/TempFolder.h"
+#include "support/TuningTable.h"
 
 namespace tidebook::testing {
 
@@ -37,6 +38,7 @@ class SaveFolderFixture : public ::testing::Test {
   TempFolder home_;
   ScopedEnv home_env_{"TIDEBOOK_HOME", home_.path()};
   ScopedEnv language_env_{"TIDEBOOK_SYSTEM_LANGUAGE", std::string("en")};
+  TuningTable tuning_{TuningTable::Entries{{"FreeStorySlot", "2"}}};
   World world_;
 };
 

@@ -51,10 +51,17 @@ ToolResult RunTool(const std::vector<std::string>& arguments, const std::vector<
   if (binary_dir == nullptr) throw std::runtime_error("TIDEBOOK_TEST_BINARY_DIR is not set");
   auto folder = FreshTemporaryFolder("tool-run");
   std::string command = "env";
-  for (const std::string& entry : environment) command += " " + ShellQuoted(entry);
-  command += " " + ShellQuoted(std::string(binary_dir) + "/tidebook-tools");
-  for (const std::string& argument : arguments) command += " " + ShellQuoted(argument);
-  command += " >" + ShellQuoted((folder / "out").string()) + " 2>" + ShellQuoted((folder / "err").string());
+  auto add_word = [&command](const std::string& word) {
+    command += ' ';
+    command += ShellQuoted(word);
+  };
+  for (const std::string& entry : environment) add_word(entry);
+  add_word(std::string(binary_dir) + "/tidebook-tools");
+  for (const std::string& argument : arguments) add_word(argument);
+  command += " >";
+  command += ShellQuoted((folder / "out").string());
+  command += " 2>";
+  command += ShellQuoted((folder / "err").string());
   int status = std::system(command.c_str());
   ToolResult result;
   result.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;

@@ -43,6 +43,13 @@ TEST(TablesDump, BadTableNamesFileAndLineAndFails) {
       << result.err;
 }
 
+TEST(TablesDump, ShowsEnumerationsByNameAndTheShippedGuide) {
+  auto result = RunTool({"tables", "dump", "l_Guide"});
+  EXPECT_EQ(result.exit_code, 0) << result.err;
+  EXPECT_EQ(result.out.substr(0, result.out.find('\n')),
+            "{\"Id\":1,\"GuideCategory\":\"Character\",\"GuideType\":1,\"GuideTypeTitleLID\":40100}");
+}
+
 TEST(TablesDump, UnknownTableOrMissingFileFails) {
   auto unknown = RunTool({"tables", "dump", "l_Nothing"});
   EXPECT_EQ(unknown.exit_code, 2);
