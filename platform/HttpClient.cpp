@@ -135,8 +135,8 @@ void HttpClient::Complete(int curl_code) {
     if (transfer.body_too_large || code == CURLE_FILESIZE_EXCEEDED) {
       response_.error = "response larger than " + std::to_string(limits_.max_body_bytes) + " bytes";
     } else {
-      response_.error = curl_easy_strerror(code);
-      if (transfer.error_buffer[0] != '\0') response_.error += std::string(": ") + transfer.error_buffer;
+      // The buffer says the same as the code's text, with the details.
+      response_.error = transfer.error_buffer[0] != '\0' ? transfer.error_buffer : curl_easy_strerror(code);
     }
   }
 }

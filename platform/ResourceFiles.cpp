@@ -2,13 +2,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
-#ifndef TIDEBOOK_RESOURCE_DIR
-#define TIDEBOOK_RESOURCE_DIR "."
-#endif
+#include "platform/BuildSettings.h"
 
 namespace tidebook {
 
@@ -32,10 +29,7 @@ bool IsPlainRelativePath(std::string_view path) {
 
 }  // namespace
 
-std::filesystem::path ResourceFiles::Root() {
-  if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
-  return TIDEBOOK_RESOURCE_DIR;
-}
+std::filesystem::path ResourceFiles::Root() { return BuildSettings::ResourceFolder(); }
 
 std::optional<std::filesystem::path> ResourceFiles::Locate(std::string_view resource_path) {
   if (!IsPlainRelativePath(resource_path)) return std::nullopt;

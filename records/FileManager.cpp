@@ -8,6 +8,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Base64.h"
 #include "platform/BuildSettings.h"
+#include "platform/PlatformLog.h"
 
 namespace tidebook {
 
@@ -61,5 +62,55 @@ std::string FileManager::PathOf(const std::string& file_name) const {
   if (!plain) throw std::invalid_argument("\"" + file_name + "\" is not a plain file name");
   return GetPath() + file_name;
 }
+
+l_TableLoader& FileManager::TableLoader() {
+  if (!table_loader) table_loader = std::make_unique<l_TableLoader>(*this);
+  return *table_loader;
+}
+
+void FileManager::Init_Table(std::function<void()> callback) {
+  Ready_Table = false;
+  try {
+    TableLoader().Copy_RresourceTable();
+  } catch (const std::exception& failure) {
+    // The copies already there (or none) are loaded; the game must still reach its title.
+    PlatformLog::Error(std::string("the shipped tables could not be copied: ") + failure.what());
+  }
+  init_table_finish_handler = std::move(callback);
+  finish_table();
+}
+
+void FileManager::finish_table() {
+  load_table();
+  if (init_table_finish_handler) {
+    std::function<void()> handler = std::move(init_table_finish_handler);
+    init_table_finish_handler = nullptr;
+    handler();
+  }
+  Ready_Table = true;
+}
+
+void FileManager::load_table() {
+  try {
+    TableLoader().Load_Table();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("the tables could not be loaded: ") + failure.what());
+  }
+}
+
+void FileManager::download_table() {
+  if (IsRoutineRunning(table_download_routine_)) return;  // one download at a time
+  try {
+    if (!table_downloader) {
+      table_downloader = std::make_unique<l_TableDownloader>(*this, BuildSettings::Current().TableServerBaseUrl(),
+                                                             l_TableLoaderHelper::TableNames());
+    }
+    table_download_routine_ = StartRoutine(table_downloader->Download_Table([this] { finish_table(); }));
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("the table download could not start: ") + failure.what());
+  }
+}
+
+float FileManager::Progress() const { return table_downloader ? table_downloader->progress() : 0.0f; }
 
 }  // namespace tidebook

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +9,8 @@
 #include "frame/Singleton.h"
 #include "platform/Aes128Ecb.h"
 #include "tables/TableFileStore.h"
+#include "tables/l_TableDownloader.h"
+#include "tables/l_TableLoader.h"
 
 namespace tidebook {
 
@@ -34,11 +38,29 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // The cipher for one encryption or decryption: the first 16 bytes of the save key.
   Aes128Ecb CreateRijndaelManaged() const;
 
+  // Table readiness. Init_Table copies the shipped tables once per application version, loads
+  // every table from its local copy, runs callback and sets Ready_Table, all within the call.
+  void Init_Table(std::function<void()> callback);
+  void finish_table();
+  void load_table();
+  // Starts fetching the newest table set from the table server; ends in finish_table().
+  void download_table();
+  // The download's progress from 0 to 1; 0 before the first download.
+  float Progress() const;
+
+  bool Ready_Table = false;
+  std::function<void()> init_table_finish_handler;
+  std::unique_ptr<l_TableLoader> table_loader;
+  std::unique_ptr<l_TableDownloader> table_downloader;
+
  private:
   // The save key of the build settings; never logged.
   static const std::string& privateKey();
   // folder + file_name, refusing names that would lead outside the folder.
   std::string PathOf(const std::string& file_name) const;
+  l_TableLoader& TableLoader();
+
+  RoutineId table_download_routine_ = 0;
 };
 
 }  // namespace tidebook

@@ -96,7 +96,14 @@ TEST_F(ShippedTablesTest, EveryGuideTopicHasPagesAndTheTableOfTablesListsTheShip
   while (std::getline(info, line)) {
     if (!line.empty()) listed.insert(line.substr(0, line.find(',')));
   }
-  EXPECT_EQ(listed, (std::set<std::string>{"l_Cargo", "l_Guide", "l_GuideContents", "l_Language", "l_SystemVariable"}));
+  std::set<std::string> shipped;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(TIDEBOOK_RESOURCE_DIR) / "data/CsvTable/CSVOutput")) {
+    if (entry.path().extension() == ".csv" && entry.path().stem() != "l_TableInfo") {
+      shipped.insert(entry.path().stem().string());
+    }
+  }
+  EXPECT_EQ(listed, shipped) << "every shipped table is listed, and every listed one is shipped";
   for (const std::string& table : listed) EXPECT_FALSE(ShippedTable(table).empty()) << table;
 }
 
