@@ -48,6 +48,23 @@ std::int32_t RecordJson::IntFrom(const Json& json, const std::string& path) {
   return static_cast<std::int32_t>(number);
 }
 
+RecordJson::Json RecordJson::TimeValue(TimePoint value) {
+  return Json(std::chrono::duration_cast<std::chrono::milliseconds>(value.time_since_epoch()).count());
+}
+
+RecordJson::TimePoint RecordJson::TimeFrom(const Json& json, const std::string& path) {
+  if (!json.is_number_integer()) Mismatch(path, "whole milliseconds");
+  if (json.is_number_unsigned() &&
+      json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
+    Mismatch(path, "whole milliseconds");
+  }
+  // Far beyond any real clock, and would overflow the clock's finer ticks.
+  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1'000'000;
+  const auto milliseconds = json.get<std::int64_t>();
+  if (milliseconds > kLimit || milliseconds < -kLimit) Mismatch(path, "a time within the clock's range");
+  return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::milliseconds(milliseconds)));
+}
+
 void RecordJson::Mismatch(const std::string& path, const char* expected) {
   throw std::runtime_error("field \"" + path + "\" should be " + expected);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,7 +27,8 @@ template <typename T>
 concept StoredRecord = requires(T& record) { T::Fields(record, record_json_detail::FieldProbe{}); };
 
 // The JSON form of records: one object per record, keys in declaration order, compact text,
-// enumerations as integers, lists as arrays, nested records in full. Floats are written in
+// enumerations as integers, lists as arrays, nested records in full, an absent optional value
+// as null, a wall-clock time as whole milliseconds since the epoch. Floats are written in
 // their shortest exact form, so a float reads back bit for bit. Reading ignores unknown keys,
 // leaves a field whose key is missing at its default and throws std::runtime_error, naming
 // the field, for a value of the wrong kind.
@@ -64,9 +67,18 @@ class RecordJson {
   static std::string Dump(const Json& json);
 
  private:
+  template <typename T>
+  struct IsOptional : std::false_type {};
+  template <typename T>
+  struct IsOptional<std::optional<T>> : std::true_type {};
+
+  using TimePoint = std::chrono::system_clock::time_point;
+
   static Json FloatValue(float value);
   static float FloatFrom(const Json& json, const std::string& path);
   static std::int32_t IntFrom(const Json& json, const std::string& path);
+  static Json TimeValue(TimePoint value);
+  static TimePoint TimeFrom(const Json& json, const std::string& path);
   [[noreturn]] static void Mismatch(const std::string& path, const char* expected);
 
   template <typename T>
@@ -77,6 +89,10 @@ class RecordJson {
       return FloatValue(value);
     } else if constexpr (std::is_enum_v<T>) {
       return Json(static_cast<std::int32_t>(value));
+    } else if constexpr (std::is_same_v<T, TimePoint>) {
+      return TimeValue(value);
+    } else if constexpr (IsOptional<T>::value) {
+      return value ? Value(*value) : Json(nullptr);
     } else if constexpr (StoredRecord<T>) {
       return ToJson(value);
     } else {
@@ -100,6 +116,16 @@ class RecordJson {
       value = FloatFrom(json, path);
     } else if constexpr (std::is_enum_v<T>) {
       value = static_cast<T>(IntFrom(json, path));
+    } else if constexpr (std::is_same_v<T, TimePoint>) {
+      value = TimeFrom(json, path);
+    } else if constexpr (IsOptional<T>::value) {
+      if (json.is_null()) {
+        value.reset();
+      } else {
+        typename T::value_type present{};
+        Assign(json, present, path);
+        value = std::move(present);
+      }
     } else if constexpr (StoredRecord<T>) {
       FromJson(json, value, path);
     } else {

@@ -10,6 +10,9 @@ class d_Base {
   virtual ~d_Base() = default;
   virtual void SaveSetting() {}
   virtual void LoadSetting() {}
+
+  // Records compare field by field; the base holds none.
+  bool operator==(const d_Base&) const = default;
 };
 
 }  // namespace tidebook
