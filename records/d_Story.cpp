@@ -36,6 +36,7 @@ void d_Story::Initialize() {
   select_pet_index = -1;
   select_chapter_id = 0;
   tutorial_state = eTutorial::None;
+  data_sail = d_Sail();
   data_wallet = d_Wallet();
   data_tavern = d_Tavern();
   data_tavern.first_recruited = true;
@@ -175,6 +176,7 @@ void d_Story::RebuildShipCrew() {
     list_ship_crew.push_back(sailor);
   }
   list_ship_crew_id = std::move(found_ids);
+  if (data_sail.is_sailing) data_sail.OnBoard(data_captain, list_ship_crew);
 }
 
 bool d_Story::AddPet(std::int32_t id) {
@@ -215,6 +217,7 @@ bool d_Story::UnlockShip(e_ShipType type) {
 }
 
 void d_Story::SaveSetting() {
+  data_sail.SaveSetting();
   data_wallet.SaveSetting();
   data_captain.SaveSetting();
   data_recruited.SaveSetting();
@@ -228,6 +231,7 @@ void d_Story::SaveSetting() {
 }
 
 void d_Story::LoadSetting() {
+  data_sail.LoadSetting();
   data_wallet.LoadSetting();
   data_captain.LoadSetting();
   data_recruited.LoadSetting();

@@ -9,6 +9,7 @@
 #include "records/d_Clinic.h"
 #include "records/d_Log.h"
 #include "records/d_Pet.h"
+#include "records/d_Sail.h"
 #include "records/d_Sailor.h"
 #include "records/d_Ship.h"
 #include "records/d_Tavern.h"
@@ -20,9 +21,9 @@ namespace tidebook {
 
 // One save slot ("save_story{slot}"): a captain, the crew, the ships, the port and the voyage.
 //
-// list_ship_crew points into list_crew, so the crew list changes only through AddCrew and
-// RemoveCrew, which point it at the right sailors again; for the same reason a story is
-// neither copied nor moved.
+// list_ship_crew and the voyage's crew point into list_crew and at data_captain, so the crew
+// list changes only through AddCrew and RemoveCrew, which point them at the right sailors
+// again; for the same reason a story is neither copied nor moved.
 //
 // Pets: removing a pet listed before the equipped one moves select_pet_index down with it, so
 // the same pet stays equipped.
@@ -42,6 +43,7 @@ class d_Story : public d_Base {
     visit("select_pet_index", self.select_pet_index);
     visit("select_chapter_id", self.select_chapter_id);
     visit("tutorial_state", self.tutorial_state);
+    visit("data_sail", self.data_sail);
     visit("data_wallet", self.data_wallet);
     visit("data_tavern", self.data_tavern);
     visit("data_clinic", self.data_clinic);
@@ -64,6 +66,7 @@ class d_Story : public d_Base {
   std::int32_t select_pet_index = -1;
   std::int32_t select_chapter_id = 0;
   eTutorial tutorial_state = eTutorial::None;
+  d_Sail data_sail;
   d_Wallet data_wallet;
   d_Tavern data_tavern;
   d_Clinic data_clinic;
@@ -79,6 +82,8 @@ class d_Story : public d_Base {
   std::vector<d_Sailor*> list_ship_crew;  // not stored: the sailors of list_ship_crew_id
   std::vector<d_Log> list_log;            // not stored: the logs of the last arrival in port
 
+  // A voyage is under way and has not ended yet.
+  bool Is_Sailing() const { return data_sail.is_sailing && !data_sail.is_finish; }
   // None for a negative index.
   d_Ship* Cur_Ship();
   d_Pet* Cur_Pet();
@@ -117,8 +122,8 @@ class d_Story : public d_Base {
 
  private:
   d_Sailor* FindCrew(std::int32_t sailor_id);
-  // Points list_ship_crew at the crew members of list_ship_crew_id again; ids that name
-  // nobody of the crew are dropped.
+  // Points list_ship_crew at the crew members of list_ship_crew_id again (ids that name nobody
+  // of the crew are dropped), and puts them on board again while a voyage runs.
   void RebuildShipCrew();
 };
 

@@ -5,9 +5,15 @@
 #include "tables/l_Achievement.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Cargo.h"
+#include "tables/l_DuelSkills.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Effect.h"
 #include "tables/l_EffectType.h"
+#include "tables/l_Enemy.h"
+#include "tables/l_Event.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_LinkBuff.h"
 #include "tables/l_Pet.h"
@@ -16,6 +22,7 @@
 #include "tables/l_SailorAsset.h"
 #include "tables/l_Ship.h"
 #include "tables/l_ShipType.h"
+#include "tables/l_WeatherPool.h"
 
 namespace tidebook::testing {
 
@@ -36,6 +43,54 @@ void UnloadAll() {
   l_SailorAsset::Unload();
   l_Ship::Unload();
   l_ShipType::Unload();
+  l_DuelSkills::Unload();
+  l_Enemy::Unload();
+  l_Event::Unload();
+  l_EventChoice::Unload();
+  l_EventNode::Unload();
+  l_EventPool::Unload();
+  l_WeatherPool::Unload();
+}
+
+// Chapter 1 draws from pools 1 and 2: event 1 offers a dice check, a duel and a search at node
+// 100 and goes on to node 101; event 2 is a single node.
+void LoadVoyageTables() {
+  l_WeatherPool::LoadFromCSV(
+      "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
+      "1,1,20,0,10,80,30,70,25\n2,1,40,0,20,60,30,70,0\n3,2,20,0,10,80,30,70,25\n");
+  l_EventPool::LoadFromCSV(
+      "ID,EventPoolID,EventID,BaseEventRate,EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,"
+      "EventAddConditionRate1,EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,"
+      "EventAddConditionRate2,EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,"
+      "EventAddConditionRate3,EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,"
+      "EventAddConditionRate4,EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,"
+      "EventAddConditionRate5\n"
+      "1,1,1,50,SailingDays,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "2,2,2,30,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
+  l_Event::LoadFromCSV("ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,0,100,i,o\n2,0,110,i,o\n");
+  l_EventNode::LoadFromCSV(
+      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,"
+      "EventChoiceID3,EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
+      "100,1,0,0,0,0,201,202,203,0,0,0,0,s\n"
+      "101,1,0,0,0,0,0,0,0,0,0,0,0,s\n"
+      "110,2,0,0,0,0,0,0,0,0,0,0,0,s\n");
+  l_EventChoice::LoadFromCSV(
+      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
+      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
+      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,"
+      "HideFailureLuckRatio\n"
+      "201,0,None,0,None,0,0,Dice,8,Strength,Sailing,1,101,0,0,0,101,0,0,0\n"
+      "202,0,None,0,None,0,0,Duel,1,Strength,Strength,0,101,0,0,0,101,0,0,0\n"
+      "203,0,None,0,None,0,0,Searching,3,Insight,Speed,0,101,0,0,0,101,0,0,0\n");
+  l_DuelSkills::LoadFromCSV(
+      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,SkillEffect2,"
+      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID\n"
+      "5,ActiveSkill,0,0,Attack,2,0,None,0,0,Attack,3,i,s,0\n"
+      "6,PassiveSkill,0,0,Block,1,0,None,0,0,None,0,i,s,0\n");
+  l_Enemy::LoadFromCSV(
+      "ID,EnemyNameLID,EnemyClassType,EnemyAsset,MaxAtt,MinAtt,MaxAttInterval,MinAttInterval,MaxDef,MinDef,"
+      "MaxDefInterval,MinDefInterval,SkillID\n"
+      "1,0,Buccaneer,e,5,2,4,1,4,1,4,1,6\n");
 }
 
 }  // namespace
@@ -45,7 +100,10 @@ StoryTables::StoryTables()
                                   {"BaseShipName", "{0}'s {1}"},
                                   {"TutorialFirstSailorTime", "30"},
                                   {"MoraleDefault", "50"},
-                                  {"FreeStorySlot", "2"}}),
+                                  {"FreeStorySlot", "2"},
+                                  {"BattleTurnCount", "10"},
+                                  {"BattleWinPoint", "20"},
+                                  {"SearchingCardCount", "6"}}),
       clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
   l_EffectType::LoadFromCSV(
@@ -64,7 +122,7 @@ StoryTables::StoryTables()
   l_Sailor::LoadFromCSV(
       "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
       "Medicine,Carpentry,Persuade,Intimidate,Luck,MaxCrew,MaxMorale,CaptainEffectID,ActiveSkillID,PassiveSkillID\n"
-      "1,Buccaneer,1,0,6,2,3,4,5,0,1,1,1,1,1,1,1,2,2,100,1,0,0\n"
+      "1,Buccaneer,1,0,6,2,3,4,5,0,1,1,1,1,1,1,1,2,2,100,1,5,0\n"
       "2,Buccaneer,2,100,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n"
       "3,Buccaneer,3,200,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n");
   l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n7,Buccaneer,Buccaneer_A\n");
@@ -107,6 +165,7 @@ StoryTables::StoryTables()
       "1,Tavern,Recruit,1,1,0,100,600,0,120,0,0,0,0,A\n"
       "2,Tavern,MoraleCure,2,1,300,50,300,40,60,0,0,0,0,A\n"
       "3,Clinic,Cure,1,1,200,0,0,0,90,0,0,0,0,A\n");
+  LoadVoyageTables();
   Clock::SetCurrent(&clock);
 }
 

@@ -8,7 +8,8 @@ namespace tidebook::testing {
 
 // Tiny tables for a whole story: one captain class with three levels (MaxCrew 2), two chapters,
 // two pets, two ship types (a Sloop of Crew 3 with two levels, a Brigantine), a tavern and a
-// clinic, a few conditions and Buccaneer achievements; a settable clock for the port timers.
+// clinic, a few conditions, Buccaneer achievements and the events, weather, enemy and duel
+// skills of a voyage into chapter 1; a settable clock for the port timers.
 // Held for the test's lifetime.
 class StoryTables {
  public:
