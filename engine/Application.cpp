@@ -273,7 +273,7 @@ bool Application::StepFrame() {
   SDL_Event event;
   while (SDL_PollEvent(&event)) HandleEvent(event);
   if (quitting_) return false;
-  if (frame_hook_) frame_hook_(*this);
+  for (std::size_t i = 0; i < frame_hooks_.size() && !quitting_; ++i) frame_hooks_[i](*this);
   if (quitting_) return false;
   world_->Tick(FrameDelta());
   ++frames_run_;

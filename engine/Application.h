@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/InputRouter.h"
@@ -52,8 +53,8 @@ class Application {
   const ApplicationOptions& options() const { return options_; }
   bool headless() const { return options_.headless; }
 
-  // Called once per frame after input and before the world's tick.
-  void SetFrameHook(FrameHook hook) { frame_hook_ = std::move(hook); }
+  // Called once per frame, in the order added, after input and before the world's tick.
+  void AddFrameHook(FrameHook hook) { frame_hooks_.push_back(std::move(hook)); }
   // Losing focus or going to the background pauses (true) and asks for a save; coming back
   // resumes (false). The world's components hear the pause too.
   void SetPauseListener(std::function<void(bool paused)> listener) { pause_listener_ = std::move(listener); }
@@ -97,7 +98,7 @@ class Application {
   std::unique_ptr<ArtLibrary> art_;
   TexturePtr desk_;
   Affine2D view_;
-  FrameHook frame_hook_;
+  std::vector<FrameHook> frame_hooks_;
   std::function<void(bool)> pause_listener_;
   std::function<void()> save_listener_;
   std::uint64_t frames_run_ = 0;

@@ -73,8 +73,8 @@ std::string TrimTrailingSpaces(std::string line) {
 }  // namespace
 
 bool TextRenderer::CacheKey::operator<(const CacheKey& other) const {
-  return std::tie(text, face, size_centi, spacing_centi, width, height, scale_centi, wrap, shrink, min_centi) <
-         std::tie(other.text, other.face, other.size_centi, other.spacing_centi, other.width, other.height,
+  return std::tie(text, face, align, size_centi, spacing_centi, width, height, scale_centi, wrap, shrink, min_centi) <
+         std::tie(other.text, other.face, other.align, other.size_centi, other.spacing_centi, other.width, other.height,
                   other.scale_centi, other.wrap, other.shrink, other.min_centi);
 }
 
@@ -149,6 +149,7 @@ std::shared_ptr<const TextImage> TextRenderer::Render(std::string_view text, con
   const float scale = RasterScale();
   CacheKey key{std::string(text),
                static_cast<int>(style.face),
+               static_cast<int>(style.align),
                static_cast<int>(std::lround(style.size * 100)),
                static_cast<int>(std::lround(style.line_spacing * 100)),
                style.wrap ? static_cast<int>(std::lround(box.x)) : 0,

@@ -55,6 +55,7 @@ class TextRenderer {
   struct CacheKey {
     std::string text;
     int face;
+    int align;
     int size_centi;
     int spacing_centi;
     int width;

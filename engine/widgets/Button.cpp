@@ -34,13 +34,19 @@ void Button::OnPointerDown(const PointerEvent& /*event*/) {
   pressed_ = true;
   Transform& transform = gameObject().transform();
   rest_scale_ = transform.scale;
+  rest_position_ = transform.position;
   transform.scale = {rest_scale_.x * kPressedScale, rest_scale_.y * kPressedScale};
+  // Sink towards the middle whatever the pivot: move the pivot by the part the shrink takes.
+  const float shrink = 1.0f - kPressedScale;
+  transform.position = {rest_position_.x + (0.5f - transform.pivot.x) * transform.size.x * rest_scale_.x * shrink,
+                        rest_position_.y + (0.5f - transform.pivot.y) * transform.size.y * rest_scale_.y * shrink};
 }
 
 void Button::Release() {
   if (!pressed_) return;
   pressed_ = false;
   gameObject().transform().scale = rest_scale_;
+  gameObject().transform().position = rest_position_;
 }
 
 void Button::OnPointerUp(const PointerEvent& /*event*/) { Release(); }
@@ -67,7 +73,7 @@ void Button::Draw(const DrawContext& context) {
   switch (look) {
     case Look::Ink: break;
     case Look::Brass: face = palette::Brass; edge = Color{0x7A, 0x5E, 0x26, 255}; break;
-    case Look::Parchment: face = palette::Panel; edge = palette::FadedInk; break;
+    case Look::Parchment: face = palette::Parchment; edge = Color{0xA8, 0x93, 0x6C, 255}; break;
     case Look::Danger: face = palette::SignalRed; edge = Color{0x64, 0x18, 0x14, 255}; break;
     case Look::Bare: break;
   }
@@ -83,9 +89,11 @@ void Button::Draw(const DrawContext& context) {
   context.renderer.FillRoundedRect(rect, radius, edge.WithAlpha(alpha), context.transform);
   context.renderer.FillRoundedRect(rect.Inset(0, pressed_ ? lip : 0, 0, pressed_ ? 0 : lip), radius,
                                    face.WithAlpha(alpha), context.transform);
-  if (interactable_ && look != Look::Parchment) {
-    context.renderer.FillRoundedRect(rect.Inset(6, pressed_ ? lip + 4 : 4, 6, rect.h * 0.55f), radius * 0.7f,
-                                     Color{255, 255, 255, 20}.WithAlpha(alpha), context.transform);
+  // A thin catch of light along the top edge.
+  if (interactable_) {
+    const float top = rect.y + (pressed_ ? lip : 0) + 3;
+    context.renderer.FillRect({rect.x + radius, top, rect.w - radius * 2, 2}, Color{255, 255, 255, 38}.WithAlpha(alpha),
+                              context.transform);
   }
 }
 

@@ -45,6 +45,7 @@ class Button : public Drawable, public PointerHandler {
   bool interactable_ = true;
   bool pressed_ = false;
   Vector2 rest_scale_{1.0f, 1.0f};
+  Vector2 rest_position_;
 };
 
 }  // namespace tidebook

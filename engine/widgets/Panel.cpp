@@ -16,6 +16,10 @@ void Panel::Draw(const DrawContext& context) {
     case Look::Overlay:
       renderer.FillRect(rect, palette::NightOverlay.WithAlpha(alpha), context.transform);
       return;
+    case Look::Badge:
+      renderer.FillEllipse(rect, palette::Parchment.WithAlpha(alpha), context.transform);
+      renderer.FillEllipse(rect.Inset(3, 3, 3, 3), palette::SignalRed.WithAlpha(alpha), context.transform);
+      return;
     case Look::Inset:
       renderer.FillRoundedRect(rect, 10, palette::Panel.WithAlpha(alpha), context.transform);
       renderer.FillRoundedRect(rect.Inset(0, 0, 0, rect.h - 4), 2, palette::FadedInk.WithAlpha(0.25f * alpha),

@@ -13,8 +13,8 @@ void ProgressBar::Draw(const DrawContext& context) {
   const RectF& rect = context.rect;
   const float radius = rect.h * 0.5f;
   context.renderer.FillRoundedRect(rect, radius, palette::Ink.WithAlpha(context.alpha), context.transform);
-  const RectF inner = rect.Inset(4, 4, 4, 4);
-  context.renderer.FillRoundedRect(inner, inner.h * 0.5f, palette::Panel.WithAlpha(0.35f * context.alpha), context.transform);
+  const RectF inner = rect.Inset(3, 3, 3, 3);
+  context.renderer.FillRoundedRect(inner, inner.h * 0.5f, Color{0xC9, 0xB6, 0x8C, 255}.WithAlpha(context.alpha), context.transform);
   if (value_ > 0.0f) {
     const RectF filled{inner.x, inner.y, std::max(inner.h, inner.w * value_), inner.h};
     context.renderer.FillRoundedRect(filled, inner.h * 0.5f, fill.WithAlpha(context.alpha), context.transform);

@@ -85,9 +85,10 @@ void TextInput::Draw(const DrawContext& context) {
   const RectF& rect = context.rect;
   const float alpha = context.alpha;
   const bool has_focus = focused();
-  renderer.FillRoundedRect(rect, 10, palette::Parchment.WithAlpha(alpha), context.transform);
-  renderer.StrokeRect(rect.Inset(2, 2, 2, 2), has_focus ? 3 : 2, (has_focus ? palette::Brass : palette::FadedInk).WithAlpha(alpha),
-                      context.transform);
+  const float border = has_focus ? 4.0f : 2.0f;
+  renderer.FillRoundedRect(rect, 12, (has_focus ? palette::Brass : palette::FadedInk).WithAlpha(alpha), context.transform);
+  renderer.FillRoundedRect(rect.Inset(border, border, border, border), 12 - border, palette::Parchment.WithAlpha(alpha),
+                           context.transform);
   Application* application = Application::Current();
   if (!application) return;
   TextRenderer& text = application->text();
