@@ -84,7 +84,7 @@ class d_Story : public d_Base {
 
   // A voyage is under way and has not ended yet.
   bool Is_Sailing() const { return data_sail.is_sailing && !data_sail.is_finish; }
-  // None for a negative index.
+  // None for a negative index (or one past the list).
   d_Ship* Cur_Ship();
   d_Pet* Cur_Pet();
 

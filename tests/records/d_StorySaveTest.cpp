@@ -244,9 +244,9 @@ TEST_F(d_StorySaveTest, AVoyageMidEventReloadsFieldByField) {
     ExpectSameStory(saved, read);
     ExpectCrewOnBoard(read, Ids{2, 0});
     EXPECT_EQ(read.data_sail.cur_event.Get_EventView(), c.view);
-    EXPECT_EQ(read.data_sail.select_sailor(), c.view == eEventView::Log ? nullptr
-                                                                        : read.data_sail.list_sailor[static_cast<std::size_t>(
-                                                                              saved.data_sail.cur_event.select_sailor_index)]);
+    const std::int32_t chosen = saved.data_sail.cur_event.select_sailor_index;
+    EXPECT_EQ(read.data_sail.select_sailor(),
+              chosen < 0 ? nullptr : read.data_sail.list_sailor[static_cast<std::size_t>(chosen)]);
   }
 }
 
