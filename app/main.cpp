@@ -1,44 +1,85 @@
 #include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <optional>
+#include <stdexcept>
 
-#include "engine/World.h"
+#include "engine/Application.h"
+#include "engine/AudioSystem.h"
+#include "engine/LaunchOptions.h"
+#include "engine/ScriptRunner.h"
+#include "engine/widgets/Button.h"
+#include "frame/GameManager.h"
 #include "frame/GameScenes.h"
+#include "frame/IngameSceneManager.h"
 #include "platform/PlatformLog.h"
+#include "records/FileManager.h"
+#include "rules/DataController.h"
+#include "services/SoundManager.h"
+#include "services/utility/GameUtility.h"
 
 namespace {
 
-struct BootOptions {
-  bool headless = false;
-  long frames = 600;
-};
+using namespace tidebook;
 
-bool ParseOptions(int argc, char** argv, BootOptions& options) {
-  for (int i = 1; i < argc; ++i) {
-    const std::string argument = argv[i];
-    if (argument == "--headless") {
-      options.headless = true;
-    } else if (argument == "--frames" && i + 1 < argc) {
-      options.frames = std::strtol(argv[++i], nullptr, 10);
-    } else {
-      std::fprintf(stderr, "usage: tidebook [--headless] [--frames N]\n");
-      return false;
-    }
+// Until the book cover exists, the game scene loads the tables and the saves itself.
+void LoadTablesAndSaves() {
+  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
+}
+
+void SaveOnRequest() {
+  GameManager* game = GameManager::ExistInstance() ? GameManager::I() : nullptr;
+  if (!game || !game->DataController()) return;
+  try {
+    game->DataController()->Save();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("saving on the way to the background failed: ") + failure.what());
   }
-  return options.frames > 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  BootOptions options;
-  if (!ParseOptions(argc, argv, options)) return 2;
-  tidebook::PlatformLog::SetInfoEnabled(true);
-  tidebook::World world;
-  tidebook::RegisterGameScenes(world.scenes());
-  world.scenes().LoadAsync("Main");
-  for (long frame = 0; frame < options.frames; ++frame) world.Tick(1.0 / 60.0);
-  world.Quit();
-  tidebook::PlatformLog::Info("headless run finished after " + std::to_string(options.frames) + " frames");
-  return 0;
+  LaunchOptions launch;
+  try {
+    launch = LaunchOptions::Parse(argc, argv);
+  } catch (const std::invalid_argument& failure) {
+    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
+    return 2;
+  }
+  LaunchOptions::SetCurrent(launch);
+  if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
+  if (launch.headless) PlatformLog::SetInfoEnabled(true);
+
+  ApplicationOptions options;
+  options.headless = launch.headless;
+  options.max_frames = launch.max_frames;
+  if (launch.headless) options.fixed_delta = 1.0 / 60.0;
+  Application app(options);
+  AudioSystem audio;
+  Button::SetClickSound([] {
+    if (SoundManager* sounds = SoundManager::I()) sounds->PlayOnce(AudioSystem::FindClip("Sound/UI/Button"));
+  });
+  app.SetSaveRequestListener(SaveOnRequest);
+  RegisterGameScenes(app.world().scenes());
+  IngameSceneManager::SetInterfaceBuilder(LoadTablesAndSaves);
+
+  std::optional<ScriptRunner> script;
+  if (!launch.script_path.empty()) {
+    try {
+      script.emplace(ScriptRunner::FromFile(launch.script_path));
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "tidebook: %s\n", failure.what());
+      return 2;
+    }
+    script->Attach(app);
+  }
+
+  app.world().scenes().LoadAsync("Main");
+  int exit_code = app.Run();
+  if (!launch.final_shot_path.empty() && !app.SaveScreenshot(launch.final_shot_path)) exit_code = 1;
+  if (script && script->failed()) {
+    std::fprintf(stderr, "tidebook: %s\n", script->failure().c_str());
+    exit_code = 1;
+  }
+  SaveOnRequest();
+  return exit_code;
 }

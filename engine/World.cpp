@@ -33,8 +33,11 @@ std::unique_ptr<GameObject> TakeFrom(std::vector<std::unique_ptr<GameObject>>& r
 World::World() : previous_current_(current_world) { current_world = this; }
 
 World::~World() {
-  for (auto& root : scene_roots_) root->MarkDestroyed();
-  for (auto& root : persistent_roots_) root->MarkDestroyed();
+  // Hooks run during teardown may destroy other roots: walk copies, not the live lists.
+  std::vector<std::unique_ptr<GameObject>> scene = std::move(scene_roots_);
+  std::vector<std::unique_ptr<GameObject>> persistent = std::move(persistent_roots_);
+  for (auto& root : scene) root->MarkDestroyed();
+  for (auto& root : persistent) root->MarkDestroyed();
   if (current_world == this) current_world = previous_current_;
 }
 

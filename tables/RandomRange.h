@@ -7,8 +7,8 @@
 
 namespace tidebook {
 
-// A draw from min (inclusive) to max (exclusive). The game hands in GameUtility::Random, which
-// lives in the services above the tables; tests hand in a fixed sequence.
+// A draw from min (inclusive) to max (exclusive). The random look-ups default to
+// GameUtility::Random; tests hand in a fixed sequence.
 using RandomRange = std::function<int(int min, int max)>;
 
 // An index below count drawn with random; a draw outside the range is the caller's bug and throws

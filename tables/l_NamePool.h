@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/utility/GameUtility.h"
 #include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
 #include "tables/TableRows.h"
@@ -21,7 +22,7 @@ class l_NamePool : public TableRows<l_NamePool> {
   std::int32_t NameLID() const { return nameLID; }
 
   // A name of the pool drawn uniformly. Throws TableError when the pool is empty.
-  static const l_NamePool& GetRandom(std::int32_t pool_id, const RandomRange& random);
+  static const l_NamePool& GetRandom(std::int32_t pool_id, const RandomRange& random = GameUtility::Random);
 
   static void SetFieldValues(l_NamePool& row, const CsvRow& values);
 

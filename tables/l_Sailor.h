@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/utility/GameUtility.h"
 #include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
 #include "tables/TableRows.h"
@@ -46,7 +47,7 @@ class l_Sailor : public TableRows<l_Sailor> {
   static std::vector<const l_Sailor*> GetBaseSailorList();
   // A level-1 row drawn uniformly: the class and base of a new recruit. Throws TableError when
   // the table has no level-1 row.
-  static const l_Sailor& GetRandom(const RandomRange& random);
+  static const l_Sailor& GetRandom(const RandomRange& random = GameUtility::Random);
   // The first row of the same class one level up; nullptr for no row or at the top level.
   static const l_Sailor* GetNext(const l_Sailor* table);
   // The first row of the same class one level down; nullptr for no row or at level 1.

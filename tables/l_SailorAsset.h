@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "services/utility/GameUtility.h"
 #include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
 #include "tables/TableRows.h"
@@ -22,7 +23,7 @@ class l_SailorAsset : public TableRows<l_SailorAsset> {
   const std::string& ClassAssetName() const { return classAssetName; }
 
   // A picture of the class drawn uniformly. Throws TableError when the class has none.
-  static const l_SailorAsset& GetRandom(e_ClassType type, const RandomRange& random);
+  static const l_SailorAsset& GetRandom(e_ClassType type, const RandomRange& random = GameUtility::Random);
 
   static void SetFieldValues(l_SailorAsset& row, const CsvRow& values);
 

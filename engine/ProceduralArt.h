@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+
+struct SDL_Surface;
+
+namespace tidebook {
+
+// The generated surfaces of the book: parchment pages and cards, the wood of the desk. Pure
+// pixel work, deterministic for a seed, done once at start.
+class ProceduralArt {
+ public:
+  enum class Spine { None, Left, Right };
+
+  // Warm base, low-frequency blotches, fine grain, darker towards the edges and the spine.
+  static SDL_Surface* Parchment(int width, int height, Spine spine, std::uint32_t seed);
+  // Dark planks with grain running along x.
+  static SDL_Surface* Wood(int width, int height, std::uint32_t seed);
+  // Smooth value noise in 0..1 on a lattice of unit cells.
+  static float ValueNoise(float x, float y, std::uint32_t seed);
+};
+
+}  // namespace tidebook

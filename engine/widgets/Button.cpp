@@ -1,0 +1,100 @@
+#include "engine/widgets/Button.h"
+
+#include "engine/GameObject.h"
+#include "engine/Palette.h"
+#include "engine/Renderer.h"
+
+namespace tidebook {
+
+namespace {
+
+std::function<void()>& ClickSound() {
+  static std::function<void()> sound;
+  return sound;
+}
+
+constexpr float kPressedScale = 0.95f;
+
+}  // namespace
+
+void Button::SetClickSound(std::function<void()> sound) { ClickSound() = std::move(sound); }
+
+void Button::SetInteractable(bool interactable) {
+  interactable_ = interactable;
+  if (!interactable_) Release();
+}
+
+Color Button::ContentColor() const {
+  if (!interactable_) return palette::FadedInk;
+  return (look == Look::Ink || look == Look::Danger) ? palette::Parchment : palette::Ink;
+}
+
+void Button::OnPointerDown(const PointerEvent& /*event*/) {
+  if (!interactable_ || pressed_) return;
+  pressed_ = true;
+  Transform& transform = gameObject().transform();
+  rest_scale_ = transform.scale;
+  rest_position_ = transform.position;
+  transform.scale = {rest_scale_.x * kPressedScale, rest_scale_.y * kPressedScale};
+  // Sink towards the middle whatever the pivot: move the pivot by the part the shrink takes.
+  const float shrink = 1.0f - kPressedScale;
+  transform.position = {rest_position_.x + (0.5f - transform.pivot.x) * transform.size.x * rest_scale_.x * shrink,
+                        rest_position_.y + (0.5f - transform.pivot.y) * transform.size.y * rest_scale_.y * shrink};
+}
+
+void Button::Release() {
+  if (!pressed_) return;
+  pressed_ = false;
+  gameObject().transform().scale = rest_scale_;
+  gameObject().transform().position = rest_position_;
+}
+
+void Button::OnPointerUp(const PointerEvent& /*event*/) { Release(); }
+
+void Button::OnDisable() { Release(); }
+
+void Button::OnClick(const PointerEvent& /*event*/) { Click(); }
+
+bool Button::Click() {
+  if (!interactable_ || !IsActiveAndEnabled()) return false;
+  if (ClickSound()) ClickSound()();
+  // The handler may close the view this button lives in; nothing of this runs after it.
+  if (onClick) {
+    auto handler = onClick;
+    handler();
+  }
+  return true;
+}
+
+void Button::Draw(const DrawContext& context) {
+  if (look == Look::Bare) return;
+  Color face = palette::Ink;
+  Color edge = Color{0x14, 0x0F, 0x0A, 255};
+  switch (look) {
+    case Look::Ink: break;
+    case Look::Brass: face = palette::Brass; edge = Color{0x7A, 0x5E, 0x26, 255}; break;
+    case Look::Parchment: face = palette::Parchment; edge = Color{0xA8, 0x93, 0x6C, 255}; break;
+    case Look::Danger: face = palette::SignalRed; edge = Color{0x64, 0x18, 0x14, 255}; break;
+    case Look::Bare: break;
+  }
+  if (!interactable_) {
+    face = Color::Lerp(face, palette::Panel, 0.65f);
+    edge = Color::Lerp(edge, palette::FadedInk, 0.6f);
+  }
+  const float alpha = context.alpha;
+  const RectF& rect = context.rect;
+  const float radius = std::min(18.0f, rect.h * 0.25f);
+  // A darker lip under the face gives the button its height; pressed, the face sits on it.
+  const float lip = pressed_ ? 2.0f : 6.0f;
+  context.renderer.FillRoundedRect(rect, radius, edge.WithAlpha(alpha), context.transform);
+  context.renderer.FillRoundedRect(rect.Inset(0, pressed_ ? lip : 0, 0, pressed_ ? 0 : lip), radius,
+                                   face.WithAlpha(alpha), context.transform);
+  // A thin catch of light along the top edge.
+  if (interactable_) {
+    const float top = rect.y + (pressed_ ? lip : 0) + 3;
+    context.renderer.FillRect({rect.x + radius, top, rect.w - radius * 2, 2}, Color{255, 255, 255, 38}.WithAlpha(alpha),
+                              context.transform);
+  }
+}
+
+}  // namespace tidebook

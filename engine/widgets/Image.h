@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Drawable.h"
+#include "engine/Picture.h"
+#include "engine/Renderer.h"
+
+namespace tidebook {
+
+// A picture in its object's rectangle: an icon (rasterised at the drawn size, tinted), a
+// texture (stretched, or 9-sliced when a border is set) or, with neither, a plain colour.
+class Image : public Drawable {
+ public:
+  Image() = default;
+  explicit Image(Picture picture) : picture_(std::move(picture)) {}
+
+  // Resolves a picture path through the art library (an unknown Textures/ path shows the
+  // placeholder, any other unknown path nothing).
+  void SetPicturePath(const std::string& path);
+  void SetPicture(Picture picture) { picture_ = std::move(picture); }
+  const Picture& picture() const { return picture_; }
+  void SetIcon(std::string icon, Color tint);
+  void SetTexture(TexturePtr texture) { picture_.texture = std::move(texture); }
+  void SetSliced(const NineSlice& border) { border_ = border; sliced_ = true; }
+
+  // Multiplies the picture's own tint.
+  Color color = colors::White;
+  // Icons keep their proportions inside the rectangle; textures stretch unless this is set.
+  bool preserve_aspect = false;
+
+  void Draw(const DrawContext& context) override;
+
+ private:
+  Picture picture_;
+  NineSlice border_;
+  bool sliced_ = false;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,43 @@
+#include "engine/widgets/Label.h"
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/Renderer.h"
+#include "engine/TextRenderer.h"
+
+namespace tidebook {
+
+void Label::SetText(std::string text) {
+  if (text == text_) return;
+  text_ = std::move(text);
+  block_.reset();
+}
+
+std::shared_ptr<const TextImage> Label::Block(Vector2 box) {
+  Application* application = Application::Current();
+  if (!application || text_.empty()) return nullptr;
+  block_ = application->text().Render(text_, style_, box);
+  return block_;
+}
+
+Vector2 Label::PreferredSize() {
+  auto block = Block(gameObject().transform().size);
+  return block ? block->size : Vector2{};
+}
+
+float Label::DrawnFontSize() const { return block_ ? block_->font_size : style_.size; }
+
+void Label::Draw(const DrawContext& context) {
+  auto block = Block({context.rect.w, context.rect.h});
+  if (!block || !block->texture) return;
+  float x = context.rect.x;
+  if (style_.align == TextAlign::Center) x += (context.rect.w - block->size.x) * 0.5f;
+  if (style_.align == TextAlign::Right) x += context.rect.w - block->size.x;
+  float y = context.rect.y;
+  if (style_.vertical_align == TextVerticalAlign::Middle) y += (context.rect.h - block->size.y) * 0.5f;
+  if (style_.vertical_align == TextVerticalAlign::Bottom) y += context.rect.h - block->size.y;
+  context.renderer.DrawTexture(*block->texture, {x, y, block->size.x, block->size.y}, context.transform,
+                               style_.color.WithAlpha(context.alpha));
+}
+
+}  // namespace tidebook

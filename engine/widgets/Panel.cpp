@@ -1,0 +1,61 @@
+#include "engine/widgets/Panel.h"
+
+#include "engine/Application.h"
+#include "engine/ArtLibrary.h"
+#include "engine/Palette.h"
+#include "engine/Renderer.h"
+
+namespace tidebook {
+
+void Panel::Draw(const DrawContext& context) {
+  Renderer& renderer = context.renderer;
+  const RectF& rect = context.rect;
+  const float alpha = context.alpha;
+  Application* application = Application::Current();
+  switch (look) {
+    case Look::Overlay:
+      renderer.FillRect(rect, palette::NightOverlay.WithAlpha(alpha), context.transform);
+      return;
+    case Look::Badge:
+      renderer.FillEllipse(rect, palette::Parchment.WithAlpha(alpha), context.transform);
+      renderer.FillEllipse(rect.Inset(3, 3, 3, 3), palette::SignalRed.WithAlpha(alpha), context.transform);
+      return;
+    case Look::Inset:
+      renderer.FillRoundedRect(rect, 10, palette::Panel.WithAlpha(alpha), context.transform);
+      renderer.FillRoundedRect(rect.Inset(0, 0, 0, rect.h - 4), 2, palette::FadedInk.WithAlpha(0.25f * alpha),
+                               context.transform);
+      return;
+    case Look::PageLeft:
+    case Look::PageRight: {
+      const auto which = look == Look::PageLeft ? ArtLibrary::Generated::PageLeft : ArtLibrary::Generated::PageRight;
+      if (application) {
+        if (TexturePtr page = application->art().GeneratedTexture(which)) {
+          renderer.DrawTexture(*page, rect, context.transform, colors::White.WithAlpha(alpha));
+          return;
+        }
+      }
+      renderer.FillRect(rect, palette::Parchment.WithAlpha(alpha), context.transform);
+      return;
+    }
+    case Look::Card: {
+      // Shadow first, a little below, as if the card lay on the page.
+      for (int i = 3; i >= 1; --i) {
+        const float spread = i * 4.0f;
+        renderer.FillRoundedRect({rect.x - spread * 0.5f, rect.y + spread * 0.8f, rect.w + spread, rect.h + spread * 0.4f},
+                                 14 + spread, Color{0, 0, 0, 22}.WithAlpha(alpha), context.transform);
+      }
+      renderer.FillRoundedRect(rect, 14, palette::Panel.WithAlpha(alpha), context.transform);
+      if (application) {
+        if (TexturePtr card = application->art().GeneratedTexture(ArtLibrary::Generated::Card)) {
+          renderer.DrawTexture(*card, rect.Inset(6, 6, 6, 6), context.transform, colors::White.WithAlpha(alpha));
+        }
+      }
+      const RectF rule = rect.Inset(14, 14, 14, 14);
+      renderer.StrokeRect(rule, 3, palette::Brass.WithAlpha(alpha), context.transform);
+      renderer.StrokeRect(rule.Inset(7, 7, 7, 7), 1, palette::Brass.WithAlpha(0.7f * alpha), context.transform);
+      return;
+    }
+  }
+}
+
+}  // namespace tidebook

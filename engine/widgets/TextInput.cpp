@@ -1,0 +1,132 @@
+#include "engine/widgets/TextInput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectSpace.h"
+#include "engine/Palette.h"
+#include "engine/Renderer.h"
+#include "engine/TextRenderer.h"
+#include "engine/Utf8.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kPadding = 18.0f;
+}
+
+TextInput::TextInput() {
+  style.wrap = false;
+  style.vertical_align = TextVerticalAlign::Middle;
+}
+
+void TextInput::SetText(std::string text) {
+  if (max_length > 0) {
+    while (Utf8::CountCodePoints(text) > max_length) text = Utf8::DropLast(text);
+  }
+  if (text == text_) return;
+  text_ = std::move(text);
+  if (onChanged) onChanged(text_);
+}
+
+bool TextInput::focused() const {
+  Application* application = Application::Current();
+  return application && application->input().focus() == this;
+}
+
+void TextInput::Focus() {
+  Application* application = Application::Current();
+  if (!application) return;
+  application->input().SetFocus(this);
+  const RectF area = CompositionArea();
+  const Affine2D view = application->renderer().view();
+  const RectF pixels = view.MapBounds(area);
+  SDL_Rect rect{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w),
+                static_cast<int>(pixels.h)};
+  SDL_SetTextInputRect(&rect);
+}
+
+void TextInput::OnClick(const PointerEvent& /*event*/) { Focus(); }
+
+void TextInput::OnTextInput(std::string_view utf8) {
+  composition_.clear();
+  SetText(text_ + std::string(utf8));
+}
+
+void TextInput::OnTextComposition(std::string_view utf8) { composition_ = std::string(utf8); }
+
+bool TextInput::OnKey(int sdl_keycode) {
+  if (sdl_keycode == SDLK_BACKSPACE) {
+    if (!composition_.empty()) return true;  // the IME edits its own composition
+    SetText(Utf8::DropLast(text_));
+    return true;
+  }
+  if (sdl_keycode == SDLK_RETURN || sdl_keycode == SDLK_KP_ENTER) {
+    if (onSubmit) onSubmit(text_);
+    if (Application* application = Application::Current()) application->input().SetFocus(nullptr);
+    return true;
+  }
+  return false;
+}
+
+void TextInput::OnFocusLost() { composition_.clear(); }
+
+RectF TextInput::CompositionArea() const { return ObjectSpace::CanvasBounds(gameObject()); }
+
+void TextInput::OnDisable() {
+  if (focused()) Application::Current()->input().SetFocus(nullptr);
+}
+
+void TextInput::Draw(const DrawContext& context) {
+  Renderer& renderer = context.renderer;
+  const RectF& rect = context.rect;
+  const float alpha = context.alpha;
+  const bool has_focus = focused();
+  const float border = has_focus ? 4.0f : 2.0f;
+  renderer.FillRoundedRect(rect, 12, (has_focus ? palette::Brass : palette::FadedInk).WithAlpha(alpha), context.transform);
+  renderer.FillRoundedRect(rect.Inset(border, border, border, border), 12 - border, palette::Parchment.WithAlpha(alpha),
+                           context.transform);
+  Application* application = Application::Current();
+  if (!application) return;
+  TextRenderer& text = application->text();
+  const RectF inner = rect.Inset(kPadding, 0, kPadding, 0);
+  renderer.PushClip(inner, context.transform);
+  const bool empty = text_.empty() && composition_.empty();
+  TextStyle drawn = style;
+  if (empty) drawn.color = palette::FadedInk;
+  const std::string shown = empty ? placeholder : text_;
+  float committed_width = 0.0f;
+  float composed_width = 0.0f;
+  if (!empty) {
+    committed_width = text.MeasureWidth(text_, style.face, style.size);
+    composed_width = text.MeasureWidth(composition_, style.face, style.size);
+  }
+  // Long text scrolls left so the end being typed stays in sight.
+  const float overflow = std::max(0.0f, committed_width + composed_width + 4 - inner.w);
+  const float x = inner.x - overflow;
+  const float line_h = TextRenderer::LineHeight(style.size, style.line_spacing);
+  const float y = rect.y + (rect.h - line_h) * 0.5f;
+  auto draw_run = [&](const std::string& run, float at, const TextStyle& run_style) {
+    if (run.empty()) return;
+    auto block = text.Render(run, run_style, {0, 0});
+    if (block && block->texture) {
+      renderer.DrawTexture(*block->texture, {at, y, block->size.x, block->size.y}, context.transform,
+                           run_style.color.WithAlpha(alpha));
+    }
+  };
+  draw_run(shown, x, drawn);
+  if (!composition_.empty()) {
+    draw_run(composition_, x + committed_width, style);
+    renderer.FillRect({x + committed_width, y + line_h - 6, composed_width, 2}, style.color.WithAlpha(alpha), context.transform);
+  }
+  if (has_focus) {
+    const float caret_x = empty ? inner.x : x + committed_width + composed_width + 2;
+    renderer.FillRect({caret_x, y + line_h * 0.15f, 2, line_h * 0.7f}, palette::Ink.WithAlpha(alpha), context.transform);
+  }
+  renderer.PopClip();
+}
+
+}  // namespace tidebook
