@@ -195,6 +195,7 @@ TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
   }
   TexturePtr texture = Texture::FromSurface(renderer_->native(), surface);
   if (surface) SDL_FreeSurface(surface);
+  if (texture) texture->SetOpaque(true);
   generated_[which] = texture;
   return texture;
 }
