@@ -1,1 +1,78 @@
-int main() { return 0; }
+#include <cstdio>
+#include <optional>
+#include <stdexcept>
+
+#include "engine/Application.h"
+#include "engine/LaunchOptions.h"
+#include "engine/ScriptRunner.h"
+#include "frame/GameManager.h"
+#include "frame/GameScenes.h"
+#include "frame/IngameSceneManager.h"
+#include "platform/PlatformLog.h"
+#include "records/FileManager.h"
+#include "rules/DataController.h"
+#include "services/utility/GameUtility.h"
+
+namespace {
+
+using namespace tidebook;
+
+// Until the book cover exists, the game scene loads the tables and the saves itself.
+void LoadTablesAndSaves() {
+  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
+}
+
+void SaveOnRequest() {
+  GameManager* game = GameManager::ExistInstance() ? GameManager::I() : nullptr;
+  if (!game || !game->DataController()) return;
+  try {
+    game->DataController()->Save();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("saving on the way to the background failed: ") + failure.what());
+  }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  LaunchOptions launch;
+  try {
+    launch = LaunchOptions::Parse(argc, argv);
+  } catch (const std::invalid_argument& failure) {
+    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
+    return 2;
+  }
+  LaunchOptions::SetCurrent(launch);
+  if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
+  if (launch.headless) PlatformLog::SetInfoEnabled(true);
+
+  ApplicationOptions options;
+  options.headless = launch.headless;
+  options.max_frames = launch.max_frames;
+  if (launch.headless) options.fixed_delta = 1.0 / 60.0;
+  Application app(options);
+  app.SetSaveRequestListener(SaveOnRequest);
+  RegisterGameScenes(app.world().scenes());
+  IngameSceneManager::SetInterfaceBuilder(LoadTablesAndSaves);
+
+  std::optional<ScriptRunner> script;
+  if (!launch.script_path.empty()) {
+    try {
+      script.emplace(ScriptRunner::FromFile(launch.script_path));
+    } catch (const std::exception& failure) {
+      std::fprintf(stderr, "tidebook: %s\n", failure.what());
+      return 2;
+    }
+    script->Attach(app);
+  }
+
+  app.world().scenes().LoadAsync("Main");
+  int exit_code = app.Run();
+  if (!launch.final_shot_path.empty() && !app.SaveScreenshot(launch.final_shot_path)) exit_code = 1;
+  if (script && script->failed()) {
+    std::fprintf(stderr, "tidebook: %s\n", script->failure().c_str());
+    exit_code = 1;
+  }
+  SaveOnRequest();
+  return exit_code;
+}

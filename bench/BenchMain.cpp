@@ -1,4 +1,4 @@
 #include <benchmark/benchmark.h>
 
-// The one entry point of tidebook-bench; every bench/*.cpp only registers benchmarks.
+// The one main of tidebook-bench; every other file here only registers benchmarks.
 BENCHMARK_MAIN();

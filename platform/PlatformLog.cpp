@@ -4,12 +4,14 @@
 #include <cstdlib>
 #include <cstring>
 #include <optional>
+#include <utility>
 
 namespace tidebook {
 
 namespace {
 
 std::optional<bool> info_override;
+PlatformLog::Listener listener;
 
 const char* LevelName(PlatformLog::Level level) {
   switch (level) {
@@ -30,7 +32,10 @@ bool PlatformLog::InfoEnabled() {
 
 void PlatformLog::SetInfoEnabled(bool enabled) { info_override = enabled; }
 
+void PlatformLog::SetListener(Listener new_listener) { listener = std::move(new_listener); }
+
 void PlatformLog::Write(Level level, std::string_view message) {
+  if (listener) listener(level, message);
   if (level == Level::Info && !InfoEnabled()) return;
   std::fprintf(stderr, "tidebook %s: %.*s\n", LevelName(level), static_cast<int>(message.size()),
                message.data());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 namespace tidebook {
@@ -17,6 +18,10 @@ class PlatformLog {
   // Info lines are dropped unless TIDEBOOK_LOG=info (tests and tools stay quiet by default).
   static bool InfoEnabled();
   static void SetInfoEnabled(bool enabled);
+
+  // One listener hears every line written, whatever is filtered out of the sink.
+  using Listener = std::function<void(Level level, std::string_view message)>;
+  static void SetListener(Listener listener);
 };
 
 }  // namespace tidebook

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tidebook {
+
+// AES with a 128-bit key in ECB mode with PKCS#7 padding, the cipher of the save files.
+// Bytes travel in std::string.
+class Aes128Ecb {
+ public:
+  static constexpr std::size_t kKeySize = 16;
+
+  // Throws std::invalid_argument unless the key is exactly 16 bytes.
+  explicit Aes128Ecb(std::string_view key);
+
+  std::string Encrypt(std::string_view plain) const;
+  // Throws std::runtime_error when the length is not whole blocks or the padding is wrong.
+  std::string Decrypt(std::string_view cipher) const;
+
+ private:
+  std::string Run(std::string_view input, bool encrypt) const;
+
+  std::string key_;
+};
+
+}  // namespace tidebook

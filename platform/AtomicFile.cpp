@@ -1,0 +1,128 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+#include "platform/Clock.h"
+
+namespace tidebook {
+
+namespace {
+
+[[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int error) {
+  throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+// Closes the descriptor on every path out, so a throwing write never leaks it.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  // Closing can report a delayed write error; it has to be seen before the rename.
+  int Close() {
+    const int result = ::close(fd_);
+    fd_ = -1;
+    return result;
+  }
+
+ private:
+  int fd_;
+};
+
+void WriteAll(int fd, std::string_view content, const std::string& temporary) {
+  while (!content.empty()) {
+    const ssize_t written = ::write(fd, content.data(), content.size());
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot write", temporary, errno);
+    }
+    content.remove_prefix(static_cast<std::size_t>(written));
+  }
+}
+
+void SyncFolder(const std::string& folder) {
+  Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0) ThrowErrno("cannot open folder", folder, errno);
+  if (::fsync(directory.get()) != 0) ThrowErrno("cannot sync folder", folder, errno);
+}
+
+}  // namespace
+
+void AtomicFile::Write(const std::string& path, std::string_view content) {
+  std::string temporary_name = path + ".tmp-XXXXXX";
+  std::vector<char> temporary(temporary_name.begin(), temporary_name.end());
+  temporary.push_back('\0');
+  Descriptor file(::mkostemp(temporary.data(), O_CLOEXEC));
+  if (file.get() < 0) ThrowErrno("cannot create a temporary file for", path, errno);
+  temporary_name = temporary.data();
+  try {
+    WriteAll(file.get(), content, temporary_name);
+    if (::fsync(file.get()) != 0) ThrowErrno("cannot sync", temporary_name, errno);
+    // mkstemp makes the file private; saves are ordinary user files.
+    if (::fchmod(file.get(), 0644) != 0) ThrowErrno("cannot set the mode of", temporary_name, errno);
+    if (file.Close() != 0) ThrowErrno("cannot close", temporary_name, errno);
+    if (::rename(temporary_name.c_str(), path.c_str()) != 0) ThrowErrno("cannot replace", path, errno);
+  } catch (...) {
+    ::unlink(temporary_name.c_str());
+    throw;
+  }
+  SyncFolder(FolderOf(path));
+}
+
+std::optional<std::string> AtomicFile::Read(const std::string& path) {
+  Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
+  if (file.get() < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    ThrowErrno("cannot open", path, errno);
+  }
+  std::string content;
+  char buffer[16384];
+  for (;;) {
+    const ssize_t got = ::read(file.get(), buffer, sizeof buffer);
+    if (got < 0) {
+      if (errno == EINTR) continue;
+      ThrowErrno("cannot read", path, errno);
+    }
+    if (got == 0) break;
+    content.append(buffer, static_cast<std::size_t>(got));
+  }
+  return content;
+}
+
+bool AtomicFile::Exists(const std::string& path) {
+  struct stat status {};
+  return ::stat(path.c_str(), &status) == 0;
+}
+
+void AtomicFile::Remove(const std::string& path) {
+  if (::unlink(path.c_str()) != 0 && errno != ENOENT) ThrowErrno("cannot remove", path, errno);
+}
+
+std::string AtomicFile::KeepAside(const std::string& path) {
+  const std::string base = path + ".corrupt-" + Clock::Current().LocalStamp();
+  std::string aside = base;
+  for (int counter = 2; Exists(aside); ++counter) aside = base + "-" + std::to_string(counter);
+  if (::rename(path.c_str(), aside.c_str()) != 0) ThrowErrno("cannot keep aside", path, errno);
+  return aside;
+}
+
+}  // namespace tidebook

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tidebook {
+
+// Whole-file access where a write either replaces the old file completely or leaves it as it
+// was: the new content goes to a temporary file in the same folder, is flushed to the disk and
+// then renamed over the old one. Failures throw std::runtime_error naming the path and errno.
+class AtomicFile {
+ public:
+  static void Write(const std::string& path, std::string_view content);
+  // The whole content, or none when the file does not exist.
+  static std::optional<std::string> Read(const std::string& path);
+  static bool Exists(const std::string& path);
+  // Removes the file; a missing file is not an error.
+  static void Remove(const std::string& path);
+  // Renames a file that could not be used to path + ".corrupt-YYYYMMDD-HHMMSS" (local time,
+  // a counter added when that name is taken) so nothing is lost; gives the new path.
+  static std::string KeepAside(const std::string& path);
+};
+
+}  // namespace tidebook

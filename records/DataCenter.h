@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "records/d_Game.h"
+#include "records/d_Story.h"
+
+namespace tidebook {
+
+// All progress in memory: the system record and one story per open slot (none in an empty
+// slot). Owned by DataController; not stored itself.
+class DataCenter {
+ public:
+  // The story of the slot cur_story_index, or none for an empty slot or an index outside the
+  // slots.
+  d_Story* cur_story() const;
+
+  // The JSON text of the system record.
+  std::string GetData_Game();
+  // The JSON text of slot index: none for an index outside the slots, "" for an empty slot.
+  std::optional<std::string> GetData_Story(int index);
+  // Reads the system record and makes open_slot_count empty slots. Throws std::runtime_error
+  // for text that is not a system record; data_game is then left as it was.
+  void SetData_Game(const std::string& json);
+  // Reads the story of slot index; none or "" leaves the slot empty. Throws std::runtime_error
+  // for text that is not a story (the slot keeps what it held) and std::out_of_range for an
+  // index outside the slots.
+  void SetData_Story(const std::optional<std::string>& json, int index);
+  // A new system record with its defaults and open_slot_count empty slots.
+  void Create();
+
+  d_Game data_game;
+  std::vector<std::unique_ptr<d_Story>> list_story;
+
+ private:
+  void MakeEmptySlots();
+};
+
+}  // namespace tidebook

@@ -1,0 +1,116 @@
+#include "records/FileManager.h"
+
+#include <filesystem>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/AppFolder.h"
+#include "platform/AtomicFile.h"
+#include "platform/Base64.h"
+#include "platform/BuildSettings.h"
+#include "platform/PlatformLog.h"
+
+namespace tidebook {
+
+std::string FileManager::GetPath() const { return AppFolder::Path() + "Save/"; }
+
+void FileManager::SaveFile(const std::string& resource, const std::string& file_name) {
+  const std::string path = PathOf(file_name);
+  std::error_code error;
+  std::filesystem::create_directories(GetPath(), error);
+  if (error) throw std::runtime_error("cannot create the save folder " + GetPath() + ": " + error.message());
+  AtomicFile::Write(path, Encrypt(resource));
+}
+
+std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
+  const std::string path = PathOf(file_name);
+  const std::optional<std::string> content = AtomicFile::Read(path);
+  if (!content) return std::nullopt;
+  try {
+    return Decrypt(*content);
+  } catch (const std::exception& failure) {
+    throw std::runtime_error(path + ": " + failure.what());
+  }
+}
+
+void FileManager::DeleteFile(const std::string& file_name) { AtomicFile::Remove(PathOf(file_name)); }
+
+std::string FileManager::KeepAside(const std::string& file_name) {
+  const std::string aside = AtomicFile::KeepAside(PathOf(file_name));
+  return aside.substr(GetPath().size());
+}
+
+std::string FileManager::Encrypt(std::string_view data) const {
+  return Base64::Encode(CreateRijndaelManaged().Encrypt(data));
+}
+
+std::optional<std::string> FileManager::Decrypt(std::string_view data) const {
+  if (data.empty()) return std::nullopt;
+  return CreateRijndaelManaged().Decrypt(Base64::Decode(data));
+}
+
+Aes128Ecb FileManager::CreateRijndaelManaged() const {
+  return Aes128Ecb(std::string_view(privateKey()).substr(0, Aes128Ecb::kKeySize));
+}
+
+const std::string& FileManager::privateKey() { return BuildSettings::Current().SaveKey(); }
+
+std::string FileManager::PathOf(const std::string& file_name) const {
+  // Table names arrive from the table server; none may name a file outside the save folder.
+  const bool plain = !file_name.empty() && file_name != "." && file_name != ".." &&
+                     file_name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+  if (!plain) throw std::invalid_argument("\"" + file_name + "\" is not a plain file name");
+  return GetPath() + file_name;
+}
+
+l_TableLoader& FileManager::TableLoader() {
+  if (!table_loader) table_loader = std::make_unique<l_TableLoader>(*this);
+  return *table_loader;
+}
+
+void FileManager::Init_Table(std::function<void()> callback) {
+  Ready_Table = false;
+  try {
+    TableLoader().Copy_RresourceTable();
+  } catch (const std::exception& failure) {
+    // The copies already there (or none) are loaded; the game must still reach its title.
+    PlatformLog::Error(std::string("the shipped tables could not be copied: ") + failure.what());
+  }
+  init_table_finish_handler = std::move(callback);
+  finish_table();
+}
+
+void FileManager::finish_table() {
+  load_table();
+  if (init_table_finish_handler) {
+    std::function<void()> handler = std::move(init_table_finish_handler);
+    init_table_finish_handler = nullptr;
+    handler();
+  }
+  Ready_Table = true;
+}
+
+void FileManager::load_table() {
+  try {
+    TableLoader().Load_Table();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("the tables could not be loaded: ") + failure.what());
+  }
+}
+
+void FileManager::download_table() {
+  if (IsRoutineRunning(table_download_routine_)) return;  // one download at a time
+  try {
+    if (!table_downloader) {
+      table_downloader = std::make_unique<l_TableDownloader>(*this, BuildSettings::Current().TableServerBaseUrl(),
+                                                             l_TableLoaderHelper::TableNames());
+    }
+    table_download_routine_ = StartRoutine(table_downloader->Download_Table([this] { finish_table(); }));
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("the table download could not start: ") + failure.what());
+  }
+}
+
+float FileManager::Progress() const { return table_downloader ? table_downloader->progress() : 0.0f; }
+
+}  // namespace tidebook

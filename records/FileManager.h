@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "frame/Singleton.h"
+#include "platform/Aes128Ecb.h"
+#include "tables/TableFileStore.h"
+#include "tables/l_TableDownloader.h"
+#include "tables/l_TableLoader.h"
+
+namespace tidebook {
+
+// The file service: every file the game writes into its save folder (saves and table copies)
+// is the JSON or CSV text encrypted with AES-128-ECB under the build's save key and written as
+// Base64 text. Writes replace a file atomically.
+class FileManager : public Singleton<FileManager>, public TableFileStore {
+ public:
+  // The app data folder + "Save/".
+  std::string GetPath() const;
+
+  // Creates the folder when missing and replaces folder + file_name with the encrypted text.
+  void SaveFile(const std::string& resource, const std::string& file_name) override;
+  // The decrypted text of folder + file_name, none when the file does not exist. Throws
+  // std::runtime_error when the file is not valid Base64 or does not decrypt.
+  std::optional<std::string> LoadFile(const std::string& file_name) override;
+  void DeleteFile(const std::string& file_name);
+  // Renames an unreadable file so a fresh one can take its place; gives the new file name.
+  std::string KeepAside(const std::string& file_name);
+
+  // UTF-8 text -> AES -> Base64.
+  std::string Encrypt(std::string_view data) const;
+  // Base64 -> AES -> text; none for the empty text.
+  std::optional<std::string> Decrypt(std::string_view data) const;
+  // The cipher for one encryption or decryption: the first 16 bytes of the save key.
+  Aes128Ecb CreateRijndaelManaged() const;
+
+  // Table readiness. Init_Table copies the shipped tables once per application version, loads
+  // every table from its local copy, runs callback and sets Ready_Table, all within the call.
+  void Init_Table(std::function<void()> callback);
+  void finish_table();
+  void load_table();
+  // Starts fetching the newest table set from the table server; ends in finish_table().
+  void download_table();
+  // The download's progress from 0 to 1; 0 before the first download.
+  float Progress() const;
+
+  bool Ready_Table = false;
+  std::function<void()> init_table_finish_handler;
+  std::unique_ptr<l_TableLoader> table_loader;
+  std::unique_ptr<l_TableDownloader> table_downloader;
+
+ private:
+  // The save key of the build settings; never logged.
+  static const std::string& privateKey();
+  // folder + file_name, refusing names that would lead outside the folder.
+  std::string PathOf(const std::string& file_name) const;
+  l_TableLoader& TableLoader();
+
+  RoutineId table_download_routine_ = 0;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <algorithm>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "records/RecordJson.h"
+
+namespace tidebook {
+
+// Carriers of lists and dictionaries through record JSON; never stored on their own.
+template <typename... T>
+class Serialization;
+
+// A list, stored as {"target":[...]}.
+template <typename T>
+class Serialization<T> {
+ public:
+  Serialization() = default;
+  explicit Serialization(std::vector<T> list) : target(std::move(list)) {}
+
+  const std::vector<T>& ToList() const { return target; }
+
+  template <typename Self, typename Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("target", self.target);
+  }
+
+  std::vector<T> target;
+};
+
+// A dictionary, stored as {"keys":[...],"values":[...]} in key order. Reading pairs keys[i]
+// with values[i] for i below the shorter list's length; the rest of the longer list is ignored.
+template <typename K, typename V>
+class Serialization<K, V> {
+ public:
+  Serialization() = default;
+  explicit Serialization(std::map<K, V> dictionary) : target(std::move(dictionary)) {}
+
+  const std::map<K, V>& ToDictionary() const { return target; }
+
+  void OnBeforeSerialize() {
+    keys.clear();
+    values.clear();
+    for (const auto& [key, value] : target) {
+      keys.push_back(key);
+      values.push_back(value);
+    }
+  }
+
+  // Throws std::runtime_error for a key listed twice: the writer never produces one.
+  void OnAfterDeserialize() {
+    target.clear();
+    const std::size_t count = std::min(keys.size(), values.size());
+    for (std::size_t i = 0; i < count; ++i) {
+      if (!target.emplace(keys[i], values[i]).second) {
+        throw std::runtime_error("a stored dictionary lists key " + std::to_string(static_cast<long long>(keys[i])) +
+                                 " twice");
+      }
+    }
+  }
+
+  // The text a record keeps in its json_ field for this dictionary.
+  static std::string ToJsonText(const std::map<K, V>& dictionary) {
+    Serialization carrier(dictionary);
+    carrier.OnBeforeSerialize();
+    return RecordJson::ToText(carrier);
+  }
+
+  // The dictionary of a json_ field; an empty text (a field missing from an older file) is an
+  // empty dictionary.
+  static std::map<K, V> FromJsonText(const std::string& text) {
+    if (text.empty()) return {};
+    Serialization carrier;
+    RecordJson::FromText(text, carrier);
+    carrier.OnAfterDeserialize();
+    return std::move(carrier.target);
+  }
+
+  template <typename Self, typename Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("keys", self.keys);
+    visit("values", self.values);
+  }
+
+  std::vector<K> keys;
+  std::vector<V> values;
+  std::map<K, V> target;  // not stored
+};
+
+}  // namespace tidebook

@@ -1,0 +1,150 @@
+#include "rules/DataController.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <stdexcept>
+
+#include "platform/PlatformLog.h"
+#include "records/FileManager.h"
+
+namespace tidebook {
+
+namespace {
+
+bool IsStoryFileName(const std::string& name) {
+  const std::string prefix = DataController::StoryFileName;
+  return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
+         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+}  // namespace
+
+void DataController::Initialize() {
+  data_center_ = std::make_unique<DataCenter>();
+  load_problems_.clear();
+}
+
+DataCenter& DataController::data_center() const {
+  if (!data_center_) throw std::logic_error("DataController used before Initialize()");
+  return *data_center_;
+}
+
+FileManager& DataController::Files() {
+  FileManager* files = FileManager::I();
+  if (!files) throw std::runtime_error("the file service is not available");
+  return *files;
+}
+
+std::string DataController::StoryFileNameOf(int slot) { return StoryFileName + std::to_string(slot); }
+
+void DataController::Load() {
+  FileManager& files = Files();
+  load_problems_.clear();
+  bool loaded = false;
+  try {
+    const std::optional<std::string> text = files.LoadFile(GameFileName);
+    if (text && !text->empty()) {
+      data_center().SetData_Game(*text);
+      loaded = true;
+    }
+  } catch (const std::exception& failure) {
+    SetAside(files, GameFileName, failure);
+    // Without the system record the slots start empty; stories kept in place would be
+    // overwritten by the first new story, so they are kept aside as well.
+    SetAsideEveryStory(files);
+  }
+  if (!loaded) {
+    StartFresh();
+    return;
+  }
+  LoadStories(files);
+}
+
+void DataController::StartFresh() {
+  data_center().Create();
+  Save_System();
+  Save_Story();
+}
+
+void DataController::LoadStories(FileManager& files) {
+  for (int slot = 0; slot < data_game().open_slot_count; ++slot) {
+    const std::string file_name = StoryFileNameOf(slot);
+    try {
+      data_center().SetData_Story(files.LoadFile(file_name), slot);
+    } catch (const std::exception& failure) {
+      SetAside(files, file_name, failure);
+    }
+  }
+}
+
+void DataController::SetAside(FileManager& files, const std::string& file_name, const std::exception& failure) {
+  std::string aside;
+  try {
+    aside = files.KeepAside(file_name);
+  } catch (const std::exception& keep_failure) {
+    // Going on would let the next save replace the only copy.
+    throw std::runtime_error("save file " + files.GetPath() + file_name + " is unreadable (" + failure.what() +
+                             ") and could not be kept aside (" + keep_failure.what() + ")");
+  }
+  const std::string problem = "save file " + file_name + " could not be read and was kept as " + aside;
+  PlatformLog::Error(problem + " (" + failure.what() + ")");
+  load_problems_.push_back(problem);
+}
+
+void DataController::SetAsideEveryStory(FileManager& files) {
+  std::vector<std::string> stories;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(files.GetPath(), error)) {
+    const std::string name = entry.path().filename().string();
+    if (IsStoryFileName(name)) stories.push_back(name);
+  }
+  std::sort(stories.begin(), stories.end());
+  for (const std::string& name : stories) {
+    const std::string aside = files.KeepAside(name);
+    const std::string problem = "story " + name + " belongs to the unreadable system save and was kept as " + aside;
+    PlatformLog::Error(problem);
+    load_problems_.push_back(problem);
+  }
+}
+
+std::string DataController::LoadProblem() const {
+  std::string text;
+  for (const std::string& problem : load_problems_) {
+    if (!text.empty()) text += '\n';
+    text += problem;
+  }
+  return text;
+}
+
+void DataController::Save_System() { Files().SaveFile(data_center().GetData_Game(), GameFileName); }
+
+void DataController::Save_Story() {
+  const int slot = data_game().cur_story_index;
+  const std::optional<std::string> text = data_center().GetData_Story(slot);
+  if (!text || text->empty()) return;
+  Files().SaveFile(*text, StoryFileNameOf(slot));
+}
+
+void DataController::Save() {
+  Save_System();
+  Save_Story();
+}
+
+void DataController::Set_BGMVolume(float volume) {
+  data_game().Set_BGMVolume(volume);
+  Save_System();
+}
+
+void DataController::Set_SFXVolume(float volume) {
+  data_game().Set_SFXVolume(volume);
+  Save_System();
+}
+
+void DataController::Set_Language(eLanguage lang) {
+  data_game().Set_Language(lang);
+  Save_System();
+}
+
+}  // namespace tidebook

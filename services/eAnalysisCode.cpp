@@ -1,0 +1,75 @@
+#include "services/eAnalysisCode.h"
+
+#include <array>
+
+namespace tidebook {
+
+std::string AnalysisCodeName(eAnalysisCode code) {
+  static constexpr std::array<const char*, 61> kNames = {
+    "AdClick",
+    "Splash_screen",
+    "StartStory_00",
+    "Cap_Select_00",
+    "Save_Slot_Select_00",
+    "Tutorial1_1",
+    "Tutorial3_3",
+    "Tutorial3_4",
+    "Tutorial4_6",
+    "Tutorial5_4",
+    "Tutorial5_5",
+    "Tutorial6_10",
+    "Tutorial7_13",
+    "Tutorial8_4",
+    "Sloop_Unlock",
+    "Sloop_Upgrade",
+    "Brigantine_Unlock",
+    "Brigantine_Upgrade",
+    "Galleon_Unlock",
+    "Galleon_Upgrade",
+    "Frigate_Unlock",
+    "Frigate_Upgrade",
+    "Fluyt_Unlock",
+    "Fluyt_Upgrade",
+    "ManOWar_Unlock",
+    "ManOWar_Upgrade",
+    "Ship_Unlock_T",
+    "Ship_Upgrade_T",
+    "Unlock_Morale_Slot1",
+    "Unlock_Morale_Slot2",
+    "Unlock_Morale_Slot3",
+    "Unlock_Morale_Slot4",
+    "Assign_Crew",
+    "Morale_Cure",
+    "Unlock_Cure_Slot1",
+    "Unlock_Cure_Slot2",
+    "Unlock_Cure_Slot3",
+    "Unlock_Cure_Slot4",
+    "Clinic_Cure",
+    "Crew_Click",
+    "Port_Click",
+    "Captain_Click",
+    "Chapter_00_U",
+    "Chapter_01_U",
+    "Chapter_02_U",
+    "Chapter_03_U",
+    "Chapter_04_U",
+    "Chapter_05_U",
+    "Chapter_06_U",
+    "Chapter_00",
+    "Chapter_01",
+    "Chapter_02",
+    "Chapter_03",
+    "Chapter_04",
+    "Chapter_05",
+    "Chapter_06",
+    "Choose_region",
+    "Sail_03",
+    "Sail_06",
+    "Sail_11",
+    "End",
+  };
+  const auto index = static_cast<std::size_t>(code);
+  return index < kNames.size() ? kNames[index] : "End";
+}
+
+}  // namespace tidebook

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/CsvCell.h"
+#include "tables/EnumNames.h"
+#include "tables/TableError.h"
+
+namespace tidebook {
+
+class CsvTableReader;
+
+// The cells of one row line, found by column name through the header. This is what a row class's
+// SetFieldValues reads from:
+//
+//   row.iD = values.Int("ID");
+//   row.cargoIcon = values.Text("CargoIcon");
+//   row.classID = values.Enum<e_ClassType>("ClassID");
+//
+// Every failure is a TableError naming the file, the line and the column.
+class CsvRow {
+ public:
+  std::size_t line() const { return line_; }
+  const std::string& source() const;
+
+  std::int32_t Int(std::string_view column) const;
+  std::string Text(std::string_view column) const;
+
+  template <TableEnum E>
+  E Enum(std::string_view column) const {
+    std::string_view cell = Cell(column);
+    try {
+      return CsvCell::ToEnum<E>(cell);
+    } catch (const std::logic_error& failure) {
+      throw ColumnError(column, failure.what());
+    }
+  }
+
+  // For checks of a row class's own (a key given twice, an unknown code).
+  TableError Error(std::string message) const;
+  TableError ColumnError(std::string_view column, std::string_view message) const;
+
+ private:
+  friend class CsvTableReader;
+
+  std::string_view Cell(std::string_view column) const;
+
+  const CsvTableReader* reader_ = nullptr;
+  std::size_t line_ = 0;
+  std::vector<std::string_view> cells_;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,193 @@
+#include "tables/TableChecker.h"
+
+#include <algorithm>
+#include <exception>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <utility>
+
+#include "tables/CrewTableCheck.h"
+#include "tables/EventGraphCheck.h"
+#include "tables/TableError.h"
+#include "tables/TableHeaderCheck.h"
+#include "tables/TableInfoText.h"
+#include "tables/TableProblemList.h"
+#include "tables/TextTableCheck.h"
+#include "tables/VoyageTableCheck.h"
+#include "tables/l_Achievement.h"
+#include "tables/l_BaseMoraleCheck.h"
+#include "tables/l_Cargo.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Class.h"
+#include "tables/l_ConditionType.h"
+#include "tables/l_DayMessage.h"
+#include "tables/l_Dialogue.h"
+#include "tables/l_DuelSkills.h"
+#include "tables/l_Effect.h"
+#include "tables/l_EffectType.h"
+#include "tables/l_Enemy.h"
+#include "tables/l_Event.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Guide.h"
+#include "tables/l_GuideContents.h"
+#include "tables/l_ItemBuff.h"
+#include "tables/l_Language.h"
+#include "tables/l_LinkBuff.h"
+#include "tables/l_NamePool.h"
+#include "tables/l_Pet.h"
+#include "tables/l_Port.h"
+#include "tables/l_ResultType.h"
+#include "tables/l_Sailor.h"
+#include "tables/l_SailorAsset.h"
+#include "tables/l_Ship.h"
+#include "tables/l_ShipType.h"
+#include "tables/l_SystemVariable.h"
+#include "tables/l_WeatherPool.h"
+
+namespace tidebook {
+
+namespace {
+
+// What the checker needs of each row class besides its loading entry.
+struct TableState {
+  std::function<void()> unload;
+  std::function<std::optional<std::size_t>()> rows;  // none while not loaded
+};
+
+template <typename Row>
+std::pair<std::string, TableState> StateOf() {
+  return {std::string(Row::TableName), TableState{[] { Row::Unload(); },
+                                                  []() -> std::optional<std::size_t> {
+                                                    if (!Row::List()) return std::nullopt;
+                                                    return Row::List()->size();
+                                                  }}};
+}
+
+const std::map<std::string, TableState>& TableStates() {
+  static const std::map<std::string, TableState> states = {
+      StateOf<l_Achievement>(),   StateOf<l_BaseMoraleCheck>(),
+      StateOf<l_Cargo>(),         StateOf<l_Chapter>(),
+      StateOf<l_Class>(),         StateOf<l_ConditionType>(),
+      StateOf<l_DayMessage>(),    StateOf<l_Dialogue>(),
+      StateOf<l_DuelSkills>(),    StateOf<l_Effect>(),
+      StateOf<l_EffectType>(),    StateOf<l_Enemy>(),
+      StateOf<l_EventChoice>(),   StateOf<l_EventNode>(),
+      StateOf<l_EventPool>(),     StateOf<l_Event>(),
+      StateOf<l_GuideContents>(), StateOf<l_Guide>(),
+      StateOf<l_ItemBuff>(),      StateOf<l_Language>(),
+      StateOf<l_LinkBuff>(),      StateOf<l_NamePool>(),
+      StateOf<l_Pet>(),           StateOf<l_Port>(),
+      StateOf<l_ResultType>(),    StateOf<l_SailorAsset>(),
+      StateOf<l_Sailor>(),        StateOf<l_Ship>(),
+      StateOf<l_ShipType>(),      StateOf<l_SystemVariable>(),
+      StateOf<l_WeatherPool>(),
+  };
+  return states;
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// A table name from the table of tables becomes a file name in the folder: only a plain name
+// may, so a line like "../x" cannot send the checker elsewhere.
+bool IsPlainTableName(const std::string& name) {
+  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  });
+}
+
+}  // namespace
+
+std::string TableChecker::Report::Summary() const {
+  std::string summary;
+  for (const TableCount& count : counts) {
+    if (!summary.empty()) summary += ", ";
+    summary += count.table + " " + (count.loaded ? std::to_string(count.rows) : std::string("not loaded"));
+  }
+  const std::size_t count = problems.size();
+  return summary + "; " + std::to_string(count) + (count == 1 ? " problem" : " problems");
+}
+
+TableChecker::TableChecker(std::filesystem::path folder, std::vector<l_TableLoaderHelper::Entry> entries)
+    : folder_(std::move(folder)), entries_(std::move(entries)) {}
+
+TableChecker::Report TableChecker::Run() const {
+  for (const auto& [table, state] : TableStates()) state.unload();
+  TableProblemList problems;
+
+  std::map<std::string, l_TableLoaderHelper::LoadEntry> loaders;
+  for (const l_TableLoaderHelper::Entry& entry : entries_) {
+    loaders[entry.name.substr(l_TableLoaderHelper::kEntryPrefix.size())] = entry.load;
+  }
+
+  const std::optional<std::string> table_info = ReadFile(folder_ / kTableInfoFile);
+  std::set<std::string> listed;
+  if (!table_info) {
+    problems.Add(kTableInfoFile, 0, "the table of tables is missing, the game loads nothing");
+  } else {
+    for (const TableInfoText::TableLine& line : TableInfoText::TableLines(*table_info)) {
+      const std::size_t line_number = line.index + 1;
+      const std::string& name = line.table_name;
+      auto loader = loaders.find(name);
+      if (!IsPlainTableName(name) || loader == loaders.end()) {
+        problems.Add(kTableInfoFile, line_number,
+                     "\"" + name + "\" is no table the game knows, it is skipped");
+        continue;
+      }
+      if (!listed.insert(name).second) {
+        problems.Add(kTableInfoFile, line_number, name + " is listed twice, the game loads it twice");
+      }
+      const std::string file_name = name + ".csv";
+      const std::optional<std::string> text = ReadFile(folder_ / file_name);
+      if (!text) {
+        problems.Add(file_name, 0, "the file is missing, the table stays empty");
+        continue;
+      }
+      TableHeaderCheck::Run(problems, file_name, *text);
+      try {
+        loader->second(*text);
+      } catch (const TableError& error) {
+        problems.Add(error.source(), error.line(), error.message());
+      } catch (const std::exception& error) {
+        problems.Add(file_name, 0, error.what());
+      }
+    }
+    for (const auto& [name, loader] : loaders) {
+      if (!listed.contains(name))
+        problems.Add(kTableInfoFile, 0, name + " is not listed, the game never loads it");
+    }
+  }
+
+  CrewTableCheck::Run(problems);
+  VoyageTableCheck::Run(problems);
+  EventGraphCheck::Run(problems);
+  TextTableCheck::Run(problems);
+
+  Report report;
+  report.problems = problems.All();
+  std::stable_sort(report.problems.begin(), report.problems.end(),
+                   [](const TableProblem& a, const TableProblem& b) {
+                     return a.source != b.source ? a.source < b.source : a.line < b.line;
+                   });
+  for (const auto& [name, loader] : loaders) {
+    TableCount count{name, 0, false};
+    if (auto state = TableStates().find(name); state != TableStates().end()) {
+      if (std::optional<std::size_t> rows = state->second.rows()) count = {name, *rows, true};
+    }
+    report.counts.push_back(count);
+  }
+  return report;
+}
+
+}  // namespace tidebook

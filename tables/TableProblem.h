@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace tidebook {
+
+// One thing wrong with a table set, at the place a content designer has to fix it.
+struct TableProblem {
+  std::string source;    // the table's file, "l_Ship.csv"
+  std::size_t line = 0;  // 1-based; 0 when it concerns the file as a whole
+  std::string message;
+
+  std::string Describe() const {
+    return line == 0 ? source + ": " + message : source + ":" + std::to_string(line) + ": " + message;
+  }
+};
+
+}  // namespace tidebook

@@ -1,0 +1,106 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "tables/CsvRow.h"
+#include "tables/CsvTableReader.h"
+
+namespace tidebook {
+
+// The static row list every table class keeps, and the loading routine they share.
+//
+// A row class derives from TableRows<itself> and provides
+//   static constexpr std::string_view TableName = "l_Cargo";
+//   static void SetFieldValues(l_Cargo& row, const CsvRow& values);
+// Rows are plain data with one field per column, read-only once loaded. `List()` is absent until
+// the first successful load and is replaced as a whole by each later one; a failed load throws a
+// TableError and leaves the previous rows in place.
+//
+// A class that builds more while loading (a dictionary by code) declares its own LoadFromCSV
+// that calls ReadRows with a per-row step and then Replace, so the extra state is swapped in
+// together with the rows or not at all.
+template <typename Row>
+class TableRows {
+ public:
+  using RowList = std::vector<Row>;
+
+  static const std::optional<RowList>& List() { return list_; }
+  // The rows, or none while the table was never loaded.
+  static std::span<const Row> Rows() {
+    if (!list_) return {};
+    return std::span<const Row>(*list_);
+  }
+  // The first row in file order that matches, or nullptr.
+  template <typename Predicate>
+  static const Row* First(Predicate&& matches) {
+    for (const Row& row : Rows()) {
+      if (matches(row)) return &row;
+    }
+    return nullptr;
+  }
+
+  // The file the rows came from and the line of one of them, for data errors found later
+  // (a broken reference names the line that holds it). Line 0 for a row not in List().
+  static const std::string& Source() { return source_; }
+  static std::size_t LineOf(const Row& row) {
+    if (!list_ || list_->empty()) return 0;
+    const Row* first = list_->data();
+    if (&row < first || &row >= first + list_->size()) return 0;
+    return lines_[static_cast<std::size_t>(&row - first)];
+  }
+
+  // source_name names the text in error messages; empty means "<TableName>.csv".
+  static void LoadFromCSV(std::string_view csv, std::string_view source_name = {}) {
+    Replace(ReadRows(csv, source_name, [](const Row&, const CsvRow&) {}));
+  }
+
+  // Back to the never-loaded state (a test's fresh start, a discarded table set).
+  static void Unload() {
+    list_.reset();
+    lines_.clear();
+    source_.clear();
+  }
+
+ protected:
+  struct ReadResult {
+    RowList rows;
+    std::vector<std::size_t> lines;
+    std::string source;
+  };
+
+  // Parses every row; on_row(row, values) runs after each row is filled.
+  template <typename OnRow>
+  static ReadResult ReadRows(std::string_view csv, std::string_view source_name, OnRow&& on_row) {
+    ReadResult result;
+    result.source = source_name.empty() ? std::string(Row::TableName) + ".csv" : std::string(source_name);
+    CsvTableReader reader(result.source, csv);
+    CsvRow values;
+    while (reader.NextRow(values)) {
+      Row row;
+      Row::SetFieldValues(row, values);
+      on_row(row, values);
+      result.rows.push_back(std::move(row));
+      result.lines.push_back(values.line());
+    }
+    return result;
+  }
+
+  static void Replace(ReadResult result) {
+    list_ = std::move(result.rows);
+    lines_ = std::move(result.lines);
+    source_ = std::move(result.source);
+  }
+
+ private:
+  static inline std::optional<RowList> list_;
+  static inline std::vector<std::size_t> lines_;
+  static inline std::string source_;
+};
+
+}  // namespace tidebook

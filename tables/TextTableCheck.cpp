@@ -1,0 +1,216 @@
+#include "tables/TextTableCheck.h"
+
+#include <cstdint>
+#include <initializer_list>
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "tables/CsvCell.h"
+#include "tables/TableCheckSupport.h"
+#include "tables/e_Language.h"
+#include "tables/e_SystemVariable.h"
+#include "tables/l_Achievement.h"
+#include "tables/l_Cargo.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Class.h"
+#include "tables/l_ConditionType.h"
+#include "tables/l_DayMessage.h"
+#include "tables/l_Dialogue.h"
+#include "tables/l_DuelSkills.h"
+#include "tables/l_EffectType.h"
+#include "tables/l_Enemy.h"
+#include "tables/l_Event.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_Guide.h"
+#include "tables/l_GuideContents.h"
+#include "tables/l_ItemBuff.h"
+#include "tables/l_Language.h"
+#include "tables/l_NamePool.h"
+#include "tables/l_Pet.h"
+#include "tables/l_ShipType.h"
+#include "tables/l_SystemVariable.h"
+
+namespace tidebook {
+
+using namespace table_check;
+
+namespace {
+
+// Text rows by Id, first row winning as in GetLanguage.
+std::map<std::int32_t, const l_Language*> TextRows() {
+  std::map<std::int32_t, const l_Language*> rows;
+  for (const l_Language& row : l_Language::Rows()) rows.emplace(row.Id(), &row);
+  return rows;
+}
+
+// What is wrong with the text of lid, or the empty text.
+std::string TextFault(const std::map<std::int32_t, const l_Language*>& texts, std::int32_t lid) {
+  auto text = texts.find(lid);
+  if (text == texts.end()) return "has no l_Language row";
+  const l_Language& row = *text->second;
+  const std::string place = " (" + l_Language::Source() + ":" + std::to_string(l_Language::LineOf(row)) + ")";
+  if (row.ENG().empty()) return "has an empty ENG text" + place;
+  if (row.KOR().empty()) return "has an empty KOR text" + place;
+  return {};
+}
+
+// The LID columns the game shows (the ones it never reads are left alone); 0 or below is none.
+template <typename Row>
+void RequireTexts(TableProblemList& problems, const std::map<std::int32_t, const l_Language*>& texts,
+                  std::initializer_list<std::pair<const char*, std::int32_t (Row::*)() const>> columns) {
+  for (const Row& row : Row::Rows()) {
+    for (const auto& [column, read] : columns) {
+      const std::int32_t lid = (row.*read)();
+      if (lid <= 0) continue;
+      std::string fault = TextFault(texts, lid);
+      if (!fault.empty()) problems.AddAt(row, std::string(column) + " " + std::to_string(lid) + " " + fault);
+    }
+  }
+}
+
+// Keys the game never asks for.
+bool IsUnread(e_SystemVariable key) {
+  return key == e_SystemVariable::ShipRepairLimit || key == e_SystemVariable::SailLimitShipHP ||
+         key == e_SystemVariable::BaseStatRandomRange || key == e_SystemVariable::CounterAttackRatio;
+}
+
+bool IsText(e_SystemVariable key) { return key == e_SystemVariable::BaseShipName; }
+
+bool IsTextId(e_SystemVariable key) {
+  return key == e_SystemVariable::SunkenMessage || key == e_SystemVariable::AllCrewMissingMessage;
+}
+
+bool IsPercentChance(e_SystemVariable key) { return key == e_SystemVariable::RandomEventRate; }
+
+}  // namespace
+
+void TextTableCheck::Run(TableProblemList& problems) {
+  CheckTableTexts(problems);
+  CheckInterfaceTexts(problems);
+  CheckTextRows(problems);
+  CheckTuningValues(problems);
+  CheckGuide(problems);
+}
+
+void TextTableCheck::CheckTableTexts(TableProblemList& problems) {
+  if (!Loaded<l_Language>()) return;
+  const auto texts = TextRows();
+  RequireTexts<l_Class>(problems, texts,
+                        {{"ShortStoryLID", &l_Class::ShortStoryLID},
+                         {"ClassNameLID", &l_Class::ClassNameLID},
+                         {"CaptainNameLID", &l_Class::CaptainNameLID},
+                         {"EndingLID", &l_Class::EndingLID}});
+  RequireTexts<l_NamePool>(problems, texts, {{"NameLID", &l_NamePool::NameLID}});
+  RequireTexts<l_ShipType>(problems, texts, {{"ShipNameLID", &l_ShipType::ShipNameLID}});
+  RequireTexts<l_Enemy>(problems, texts, {{"EnemyNameLID", &l_Enemy::EnemyNameLID}});
+  RequireTexts<l_DuelSkills>(problems, texts, {{"SkillNameLID", &l_DuelSkills::SkillNameLID}});
+  RequireTexts<l_ItemBuff>(
+      problems, texts,
+      {{"BuffNameLID", &l_ItemBuff::BuffNameLID}, {"BuffDescriptionLID", &l_ItemBuff::BuffDescriptionLID}});
+  RequireTexts<l_EffectType>(problems, texts, {{"EffectNameLID", &l_EffectType::EffectNameLID}});
+  RequireTexts<l_Cargo>(problems, texts,
+                        {{"CargoNameLID", &l_Cargo::CargoNameLID}, {"CargoDescLID", &l_Cargo::CargoDescLID}});
+  RequireTexts<l_Pet>(problems, texts,
+                      {{"PetNameLID", &l_Pet::PetNameLID}, {"PetDescLID", &l_Pet::PetDescLID}});
+  RequireTexts<l_Chapter>(
+      problems, texts,
+      {{"ChapterTitleLID", &l_Chapter::ChapterTitleLID}, {"ChapterDescLID", &l_Chapter::ChapterDescLID}});
+  RequireTexts<l_Event>(problems, texts, {{"EventTitleLID", &l_Event::EventTitleLID}});
+  RequireTexts<l_EventNode>(problems, texts,
+                            {{"ShortDesc1LID", &l_EventNode::ShortDesc1LID},
+                             {"TextLog1LID", &l_EventNode::TextLog1LID},
+                             {"ShortDesc2LID", &l_EventNode::ShortDesc2LID},
+                             {"TextLog2LID", &l_EventNode::TextLog2LID}});
+  RequireTexts<l_EventChoice>(problems, texts,
+                              {{"ChoiceTitleLID", &l_EventChoice::ChoiceTitleLID},
+                               {"ChoiceTextLogLID", &l_EventChoice::ChoiceTextLogLID}});
+  RequireTexts<l_ConditionType>(problems, texts, {{"NameLID", &l_ConditionType::NameLID}});
+  RequireTexts<l_Dialogue>(problems, texts, {{"DialogueLID", &l_Dialogue::DialogueLID}});
+  RequireTexts<l_DayMessage>(problems, texts, {{"DayMessageLID", &l_DayMessage::DayMessageLID}});
+  RequireTexts<l_Achievement>(problems, texts, {{"AchievementLID", &l_Achievement::AchievementLID}});
+  RequireTexts<l_Guide>(problems, texts, {{"GuideTypeTitleLID", &l_Guide::GuideTypeTitleLID}});
+  RequireTexts<l_GuideContents>(problems, texts,
+                                {{"ContentsTitleLID", &l_GuideContents::ContentsTitleLID},
+                                 {"ContentsLID", &l_GuideContents::ContentsLID}});
+}
+
+void TextTableCheck::CheckInterfaceTexts(TableProblemList& problems) {
+  if (!Loaded<l_Language>()) return;
+  const auto texts = TextRows();
+  // The screens ask for these by name.
+  const std::pair<const char*, std::int32_t> interface_texts[] = {
+#define TIDEBOOK_INTERFACE_TEXT(name, number) {#name, number},
+      TIDEBOOK_LANGUAGE_SINGLE_TEXTS(TIDEBOOK_INTERFACE_TEXT)
+#undef TIDEBOOK_INTERFACE_TEXT
+  };
+  for (const auto& [name, lid] : interface_texts) {
+    std::string fault = TextFault(texts, lid);
+    if (!fault.empty()) {
+      problems.AddToTable<l_Language>("interface text " + std::string(name) + " (" + std::to_string(lid) +
+                                      ") " + fault);
+    }
+  }
+}
+
+void TextTableCheck::CheckTextRows(TableProblemList& problems) {
+  RequireUniqueKeys<l_Language>(problems, "Id", [](const l_Language& row) { return row.Id(); });
+  // Code names the text the row translates; a different Id hides it from every look-up.
+  for (const l_Language& row : l_Language::Rows()) {
+    std::optional<e_Language> code = e_Language::FromName(row.Code());
+    if (code && code->value() != row.Id()) {
+      problems.AddAt(row, "Code " + row.Code() + " stands for " + std::to_string(code->value()) +
+                              ", not for the Id " + std::to_string(row.Id()));
+    }
+  }
+}
+
+void TextTableCheck::CheckTuningValues(TableProblemList& problems) {
+  if (!Loaded<l_SystemVariable>() || !l_SystemVariable::Dic()) return;
+  const auto& rows = *l_SystemVariable::Dic();
+  const auto texts = TextRows();
+  for (const auto& entry : EnumNames<e_SystemVariable>::entries) {
+    const e_SystemVariable key = entry.value;
+    if (IsUnread(key)) continue;
+    auto found = rows.find(key);
+    if (found == rows.end()) {
+      problems.AddToTable<l_SystemVariable>("key " + std::string(entry.name) + " is missing");
+      continue;
+    }
+    const l_SystemVariable& row = *found->second;
+    if (row.Type() != l_SystemVariable::kIntegerType && row.Type() != l_SystemVariable::kTextType) {
+      problems.AddAt(row, "Type " + CsvCell::Quoted(row.Type()) + " of " + row.Code() + " is no type (" +
+                              std::string(l_SystemVariable::kIntegerType) + " or " +
+                              std::string(l_SystemVariable::kTextType) + ")");
+      continue;
+    }
+    if (IsText(key)) continue;
+    std::int32_t value = 0;
+    try {
+      value = CsvCell::ToPlainInteger(row.Data());
+    } catch (const std::logic_error& failure) {
+      problems.AddAt(row, row.Code() + " is read as a whole number: " + failure.what());
+      continue;
+    }
+    if (IsPercentChance(key)) RequirePercent(problems, row, row.Code(), value);
+    if (IsTextId(key) && Loaded<l_Language>()) {
+      std::string fault = TextFault(texts, value);
+      if (!fault.empty()) problems.AddAt(row, row.Code() + " " + std::to_string(value) + " " + fault);
+    }
+  }
+}
+
+void TextTableCheck::CheckGuide(TableProblemList& problems) {
+  if (!Loaded<l_Guide>()) return;
+  const auto topics = KeysOf<l_Guide>([](const l_Guide& row) { return row.GuideCategory(); });
+  for (const l_GuideContents& row : l_GuideContents::Rows()) {
+    if (!topics.contains(row.GuideCategory())) {
+      problems.AddAt(row, "GuideCategory " + EnumName(row.GuideCategory()) +
+                              " has no l_Guide topic, the page is never shown");
+    }
+  }
+}
+
+}  // namespace tidebook

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "tables/CsvRow.h"
+#include "tables/TableRows.h"
+
+namespace tidebook {
+
+// Tips shown between voyage days.
+class l_DayMessage : public TableRows<l_DayMessage> {
+ public:
+  static constexpr std::string_view TableName = "l_DayMessage";
+
+  std::int32_t Id() const { return id; }
+  std::int32_t DayMessageLID() const { return dayMessageLID; }
+
+  static void SetFieldValues(l_DayMessage& row, const CsvRow& values);
+
+ private:
+  std::int32_t id = 0;
+  std::int32_t dayMessageLID = 0;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tables/CsvRow.h"
+#include "tables/TableRows.h"
+#include "tables/e_EffectType.h"
+
+namespace tidebook {
+
+// The stat catalogue: whether a stat is a percentage, its upper bound and its name.
+class l_EffectType : public TableRows<l_EffectType> {
+ public:
+  static constexpr std::string_view TableName = "l_EffectType";
+
+  std::int32_t Id() const { return id; }
+  e_EffectType EffectType() const { return effectType; }
+  std::int32_t ValueType() const { return valueType; }
+  std::int32_t MaxValue() const { return maxValue; }
+  std::int32_t EffectNameLID() const { return effectNameLID; }
+
+  // Strength, Fortitude and Insight: the three base stats the sailor displays set apart.
+  bool Is_Base() const;
+
+  // Rows by EffectType, copied so that a reload of the table
+  // cannot leave them dangling.
+  // Absent until set-up calls ListToDictionary.
+  static const std::optional<std::map<e_EffectType, l_EffectType>>& Dic();
+  // Throws TableError on the line of a second row with the same EffectType.
+  static void ListToDictionary();
+  static void Unload();
+
+  static void SetFieldValues(l_EffectType& row, const CsvRow& values);
+
+ private:
+  std::int32_t id = 0;
+  e_EffectType effectType{};
+  std::int32_t valueType = 0;
+  std::int32_t maxValue = 0;
+  std::int32_t effectNameLID = 0;
+};
+
+}  // namespace tidebook

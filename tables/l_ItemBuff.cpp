@@ -1,0 +1,49 @@
+#include "tables/l_ItemBuff.h"
+
+#include <optional>
+
+namespace tidebook {
+
+namespace {
+
+// A copy, so a later reload of the table cannot leave it dangling; kept in the source because a
+// member would need the row class complete inside its own definition.
+std::optional<l_ItemBuff>& Starving() {
+  static std::optional<l_ItemBuff> starving;
+  return starving;
+}
+
+}  // namespace
+
+const l_ItemBuff* l_ItemBuff::GetStarving() {
+  std::optional<l_ItemBuff>& starving = Starving();
+  if (!starving) {
+    const l_ItemBuff* found =
+        First([](const l_ItemBuff& row) { return row.BuffType() == e_BuffType::Starving; });
+    if (found != nullptr) starving = *found;
+  }
+  return starving ? &*starving : nullptr;
+}
+
+void l_ItemBuff::Unload() {
+  TableRows<l_ItemBuff>::Unload();
+  Starving().reset();
+}
+
+void l_ItemBuff::SetFieldValues(l_ItemBuff& row, const CsvRow& values) {
+  row.id = values.Int("Id");
+  row.buffNameLID = values.Int("BuffNameLID");
+  row.buffDescriptionLID = values.Int("BuffDescriptionLID");
+  row.buffType = values.Enum<e_BuffType>("BuffType");
+  row.iconName = values.Text("IconName");
+  row.effectId1 = values.Int("EffectId1");
+  row.effectId2 = values.Int("EffectId2");
+  row.effectId3 = values.Int("EffectId3");
+  row.naturalCureSail = values.Int("NaturalCureSail");
+  row.naturalCureDay = values.Int("NaturalCureDay");
+  row.clinicCureCost = values.Int("ClinicCureCost");
+  row.clinicCureTime = values.Int("ClinicCureTime");
+  row.loyalty = values.Int("Loyalty");
+}
+
+}  // namespace tidebook

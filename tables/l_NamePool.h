@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/utility/GameUtility.h"
+#include "tables/CsvRow.h"
+#include "tables/RandomRange.h"
+#include "tables/TableRows.h"
+
+namespace tidebook {
+
+// Recruits' names, grouped into pools that classes name.
+class l_NamePool : public TableRows<l_NamePool> {
+ public:
+  static constexpr std::string_view TableName = "l_NamePool";
+
+  std::int32_t Id() const { return id; }
+  std::int32_t PoolID() const { return poolID; }
+  std::int32_t NameLID() const { return nameLID; }
+
+  // A name of the pool drawn uniformly. Throws TableError when the pool is empty.
+  static const l_NamePool& GetRandom(std::int32_t pool_id, const RandomRange& random = GameUtility::Random);
+
+  static void SetFieldValues(l_NamePool& row, const CsvRow& values);
+
+ private:
+  std::int32_t id = 0;
+  std::int32_t poolID = 0;
+  std::int32_t nameLID = 0;
+};
+
+}  // namespace tidebook

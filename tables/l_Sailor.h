@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "services/utility/GameUtility.h"
+#include "tables/CsvRow.h"
+#include "tables/RandomRange.h"
+#include "tables/TableRows.h"
+#include "tables/e_ClassType.h"
+
+namespace tidebook {
+
+// One row per class and level. Level-1 rows are what captains and recruits start from; a higher
+// row holds what each stat rises by on reaching that level.
+class l_Sailor : public TableRows<l_Sailor> {
+ public:
+  static constexpr std::string_view TableName = "l_Sailor";
+
+  std::int32_t Id() const { return id; }
+  e_ClassType ClassID() const { return classID; }
+  std::int32_t Lv() const { return lv; }
+  std::int32_t NeedExp() const { return needExp; }
+  std::int32_t Strength() const { return strength; }
+  std::int32_t Fortitude() const { return fortitude; }
+  std::int32_t Insight() const { return insight; }
+  std::int32_t Combat() const { return combat; }
+  std::int32_t Sailing() const { return sailing; }
+  std::int32_t Fishing() const { return fishing; }
+  std::int32_t Foraging() const { return foraging; }
+  std::int32_t Exploring() const { return exploring; }
+  std::int32_t Gunnery() const { return gunnery; }
+  std::int32_t Medicine() const { return medicine; }
+  std::int32_t Carpentry() const { return carpentry; }
+  std::int32_t Persuade() const { return persuade; }
+  std::int32_t Intimidate() const { return intimidate; }
+  std::int32_t Luck() const { return luck; }
+  std::int32_t MaxCrew() const { return maxCrew; }
+  std::int32_t MaxMorale() const { return maxMorale; }
+  std::int32_t CaptainEffectID() const { return captainEffectID; }
+  std::int32_t ActiveSkillID() const { return activeSkillID; }
+  std::int32_t PassiveSkillID() const { return passiveSkillID; }
+
+  // Every level-1 row, in file order.
+  static std::vector<const l_Sailor*> GetBaseSailorList();
+  // A level-1 row drawn uniformly: the class and base of a new recruit. Throws TableError when
+  // the table has no level-1 row.
+  static const l_Sailor& GetRandom(const RandomRange& random = GameUtility::Random);
+  // The first row of the same class one level up; nullptr for no row or at the top level.
+  static const l_Sailor* GetNext(const l_Sailor* table);
+  // The first row of the same class one level down; nullptr for no row or at level 1.
+  static const l_Sailor* GetPrevious(const l_Sailor* table);
+  // The first row of the same class level_count levels away; nullptr when there is none.
+  static const l_Sailor* GetLevel(const l_Sailor* table, std::int32_t level_count);
+
+  static void SetFieldValues(l_Sailor& row, const CsvRow& values);
+
+ private:
+  std::int32_t id = 0;
+  e_ClassType classID{};
+  std::int32_t lv = 0;
+  std::int32_t needExp = 0;
+  std::int32_t strength = 0;
+  std::int32_t fortitude = 0;
+  std::int32_t insight = 0;
+  std::int32_t combat = 0;
+  std::int32_t sailing = 0;
+  std::int32_t fishing = 0;
+  std::int32_t foraging = 0;
+  std::int32_t exploring = 0;
+  std::int32_t gunnery = 0;
+  std::int32_t medicine = 0;
+  std::int32_t carpentry = 0;
+  std::int32_t persuade = 0;
+  std::int32_t intimidate = 0;
+  std::int32_t luck = 0;
+  std::int32_t maxCrew = 0;
+  std::int32_t maxMorale = 0;
+  std::int32_t captainEffectID = 0;
+  std::int32_t activeSkillID = 0;
+  std::int32_t passiveSkillID = 0;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tables/CsvRow.h"
+#include "tables/TableRows.h"
+#include "tables/e_ShipType.h"
+
+namespace tidebook {
+
+// One row per ship type: its picture and its name.
+class l_ShipType : public TableRows<l_ShipType> {
+ public:
+  static constexpr std::string_view TableName = "l_ShipType";
+
+  std::int32_t Id() const { return id; }
+  e_ShipType ShipType() const { return shipType; }
+  const std::string& DeckAssetName() const { return deckAssetName; }
+  const std::string& ShipAssetname() const { return shipAssetname; }
+  std::int32_t ShipNameLID() const { return shipNameLID; }
+
+  // Rows by ShipType, copied so that a reload of the table
+  // cannot leave them dangling.
+  // Absent until set-up calls ListToDictionary.
+  static const std::optional<std::map<e_ShipType, l_ShipType>>& Dic();
+  // Throws TableError on the line of a second row with the same ShipType.
+  static void ListToDictionary();
+  static void Unload();
+
+  static void SetFieldValues(l_ShipType& row, const CsvRow& values);
+
+ private:
+  std::int32_t id = 0;
+  e_ShipType shipType{};
+  std::string deckAssetName;
+  std::string shipAssetname;
+  std::int32_t shipNameLID = 0;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/Aes128Ecb.h"
+#include "platform/AtomicFile.h"
+#include "platform/Base64.h"
+#include "platform/BuildSettings.h"
+#include "support/SaveFolderFixture.h"
+
+namespace tidebook {
+namespace {
+
+using FileManagerTest = testing::SaveFolderFixture;
+
+TEST_F(FileManagerTest, SavedFileIsBase64OfAesUnderTheSaveKey) {
+  EXPECT_EQ(files().GetPath(), home_.path() + "/Save/");
+  const std::string text = "{\"name\":\"선장 Kim\"}";
+  files().SaveFile(text, "save_game");
+
+  const std::string stored = *AtomicFile::Read(SavePath("save_game"));
+  const Aes128Ecb cipher(BuildSettings::Current().SaveKey().substr(0, 16));
+  EXPECT_EQ(cipher.Decrypt(Base64::Decode(stored)), text);
+  EXPECT_EQ(stored.find_first_of("\r\n"), std::string::npos);
+  EXPECT_EQ(files().LoadFile("save_game"), text);
+}
+
+TEST_F(FileManagerTest, MissingAndEmptyFilesGiveNone) {
+  EXPECT_FALSE(files().Decrypt("").has_value());
+  EXPECT_FALSE(files().LoadFile("save_story0").has_value());
+  files().SaveFile("x", "save_story0");
+  AtomicFile::Write(SavePath("save_story0"), "");
+  EXPECT_FALSE(files().LoadFile("save_story0").has_value());
+  files().DeleteFile("save_story0");
+  EXPECT_EQ(SaveFolderNames(), std::vector<std::string>{});
+}
+
+TEST_F(FileManagerTest, UndecodableFilesThrowNamingTheFile) {
+  // The first block of a two-block text decrypts to "sixteen bytes!!!", whose last byte is no padding.
+  const std::string first_block = files().CreateRijndaelManaged().Encrypt("sixteen bytes!!!").substr(0, 16);
+  for (const std::string& content : {std::string("not base64!"), Base64::Encode(first_block), Base64::Encode("short")}) {
+    files().SaveFile("x", "l_Ship");
+    AtomicFile::Write(SavePath("l_Ship"), content);
+    try {
+      files().LoadFile("l_Ship");
+      ADD_FAILURE() << content << " was accepted";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_NE(std::string(failure.what()).find(SavePath("l_Ship")), std::string::npos) << failure.what();
+    }
+  }
+}
+
+TEST_F(FileManagerTest, NamesThatLeaveTheSaveFolderAreRefused) {
+  for (const char* name : {"../prefs.json", "/etc/passwd", "a/b", "..", ".", "", "a\\b"}) {
+    EXPECT_THROW(files().SaveFile("x", name), std::invalid_argument) << name;
+    EXPECT_THROW(files().LoadFile(name), std::invalid_argument) << name;
+  }
+  EXPECT_FALSE(AtomicFile::Exists(home_ / "prefs.json"));
+}
+
+}  // namespace
+}  // namespace tidebook

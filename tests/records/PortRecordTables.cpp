@@ -1,0 +1,61 @@
+#include "PortRecordTables.h"
+
+#include <chrono>
+
+#include "tables/l_Cargo.h"
+#include "tables/l_EffectType.h"
+#include "tables/l_Port.h"
+#include "tables/l_Ship.h"
+#include "tables/l_ShipType.h"
+#include "tables/l_SystemVariable.h"
+
+namespace tidebook::testing {
+
+namespace {
+
+void UnloadAll() {
+  l_Ship::Unload();
+  l_ShipType::Unload();
+  l_EffectType::Unload();
+  l_Cargo::Unload();
+  l_Port::Unload();
+  l_SystemVariable::Unload();
+}
+
+}  // namespace
+
+PortRecordTables::PortRecordTables() : clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
+  UnloadAll();
+  l_Ship::LoadFromCSV(
+      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
+      "1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30\n"
+      "2,Sloop,2,500,90,15,25,1,1,50,1,0,0,45\n"
+      "3,Brigantine,1,0,60,80,20,2,6,200,4,0,0,30\n");
+  l_ShipType::LoadFromCSV("Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,7001\n");
+  l_ShipType::ListToDictionary();
+  l_EffectType::LoadFromCSV(
+      "Id,EffectType,ValueType,MaxValue,EffectNameLID\n"
+      "40,Durability,0,999,1\n41,Speed,0,50,1\n42,Gun,0,99,1\n43,Crew,0,8,1\n44,Food,0,999,1\n45,Cargo,0,9,1\n");
+  l_EffectType::ListToDictionary();
+  l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n11,1,1,Icon,120\n12,1,1,Icon,35\n");
+  l_Port::LoadFromCSV(
+      "Id,FacilityType,SlotType,SlotOrder,SlotLv,UnlockCost,Cost,Time,CureRate,ADtime,MaxStorage,Produce,"
+      "ProduceTime,BoostTime,FacilityAssetname\n"
+      "1,Tavern,Recruit,1,1,0,100,600,0,120,0,0,0,0,A\n"
+      "2,Tavern,MoraleCure,2,1,300,50,300,40,60,0,0,0,0,A\n"
+      "3,Clinic,Cure,1,1,200,0,0,0,90,0,0,0,0,A\n"
+      "4,Tavern,Recruit,3,1,800,100,600,0,120,0,0,0,0,A\n"
+      "5,Clinic,Cure,2,1,400,0,0,0,90,0,0,0,0,A\n");
+  l_SystemVariable::LoadFromCSV(
+      "Id,Code,Data,Type,Desc\n"
+      "1,BaseShipName,{0}'s {1},string,\n"
+      "2,TutorialFirstSailorTime,30,int,\n");
+  Clock::SetCurrent(&clock);
+}
+
+PortRecordTables::~PortRecordTables() {
+  Clock::SetCurrent(nullptr);
+  UnloadAll();
+}
+
+}  // namespace tidebook::testing

@@ -1,0 +1,140 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/AtomicFile.h"
+#include "records/RecordJson.h"
+#include "rules/DataController.h"
+#include "support/SaveFolderFixture.h"
+
+namespace tidebook {
+namespace {
+
+using Names = std::vector<std::string>;
+
+class DataControllerTest : public testing::SaveFolderFixture {
+ protected:
+  DataController& Started() {
+    controller_.Initialize();
+    controller_.Load();
+    return controller_;
+  }
+
+  // The story files of a previous run: slot 0 holds a story, slot 1 is empty.
+  void WriteTwoSlotsWithOneStory() {
+    d_Game game;
+    game.open_slot_count = 2;
+    files().SaveFile(RecordJson::ToText(game), "save_game");
+    d_Story story;
+    story.sailor_last_id = 9;
+    files().SaveFile(RecordJson::ToText(story), "save_story0");
+  }
+
+  static bool StartsWith(const std::string& text, const std::string& prefix) {
+    return text.rfind(prefix, 0) == 0;
+  }
+
+  DataController controller_;
+};
+
+TEST_F(DataControllerTest, FirstStartWritesOnlyTheSystemRecordWithDefaults) {
+  DataController& controller = Started();
+  EXPECT_EQ(SaveFolderNames(), Names{"save_game"});
+  EXPECT_EQ(files().LoadFile("save_game"),
+            R"({"tutorial_finished":false,"cur_story_index":0,"open_slot_count":2,)"
+            R"("bgm_volume":1.0,"sfx_volume":1.0,"language":1})");
+  EXPECT_EQ(controller.list_story().size(), 2u);
+  EXPECT_EQ(controller.cur_story(), nullptr);
+  EXPECT_FALSE(controller.HasLoadProblem());
+}
+
+TEST_F(DataControllerTest, AnEmptySystemFileIsAFirstStart) {
+  files().SaveFile("x", "save_game");
+  AtomicFile::Write(SavePath("save_game"), "");
+  Started();
+  d_Game written;
+  written.open_slot_count = 0;
+  RecordJson::FromText(files().LoadFile("save_game").value_or(""), written);
+  EXPECT_EQ(written.open_slot_count, 2);
+  EXPECT_FALSE(controller_.HasLoadProblem());
+}
+
+TEST_F(DataControllerTest, StoriesAndSettingsSurviveARestart) {
+  WriteTwoSlotsWithOneStory();
+  DataController& controller = Started();
+  ASSERT_NE(controller.cur_story(), nullptr);
+  EXPECT_EQ(controller.cur_story()->sailor_last_id, 9);
+  EXPECT_EQ(controller.list_story()[1], nullptr);
+  controller.cur_story()->tutorial_state = eTutorial::Tuto4_6;
+  controller.Set_SFXVolume(0.3f);
+  controller.Set_Language(eLanguage::Korean);
+  controller.Save();
+
+  DataController restarted;
+  restarted.Initialize();
+  restarted.Load();
+  EXPECT_EQ(restarted.cur_story()->tutorial_state, eTutorial::Tuto4_6);
+  EXPECT_EQ(restarted.SFX_Volume(), 0.3f);
+  EXPECT_EQ(restarted.Language(), eLanguage::Korean);
+  EXPECT_EQ(SaveFolderNames(), (Names{"save_game", "save_story0"}));
+}
+
+TEST_F(DataControllerTest, SavingWithTheCurrentSlotEmptyWritesNoStory) {
+  WriteTwoSlotsWithOneStory();
+  DataController& controller = Started();
+  controller.data_game().cur_story_index = 1;
+  controller.Save_Story();
+  controller.data_game().cur_story_index = 7;
+  controller.Save();
+  EXPECT_EQ(SaveFolderNames(), (Names{"save_game", "save_story0"}));
+}
+
+TEST_F(DataControllerTest, AnUnreadableSystemSaveIsKeptAsideWithItsStoriesAndTheGameStartsFresh) {
+  WriteTwoSlotsWithOneStory();
+  const std::string broken_save = files().Encrypt("{\"open_slot_count\":");
+  AtomicFile::Write(SavePath("save_game"), broken_save);
+  const std::string story = *AtomicFile::Read(SavePath("save_story0"));
+
+  DataController& controller = Started();
+  EXPECT_TRUE(controller.HasLoadProblem());
+  EXPECT_NE(controller.LoadProblem().find("save_game"), std::string::npos) << controller.LoadProblem();
+  EXPECT_EQ(controller.data_game().open_slot_count, 2);
+  EXPECT_EQ(controller.cur_story(), nullptr);
+
+  const Names names = SaveFolderNames();
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_EQ(names[0], "save_game");
+  ASSERT_TRUE(StartsWith(names[1], "save_game.corrupt-")) << names[1];
+  ASSERT_TRUE(StartsWith(names[2], "save_story0.corrupt-")) << names[2];
+  EXPECT_EQ(AtomicFile::Read(SavePath(names[1])), broken_save);
+  EXPECT_EQ(AtomicFile::Read(SavePath(names[2])), story);
+}
+
+TEST_F(DataControllerTest, EachKindOfDamageToTheSystemSaveIsHandled) {
+  files().SaveFile("", "save_game");
+  for (const std::string& damage : {std::string("%%%not base64%%%"), std::string("AAAAAAAAAAAAAAAAAAAAAA=="),
+                                    files().Encrypt("[]"), files().Encrypt("{\"open_slot_count\":-1}")}) {
+    AtomicFile::Write(SavePath("save_game"), damage);
+    DataController controller;
+    controller.Initialize();
+    controller.Load();
+    EXPECT_TRUE(controller.HasLoadProblem()) << damage;
+    EXPECT_EQ(files().LoadFile("save_game").has_value(), true) << "a fresh system save is written";
+  }
+}
+
+TEST_F(DataControllerTest, AnUnreadableStoryLeavesItsSlotEmptyAndIsKeptAside) {
+  WriteTwoSlotsWithOneStory();
+  AtomicFile::Write(SavePath("save_story1"), files().Encrypt("{\"sailor_last_id\":\"nine\"}"));
+  DataController& controller = Started();
+  EXPECT_EQ(controller.list_story()[0]->sailor_last_id, 9);
+  EXPECT_EQ(controller.list_story()[1], nullptr);
+  EXPECT_NE(controller.LoadProblem().find("save_story1"), std::string::npos);
+  const Names names = SaveFolderNames();
+  ASSERT_EQ(names.size(), 3u);
+  EXPECT_TRUE(StartsWith(names[2], "save_story1.corrupt-")) << names[2];
+}
+
+}  // namespace
+}  // namespace tidebook

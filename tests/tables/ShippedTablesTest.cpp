@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "tables/e_Language.h"
+#include "tables/l_Cargo.h"
+#include "tables/l_Guide.h"
+#include "tables/l_GuideContents.h"
+#include "tables/l_Language.h"
+#include "tables/l_SystemVariable.h"
+
+namespace tidebook {
+namespace {
+
+std::string ShippedTable(const std::string& name) {
+  std::ifstream file(std::filesystem::path(TIDEBOOK_RESOURCE_DIR) / "data/CsvTable/CSVOutput" / (name + ".csv"),
+                     std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The tables shipped with the game load as the game loads them and hold what the game asks of them.
+class ShippedTablesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    l_SystemVariable::Unload();
+    l_SystemVariable::LoadFromCSV(ShippedTable("l_SystemVariable"));
+    l_Language::Unload();
+    l_Language::LoadFromCSV(ShippedTable("l_Language"));
+    l_Cargo::LoadFromCSV(ShippedTable("l_Cargo"));
+    l_Guide::LoadFromCSV(ShippedTable("l_Guide"));
+    l_GuideContents::LoadFromCSV(ShippedTable("l_GuideContents"));
+  }
+  void TearDown() override {
+    l_SystemVariable::Unload();
+    l_Language::Unload();
+  }
+
+  static void ExpectTextInBothLanguages(std::int32_t lid) {
+    const l_Language* row = l_Language::First([lid](const l_Language& text) { return text.Id() == lid; });
+    ASSERT_NE(row, nullptr) << "no text for " << lid;
+    EXPECT_FALSE(row->ENG().empty()) << lid;
+    EXPECT_FALSE(row->KOR().empty()) << lid;
+    EXPECT_EQ(row->Code(), e_Language(lid).Name()) << lid;
+  }
+};
+
+TEST_F(ShippedTablesTest, EveryTuningKeyIsThereAndConverts) {
+  EXPECT_EQ(l_SystemVariable::Dic()->size(), EnumNames<e_SystemVariable>::entries.size());
+  for (const auto& entry : EnumNames<e_SystemVariable>::entries) {
+    if (entry.value == e_SystemVariable::BaseShipName) {
+      EXPECT_EQ(l_SystemVariable::GetData<std::string>(entry.value), "{0}'s {1}");
+    } else {
+      EXPECT_NO_THROW(l_SystemVariable::GetData<std::int32_t>(entry.value)) << entry.name;
+    }
+  }
+  EXPECT_LT(l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::RandomEventMinInterval),
+            l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::RandomEventMaxInterval));
+  EXPECT_LE(l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::DeckDialogueDelayMIN),
+            l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::DeckDialogueDelayMAX));
+}
+
+TEST_F(ShippedTablesTest, EveryInterfaceTextAndEveryTextTheTablesNameIsWritten) {
+  for (std::int32_t lid = 1; lid <= 160; ++lid) ExpectTextInBothLanguages(lid);
+  EXPECT_EQ(l_Cargo::Rows().size(), 12u);
+  for (const l_Cargo& cargo : l_Cargo::Rows()) {
+    ExpectTextInBothLanguages(cargo.CargoNameLID());
+    ExpectTextInBothLanguages(cargo.CargoDescLID());
+  }
+  for (const l_Guide& topic : l_Guide::Rows()) ExpectTextInBothLanguages(topic.GuideTypeTitleLID());
+  for (const l_GuideContents& page : l_GuideContents::Rows()) {
+    ExpectTextInBothLanguages(page.ContentsTitleLID());
+    ExpectTextInBothLanguages(page.ContentsLID());
+  }
+  for (auto key : {e_SystemVariable::SunkenMessage, e_SystemVariable::AllCrewMissingMessage}) {
+    ExpectTextInBothLanguages(l_SystemVariable::GetData<std::int32_t>(key));
+  }
+}
+
+TEST_F(ShippedTablesTest, EveryGuideTopicHasPagesAndTheTableOfTablesListsTheShippedFiles) {
+  for (const l_Guide& topic : l_Guide::Rows()) {
+    EXPECT_NE(l_GuideContents::First([&](const l_GuideContents& page) {
+                return page.GuideCategory() == topic.GuideCategory();
+              }),
+              nullptr);
+  }
+  std::istringstream info(ShippedTable("l_TableInfo"));
+  std::string line;
+  std::getline(info, line);
+  std::set<std::string> listed;
+  while (std::getline(info, line)) {
+    if (!line.empty()) listed.insert(line.substr(0, line.find(',')));
+  }
+  std::set<std::string> shipped;
+  for (const auto& entry :
+       std::filesystem::directory_iterator(std::filesystem::path(TIDEBOOK_RESOURCE_DIR) / "data/CsvTable/CSVOutput")) {
+    if (entry.path().extension() == ".csv" && entry.path().stem() != "l_TableInfo") {
+      shipped.insert(entry.path().stem().string());
+    }
+  }
+  EXPECT_EQ(listed, shipped) << "every shipped table is listed, and every listed one is shipped";
+  for (const std::string& table : listed) EXPECT_FALSE(ShippedTable(table).empty()) << table;
+}
+
+}  // namespace
+}  // namespace tidebook
