@@ -11,8 +11,9 @@ namespace tidebook {
 
 namespace {
 
-template <typename Entry>
-Entry* EntryAt(std::vector<Entry>& list, std::int32_t index) {
+// None for an index outside the list.
+template <typename List>
+auto EntryAt(List& list, std::int32_t index) -> decltype(&list[0]) {
   if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return nullptr;
   return &list[static_cast<std::size_t>(index)];
 }
@@ -112,10 +113,11 @@ bool d_Story::InsertOnBoardSailor(std::int32_t sailor_id) {
 }
 
 bool d_Story::Is_FullShip() const {
-  if (select_ship_index < 0 || static_cast<std::size_t>(select_ship_index) >= list_ship.size()) return true;
-  const d_Ship& ship = list_ship[static_cast<std::size_t>(select_ship_index)];
-  // At or over the limit: a ship whose Crew stat fell below its crew takes nobody more.
-  return static_cast<std::size_t>(std::max(0, ship.GetStat(e_EffectType::Crew))) <= list_ship_crew_id.size() + 1;
+  const d_Ship* ship = EntryAt(list_ship, select_ship_index);
+  if (!ship) return true;
+  // At or over the limit, the captain counted: a ship whose Crew stat is below its crew takes
+  // nobody more.
+  return static_cast<std::size_t>(std::max(0, ship->GetStat(e_EffectType::Crew))) <= list_ship_crew_id.size() + 1;
 }
 
 void d_Story::RemoveOnBoardSailor(std::int32_t sailor_id) {
@@ -210,7 +212,8 @@ void d_Story::InsertAccrueNode(std::int32_t id) {
 }
 
 bool d_Story::UnlockShip(e_ShipType type) {
-  const auto found = std::find_if(list_ship.begin(), list_ship.end(), [type](const d_Ship& ship) { return ship.Type() == type; });
+  const auto found =
+      std::find_if(list_ship.begin(), list_ship.end(), [type](const d_Ship& ship) { return ship.Type() == type; });
   if (found == list_ship.end() || !found->is_lock) return false;
   found->Unlock();
   return true;

@@ -84,7 +84,7 @@ class d_Story : public d_Base {
 
   // A voyage is under way and has not ended yet.
   bool Is_Sailing() const { return data_sail.is_sailing && !data_sail.is_finish; }
-  // None for a negative index.
+  // None for a negative index (or one past the list).
   d_Ship* Cur_Ship();
   d_Pet* Cur_Pet();
 
@@ -97,8 +97,9 @@ class d_Story : public d_Base {
   void CreateGold();
   void CreateAchievement();
 
-  // Both false when no ship is ready, the ship is full or nobody of the crew has the id.
+  // False when no ship is ready, the ship is full or nobody of the crew has the id.
   bool InsertOnBoardSailor(std::int32_t sailor_id);
+  // True without a ready ship, or once the ship's Crew stat is reached (the captain counts).
   bool Is_FullShip() const;
   void RemoveOnBoardSailor(std::int32_t sailor_id);
   bool Is_FullCrew() const;

@@ -103,7 +103,12 @@ StoryTables::StoryTables()
                                   {"FreeStorySlot", "2"},
                                   {"BattleTurnCount", "10"},
                                   {"BattleWinPoint", "20"},
-                                  {"SearchingCardCount", "6"}}),
+                                  {"SearchingCardCount", "6"},
+                                  {"Morale1", "20"},
+                                  {"Morale2", "40"},
+                                  {"Morale3", "60"},
+                                  {"Morale4", "80"},
+                                  {"Morale5", "95"}}),
       clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
   l_EffectType::LoadFromCSV(

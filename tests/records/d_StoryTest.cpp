@@ -173,6 +173,30 @@ TEST_F(d_StoryTest, AShipTypeUnlocksOnce) {
   EXPECT_FALSE(story_.UnlockShip(e_ShipType::Galleon)) << "no ship of that type";
 }
 
+std::vector<std::string> KeysOf(const std::string& text) {
+  const RecordJson::Json object = RecordJson::Parse(text);
+  std::vector<std::string> keys;
+  for (const auto& item : object.items()) keys.push_back(item.key());
+  return keys;
+}
+
+TEST_F(d_StoryTest, StoredKeysFollowTheDeclarationOrder) {
+  using Keys = std::vector<std::string>;
+  story_.SaveSetting();
+  EXPECT_EQ(KeysOf(RecordJson::ToText(story_)),
+            (Keys{"tutorial_finished", "is_first", "total_sail_count", "sailor_last_id", "select_ship_index",
+                  "select_pet_index", "select_chapter_id", "tutorial_state", "data_sail", "data_wallet", "data_tavern",
+                  "data_clinic", "data_captain", "data_recruited", "data_achievement", "list_crew", "list_ship",
+                  "list_pet", "list_chapter", "list_ship_crew_id", "list_acc_event_node"}));
+  EXPECT_EQ(KeysOf(RecordJson::ToText(story_.data_wallet)),
+            (Keys{"gold", "gold_sail", "gold_remain", "food", "max_food"}));
+  EXPECT_EQ(KeysOf(RecordJson::ToText(story_.data_achievement)),
+            (Keys{"achi_gold", "list_goal", "json_dic_achi_dis", "json_dic_achi_node", "json_dic_achi_item",
+                  "json_dic_achi_cargo", "captain_type"}));
+  EXPECT_EQ(RecordJson::ToText(story_.list_pet[0]), R"({"id":1,"event_type":0})");
+  EXPECT_EQ(RecordJson::ToText(story_.list_chapter[0]), R"({"id":1,"acc_nmile":0})");
+}
+
 TEST_F(d_StoryTest, LoadingAppendsChaptersAndShipsNewToTheTables) {
   story_.list_chapter[0].acc_nmile = 40;
   story_.SaveSetting();

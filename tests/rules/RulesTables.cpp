@@ -138,8 +138,8 @@ RulesTables::RulesTables()
       "1,Buccaneer,0,0,10000,10100,1,0,0,0,e\n2,Renegade,0,0,10001,10101,2,0,0,0,e\n");
   l_NamePool::LoadFromCSV("Id,PoolID,NameLID\n1,1,10800\n2,2,10801\n");
   l_Language::LoadFromCSV(
-      "Id,Code,ENG,KOR,Desc\n1,Captain1,Anne,앤,\n2,Captain2,Jack,잭,\n3,NamePoolM1,Tom,톰,\n4,NamePoolM2,Ned,네드,\n"
-      "5,ShipName1,Sloop,슬루프,\n6,ShipName2,Brig,브리그,\n");
+      "Id,Code,ENG,KOR,Desc\n10100,Captain1,Anne,앤,\n10101,Captain2,Jack,잭,\n10800,NamePoolM1,Tom,톰,\n"
+      "10801,NamePoolM2,Ned,네드,\n10200,ShipName1,Sloop,슬루프,\n10201,ShipName2,Brig,브리그,\n");
   l_ItemBuff::LoadFromCSV(
       "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
       "NaturalCureDay,ClinicCureCost,ClinicCureTime,Loyalty\n"
