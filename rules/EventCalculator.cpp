@@ -1,6 +1,7 @@
 #include "rules/EventCalculator.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -113,6 +114,30 @@ std::optional<d_Log> DurabilityLog(const d_Ship& ship, std::int32_t value, std::
 }
 
 }  // namespace
+
+d_Event EventCalculator::Calc_SailEvent(const d_Story& story, d_Sail& voyage, const d_Ship& ship) {
+  std::int64_t total = 0;
+  for (d_EventPool& pool : voyage.list_event_pool) {
+    pool.Setup_Condition(story, voyage, ship);
+    total += pool.rate;
+  }
+  d_Event event;
+  if (total <= 0) {
+    event.state = eEventState::End;
+    return event;
+  }
+  const std::int32_t drawn = GameUtility::Random(0, static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+  std::int64_t running = 0;
+  for (const d_EventPool& pool : voyage.list_event_pool) {
+    running += pool.rate;
+    if (running > drawn) {
+      event.Initialize(*pool.l_table);
+      break;
+    }
+  }
+  event.data_capture.Initialize(voyage.list_sailor, ship);
+  return event;
+}
 
 EventCalculator::ChoiceCondition EventCalculator::Calc_ChoiceCondition(const l_EventChoice* choice, d_Story& story) {
   ChoiceCondition result;

@@ -9,6 +9,7 @@
 
 namespace tidebook {
 
+class d_Event;
 class d_Sail;
 class d_Sailor;
 class d_Ship;
@@ -33,6 +34,11 @@ class EventCalculator {
     bool is_possibility = false;
     std::vector<d_Sailor*> sailors;  // the free crew members who meet it, for a sailor condition
   };
+
+  // The day's event, drawn from the chapter's pools by their weights now, with its capture taken.
+  // A day on which every weight is 0 is a quiet day: an empty event that is already finished,
+  // so the day goes straight to its end.
+  static d_Event Calc_SailEvent(const d_Story& story, d_Sail& voyage, const d_Ship& ship);
 
   // Nothing is possible without a choice.
   static ChoiceCondition Calc_ChoiceCondition(const l_EventChoice* choice, d_Story& story);

@@ -6,14 +6,17 @@
 #include "tables/EnumNames.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Cargo.h"
+#include "tables/l_Chapter.h"
 #include "tables/l_Class.h"
 #include "tables/l_ConditionType.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Effect.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Enemy.h"
+#include "tables/l_Event.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Language.h"
 #include "tables/l_LinkBuff.h"
@@ -23,6 +26,7 @@
 #include "tables/l_SailorAsset.h"
 #include "tables/l_Ship.h"
 #include "tables/l_ShipType.h"
+#include "tables/l_WeatherPool.h"
 
 namespace tidebook::testing {
 
@@ -31,14 +35,17 @@ namespace {
 void UnloadAll() {
   l_BaseMoraleCheck::Unload();
   l_Cargo::Unload();
+  l_Chapter::Unload();
   l_Class::Unload();
   l_ConditionType::Unload();
   l_DuelSkills::Unload();
   l_Effect::Unload();
   l_EffectType::Unload();
   l_Enemy::Unload();
+  l_Event::Unload();
   l_EventChoice::Unload();
   l_EventNode::Unload();
+  l_EventPool::Unload();
   l_ItemBuff::Unload();
   l_Language::Unload();
   l_LinkBuff::Unload();
@@ -48,6 +55,7 @@ void UnloadAll() {
   l_SailorAsset::Unload();
   l_Ship::Unload();
   l_ShipType::Unload();
+  l_WeatherPool::Unload();
 }
 
 bool IsPercentage(e_EffectType type) {
@@ -177,7 +185,9 @@ void LoadEventTables() {
       "19,Death,0,LastChoice,0\n"
       "20,ShipHP,-10,None,0\n"
       "21,Missing,0,Captain,0\n"
-      "22,AddItem,13,LastChoice,0\n");
+      "22,AddItem,13,LastChoice,0\n"
+      "23,ShipHP,-100,None,0\n"
+      "24,Gold,40,None,0\n");
   l_EventNode::LoadFromCSV(
       "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,"
       "EventChoiceID3,EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
@@ -191,7 +201,12 @@ void LoadEventTables() {
       "107,1,0,0,0,0,0,0,0,14,10,0,0,s\n"
       "108,1,0,0,0,0,0,0,0,0,0,0,0,s\n"
       "109,1,0,0,0,0,0,0,0,11,13,21,0,s\n"
-      "110,1,0,0,0,0,0,0,0,16,15,999,0,s\n");
+      "110,1,0,0,0,0,0,0,0,16,15,999,0,s\n"
+      "300,2,0,30,0,31,301,302,303,0,0,0,0,s\n"
+      "302,2,0,32,0,0,0,0,0,9,0,0,0,s\n"
+      "303,2,0,33,0,0,0,0,0,24,0,0,0,s\n"
+      "304,2,0,34,0,0,0,0,0,0,0,0,0,s\n"
+      "310,3,0,35,0,0,305,0,0,23,0,0,0,s\n");
   l_EventChoice::LoadFromCSV(
       "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
       "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
@@ -204,7 +219,30 @@ void LoadEventTables() {
       "205,0,None,0,None,0,0,Duel,99,Strength,Strength,0,101,-1,0,0,102,-1,0,0\n"
       "206,0,None,0,None,0,0,RevoltDuel,0,Strength,Strength,0,101,-1,0,0,102,-1,0,0\n"
       "207,0,None,0,None,0,0,None,0,None,None,0,777,-1,0,0,-1,-1,0,0\n"
-      "208,0,None,0,None,0,0,None,0,None,None,0,101,108,0,50,-1,-1,0,0\n");
+      "208,0,None,0,None,0,0,None,0,None,None,0,101,108,0,50,-1,-1,0,0\n"
+      "301,0,None,0,None,0,41,None,0,None,None,1,302,-1,0,0,-1,-1,0,0\n"
+      "302,0,None,0,None,0,42,Duel,1,Strength,Strength,0,303,-1,0,0,304,-1,0,0\n"
+      "303,0,None,0,None,0,43,Searching,3,Insight,None,0,303,-1,0,0,304,-1,0,0\n"
+      "305,0,None,0,None,0,45,None,0,None,None,0,304,-1,0,0,-1,-1,0,0\n");
+  l_Event::LoadFromCSV("ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,0,100,i,o\n2,0,300,i,o\n3,0,310,i,o\n");
+  l_EventPool::LoadFromCSV(
+      "ID,EventPoolID,EventID,BaseEventRate,EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,"
+      "EventAddConditionRate1,EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,"
+      "EventAddConditionRate2,EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,"
+      "EventAddConditionRate3,EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,"
+      "EventAddConditionRate4,EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,"
+      "EventAddConditionRate5\n"
+      "1,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "2,2,3,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
+  // The weather never turns: a clear sky whatever the luck.
+  l_WeatherPool::LoadFromCSV(
+      "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
+      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n");
+  l_Chapter::LoadFromCSV(
+      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
+      "MoraleDecrease,EventPool1,EventPool2\n"
+      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n");
 }
 
 template <typename Row, typename Id>
@@ -225,7 +263,28 @@ VoyageTables::VoyageTables()
                                   {"BaseShipName", "{0}'s {1}"},
                                   {"BattleTurnCount", std::to_string(kTurnCount)},
                                   {"BattleWinPoint", std::to_string(kWinPoint)},
-                                  {"SearchingCardCount", "6"}}) {
+                                  {"SearchingCardCount", "6"},
+                                  {"BaseSpeedRatio", "100"},
+                                  {"SailingSkillContributeRatio", "10"},
+                                  {"ReturningSpeedRatio", "50"},
+                                  {"WeatherRatioClean", "100"},
+                                  {"WeatherRatioCloudy", "100"},
+                                  {"WeatherRatioRain", "100"},
+                                  {"WeatherRatioStorm", "100"},
+                                  {"WeatherRatioFog", "100"},
+                                  {"SailFoodVariation", "10"},
+                                  {"BaseMoraleVarience", "0"},
+                                  {"BaseFoodToMorale", "0"},
+                                  {"BaseFoodConsumption", "4"},
+                                  {"StarvingDay", "30"},
+                                  {"SunkenMessage", std::to_string(kSunkenText)},
+                                  {"AllCrewMissingMessage", std::to_string(kCrewLostText)},
+                                  {"AbondonSailingPenelty", "50"},
+                                  {"SailResultGoldToEXPRatio", "40"},
+                                  {"ExpBonusPer", "50"},
+                                  {"RepairTimeRatio", "50"},
+                                  {"FreeStorySlot", "2"},
+                                  {"MaxStorySlot", "3"}}) {
   UnloadAll();
   LoadCrewTables();
   LoadShipTables();
@@ -242,8 +301,7 @@ const l_Enemy& VoyageTables::Enemy(std::int32_t id) { return RowWithId<l_Enemy>(
 const l_EventChoice& VoyageTables::Choice(std::int32_t id) { return RowWithId<l_EventChoice>(id, &l_EventChoice::ID); }
 const l_EventNode& VoyageTables::Node(std::int32_t id) { return RowWithId<l_EventNode>(id, &l_EventNode::ID); }
 
-VoyageStory::VoyageStory(int recruits) : story_(std::make_unique<d_Story>()) {
-  d_Story& story = *story_;
+void FillPortStory(d_Story& story, int recruits) {
   const l_Sailor& row = l_Sailor::Rows().front();
   story.data_captain.initialize(-1, "Anne", row);
   for (int uid = 0; uid < recruits; ++uid) {
@@ -258,16 +316,24 @@ VoyageStory::VoyageStory(int recruits) : story_(std::make_unique<d_Story>()) {
   story.list_ship.front().Unlock();
   story.select_ship_index = 0;
   for (int uid = 0; uid < recruits; ++uid) story.InsertOnBoardSailor(uid);
+  story.CreateChapterList();
+  // Every crew member the same, so the tests choose who differs.
+  std::vector<d_Sailor*> crew{&story.data_captain};
+  for (d_Sailor& sailor : story.list_crew) crew.push_back(&sailor);
+  for (d_Sailor* sailor : crew) {
+    for (const e_EffectType type : {e_EffectType::Strength, e_EffectType::Sailing, e_EffectType::Fortitude}) {
+      VoyageStory::SetStat(*sailor, type, 3);
+    }
+  }
+}
+
+VoyageStory::VoyageStory(int recruits) : story_(std::make_unique<d_Story>()) {
+  d_Story& story = *story_;
+  FillPortStory(story, recruits);
   story.data_sail.OnBoard(story.data_captain, story.list_ship_crew);
   story.data_sail.is_sailing = true;
   story.Cur_Ship()->OnSail(100);
   story.data_wallet.OnSail(100);
-  // Every recruit the same, so the tests choose who differs.
-  for (d_Sailor* sailor : story.data_sail.list_sailor) {
-    for (const e_EffectType type : {e_EffectType::Strength, e_EffectType::Sailing, e_EffectType::Fortitude}) {
-      SetStat(*sailor, type, 3);
-    }
-  }
   AtNode(100);
 }
 

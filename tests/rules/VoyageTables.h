@@ -19,7 +19,9 @@ namespace tidebook::testing {
 // A small table set for voyages, built from CSV text: a Buccaneer class of two levels and a
 // Renegade class, morale levels that add no dice, duel skills and enemies, the condition
 // catalogue, event nodes, choices and results, items (a compass, a rum bottle that makes drunk,
-// a disease), two cargos, two pets, a Sloop and a locked Brigantine.
+// a disease), two cargos, two pets, a Sloop and a locked Brigantine. Chapter 1 draws event 2
+// (node 300: a delayed plain choice, a duel and a search), chapter 2 event 3 (a node that sinks
+// the ship), chapter 3 nothing at all; the sky stays clear.
 class VoyageTables {
  public:
   VoyageTables();
@@ -31,6 +33,8 @@ class VoyageTables {
   static constexpr std::int32_t kWinPoint = 20;
   enum Item : std::int32_t { kDisease = 10, kCompass = 13, kRum = 17 };
   enum Cargo : std::int32_t { kSpice = 11, kSilk = 12 };
+  static constexpr std::int32_t kSunkenText = 900;
+  static constexpr std::int32_t kCrewLostText = 901;
 
   static const l_DuelSkills& Skill(std::int32_t id);
   static const l_Enemy& Enemy(std::int32_t id);
@@ -39,6 +43,10 @@ class VoyageTables {
 
   TuningTable tuning;
 };
+
+// A story in port: the captain and the given number of Buccaneer recruits (uids 0, 1, ...) on
+// board the ready Sloop, the chapters known.
+void FillPortStory(d_Story& story, int recruits);
 
 // A story at sea: the captain and the given number of Buccaneer recruits (uids 0, 1, ...) on
 // board the Sloop with a whole hull of 40, 100 food and no voyage gold, and an event whose
