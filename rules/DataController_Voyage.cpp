@@ -44,7 +44,7 @@ void DataController::AddVisitedNode() {
 void DataController::StartSail(const l_Chapter& chapter) {
   d_Story& story = Story();
   d_Ship* ship = story.Cur_Ship();
-  if (!ship || story.Is_Sailing()) return;
+  if (!ship || story.data_sail.is_sailing) return;  // a finished voyage anchors first
   d_Sail& voyage = story.data_sail;
   d_Wallet& wallet = story.data_wallet;
   const std::int32_t food = ship->GetStat(e_EffectType::Food);
@@ -131,7 +131,8 @@ void DataController::ReturnShip() {
 
 void DataController::CheckSailFailure() {
   d_Sail* voyage = Voyage();
-  if (!voyage) return;
+  // An ended voyage has been paid out already; a second failure would pay it again.
+  if (!voyage || voyage->is_finish) return;
   const bool sunk = VoyageShip()->Is_Sunken();
   const bool lost = voyage->Is_AllDeath();
   if (sunk) voyage->cur_event.Add_DefaultLog(d_Log::Create_Text(Tuning(e_SystemVariable::SunkenMessage)));

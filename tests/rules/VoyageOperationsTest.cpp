@@ -151,6 +151,25 @@ TEST_F(VoyageOperationsTest, ASearchTurnsEachCardOnce) {
   EXPECT_EQ(event().list_default_log.back().Type, eLogType::Result_Dice);
 }
 
+TEST_F(VoyageOperationsTest, ADiceCheckSucceedsAboveTheChoiceValue) {
+  controller.StartSail(Chapter(4));
+  ToChoices();
+  ChooseWithCaptain(0);  // dice against 8 with strength 3 and sailing 3
+  EXPECT_EQ(event().state, eEventState::Ongoing);
+  controller.StartEventDice();
+  ASSERT_TRUE(event().data_dice.has_value());
+  const std::int32_t total = event().data_dice->total_point;
+  EXPECT_EQ(total, event().data_dice->dice_point + 6);
+  EXPECT_EQ(event().is_success, total > 8);
+  EXPECT_EQ(event().state, eEventState::Result);
+  EXPECT_EQ(event().show_log_line + 2, static_cast<std::int32_t>(event().list_default_log.size()));
+  const d_Log& line = event().list_default_log.back();
+  EXPECT_EQ(line.Type, eLogType::Result_Dice);
+  EXPECT_EQ(line.result_value, total);
+  controller.StartEventDice();
+  EXPECT_EQ(event().data_dice->total_point, total) << "a check is rolled once";
+}
+
 TEST_F(VoyageOperationsTest, ARefusingSailorCannotBePicked) {
   controller.StartSail(Chapter(1));
   ToChoices();

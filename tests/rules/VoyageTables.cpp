@@ -234,15 +234,16 @@ void LoadEventTables() {
       "EventAddConditionRate5\n"
       "1,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
       "2,2,3,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
+      "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "4,4,1,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
   // The weather never turns: a clear sky whatever the luck.
   l_WeatherPool::LoadFromCSV(
       "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
-      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n");
+      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n4,4,0,100,0,0,0,100,0\n");
   l_Chapter::LoadFromCSV(
       "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
       "MoraleDecrease,EventPool1,EventPool2\n"
-      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n");
+      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n4,0,0,c,4,1,3,0,4,0\n");
 }
 
 template <typename Row, typename Id>
