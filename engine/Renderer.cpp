@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace tidebook {
 
@@ -37,6 +38,8 @@ int SegmentsFor(float radius_pixels) {
 
 Renderer::Renderer(SDL_Renderer* native) : native_(native) {
   surfaces_.push_back(Surface{});
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(native_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
 }
 
@@ -216,13 +219,65 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const MeshVertex> vert
   Submit(texture, vertices, indices, transform);
 }
 
+namespace {
+
+MeshVertex Midpoint(const MeshVertex& a, const MeshVertex& b) {
+  auto mix = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+  return MeshVertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                    {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+                    {(a.uv.x + b.uv.x) * 0.5f, (a.uv.y + b.uv.y) * 0.5f}};
+}
+
+float LongestEdge(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+  auto length = [](const MeshVertex& p, const MeshVertex& q) {
+    return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+  };
+  return std::max({length(a, b), length(b, c), length(c, a)});
+}
+
+// SDL's software rasteriser loses texture-coordinate precision across large triangles (pages
+// come out as streaks); textured triangles are cut until no edge is longer than this.
+constexpr float kSoftwareTriangleEdge = 160.0f;
+
+void Subdivide(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int depth,
+               std::vector<MeshVertex>& out) {
+  if (depth == 0 || LongestEdge(a, b, c) <= kSoftwareTriangleEdge) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const MeshVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+  Subdivide(a, ab, ca, depth - 1, out);
+  Subdivide(ab, b, bc, depth - 1, out);
+  Subdivide(ca, bc, c, depth - 1, out);
+  Subdivide(ab, bc, ca, depth - 1, out);
+}
+
+}  // namespace
+
 void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertices,
                       std::span<const int> indices, const Affine2D& transform) {
   if (vertices.empty() || indices.empty()) return;
   const Affine2D full = view() * transform;
-  scratch_vertices_.assign(vertices.begin(), vertices.end());
-  for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
   SDL_Texture* native_texture = texture ? texture->native() : nullptr;
+  scratch_vertices_.clear();
+  scratch_indices_.clear();
+  if (native_texture && software_) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      MeshVertex corners[3];
+      for (int k = 0; k < 3; ++k) {
+        const int index = indices[i + k];
+        if (index < 0 || index >= static_cast<int>(vertices.size())) return;
+        corners[k] = vertices[static_cast<std::size_t>(index)];
+        corners[k].position = full.Apply(corners[k].position);
+      }
+      Subdivide(corners[0], corners[1], corners[2], 6, scratch_vertices_);
+    }
+    for (int i = 0; i < static_cast<int>(scratch_vertices_.size()); ++i) scratch_indices_.push_back(i);
+  } else {
+    scratch_vertices_.assign(vertices.begin(), vertices.end());
+    for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
+    scratch_indices_.assign(indices.begin(), indices.end());
+  }
   if (!native_texture) {
     const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
     SDL_SetRenderDrawBlendMode(native_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -235,8 +290,8 @@ void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertic
   const MeshVertex* first = scratch_vertices_.data();
   SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
                         reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
-                        static_cast<int>(scratch_vertices_.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+                        static_cast<int>(scratch_vertices_.size()), scratch_indices_.data(),
+                        static_cast<int>(scratch_indices_.size()), sizeof(int));
 }
 
 void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {

@@ -89,7 +89,9 @@ class Renderer {
 
   SDL_Renderer* native_;
   std::vector<Surface> surfaces_;
+  bool software_ = false;
   std::vector<MeshVertex> scratch_vertices_;
+  std::vector<int> scratch_indices_;
 };
 
 }  // namespace tidebook
