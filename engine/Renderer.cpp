@@ -58,15 +58,21 @@ void Renderer::FillRect(const RectF& rect, Color color, const Affine2D& transfor
   const Affine2D full = view() * transform;
   if (full.IsAxisAligned()) {
     const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
-    SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
-    // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
-    SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderFillRectF(native_, &output);
+    FillOutputRect(output.x, output.y, output.w, output.h, color);
     return;
   }
   const Vector2 corners[4] = {{rect.x, rect.y}, {rect.Right(), rect.y},
                               {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}};
   FillPolygon(corners, color, transform);
+}
+
+void Renderer::FillOutputRect(float x, float y, float w, float h, Color color) {
+  if (w <= 0.0f || h <= 0.0f) return;
+  const SDL_FRect output{x, y, w, h};
+  SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+  // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
+  SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(native_, &output);
 }
 
 void Renderer::StrokeRect(const RectF& rect, float thickness, Color color, const Affine2D& transform) {
@@ -103,22 +109,33 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, con
     return;
   }
   // Upright: three plain rectangles and four corner fans, none overlapping, so translucent
-  // colours stay even; plain rectangles are far cheaper than triangles in software.
-  FillRect({rect.x + radius, rect.y, rect.w - radius * 2, rect.h}, color, transform);
-  FillRect({rect.x, rect.y + radius, radius, rect.h - radius * 2}, color, transform);
-  FillRect({rect.Right() - radius, rect.y + radius, radius, rect.h - radius * 2}, color, transform);
+  // colours stay even; plain rectangles are far cheaper than triangles in software. Worked out
+  // in whole output pixels so the pieces meet without seams.
+  const Vector2 top_left = full.Apply({rect.x, rect.y});
+  const float x0 = std::round(top_left.x), x1 = std::round(top_left.x + rect.w * full.a);
+  const float y0 = std::round(top_left.y), y1 = std::round(top_left.y + rect.h * full.d);
+  const float xl = std::round(x0 + radius * full.a), xr = std::max(xl, std::round(x1 - radius * full.a));
+  const float yt = std::round(y0 + radius * full.d), yb = std::max(yt, std::round(y1 - radius * full.d));
+  FillOutputRect(xl, y0, xr - xl, y1 - y0, color);
+  FillOutputRect(x0, yt, xl - x0, yb - yt, color);
+  FillOutputRect(xr, yt, x1 - xr, yb - yt, color);
+  const Vector2 centres_px[4] = {{xr, yb}, {xl, yb}, {xl, yt}, {xr, yt}};
+  const Vector2 radii_px[4] = {{x1 - xr, y1 - yb}, {xl - x0, y1 - yb}, {xl - x0, yt - y0}, {x1 - xr, yt - y0}};
   std::vector<MeshVertex> vertices;
   std::vector<int> indices;
   vertices.reserve(static_cast<std::size_t>(segments + 2) * 4);
   for (int quarter = 0; quarter < 4; ++quarter) {
     const int centre = static_cast<int>(vertices.size());
-    vertices.push_back({centres[quarter], color, {}});
+    vertices.push_back({centres_px[quarter], color, {}});
     for (int i = 0; i <= segments; ++i) {
-      vertices.push_back({corner_point(quarter, i), color, {}});
+      const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+      vertices.push_back({{centres_px[quarter].x + std::cos(angle) * radii_px[quarter].x,
+                           centres_px[quarter].y + std::sin(angle) * radii_px[quarter].y},
+                          color, {}});
       if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
     }
   }
-  Submit(nullptr, vertices, indices, transform);
+  SubmitOutput(nullptr, vertices, indices);
 }
 
 void Renderer::FillEllipse(const RectF& bounds, Color color, const Affine2D& transform) {
@@ -278,6 +295,12 @@ void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertic
     for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
     scratch_indices_.assign(indices.begin(), indices.end());
   }
+  SubmitOutput(texture, scratch_vertices_, scratch_indices_);
+}
+
+void Renderer::SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* native_texture = texture ? texture->native() : nullptr;
   if (!native_texture) {
     const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
     SDL_SetRenderDrawBlendMode(native_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
@@ -287,11 +310,11 @@ void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertic
     SDL_SetTextureAlphaMod(native_texture, 255);
   }
   constexpr int stride = sizeof(MeshVertex);
-  const MeshVertex* first = scratch_vertices_.data();
+  const MeshVertex* first = vertices.data();
   SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
                         reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
-                        static_cast<int>(scratch_vertices_.size()), scratch_indices_.data(),
-                        static_cast<int>(scratch_indices_.size()), sizeof(int));
+                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                        sizeof(int));
 }
 
 void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {
