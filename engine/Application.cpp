@@ -180,14 +180,21 @@ void Application::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // Fingers come in 0..1 of the window; only the first finger is the pointer.
-      if (event.tfinger.fingerId != 0 && SDL_GetNumTouchFingers(event.tfinger.touchId) > 1) break;
+      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      if (event.type == SDL_FINGERDOWN && !pointer_finger_) pointer_finger_ = event.tfinger.fingerId;
+      if (!pointer_finger_ || *pointer_finger_ != event.tfinger.fingerId) break;
+      // Fingers come in 0..1 of the window.
       int width = 0, height = 0;
       SDL_GetRendererOutputSize(native_renderer_, &width, &height);
       const Vector2 point = view_.Inverse().Apply({event.tfinger.x * width, event.tfinger.y * height});
-      if (event.type == SDL_FINGERDOWN) input_.PointerDown(point);
-      else if (event.type == SDL_FINGERMOTION) input_.PointerMove(point);
-      else input_.PointerUp(point);
+      if (event.type == SDL_FINGERDOWN) {
+        input_.PointerDown(point);
+      } else if (event.type == SDL_FINGERMOTION) {
+        input_.PointerMove(point);
+      } else {
+        input_.PointerUp(point);
+        pointer_finger_.reset();
+      }
       break;
     }
     case SDL_TEXTINPUT:

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -108,6 +109,7 @@ class Application {
   bool quitting_ = false;
   int exit_code_ = 0;
   bool fullscreen_ = false;
+  std::optional<std::int64_t> pointer_finger_;
   Application* previous_current_ = nullptr;
 };
 
