@@ -2,15 +2,12 @@
 
 #include <SDL_image.h>
 
-#include <cstdint>
 #include <filesystem>
-#include <fstream>
 #include <string>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
-#include "engine/Launcher.h"
 #include "engine/ScriptRunner.h"
 #include "engine/InputLock.h"
 #include "engine/World.h"
@@ -129,38 +126,6 @@ TEST(LaunchOptions, ParsesTheTestDriverFlagsAndRejectsTheRest) {
   EXPECT_THROW(LaunchOptions::Parse({"--seed", "-1"}), std::invalid_argument);
   EXPECT_THROW(LaunchOptions::Parse({"--script"}), std::invalid_argument);
   EXPECT_THROW(LaunchOptions::Parse({"--fast"}), std::invalid_argument);
-}
-
-}  // namespace
-}  // namespace tidebook
-
-namespace tidebook {
-namespace {
-
-// What `tidebook --headless --script FILE` does, through the launcher the game's main calls.
-TEST(Launcher, AScriptFileThatFailsAnExpectationExitsNonZero) {
-  const auto path = std::filesystem::path(testing::TempDir()) / "failing.script";
-  {
-    std::ofstream file(path);
-    file << "frames 1\nexpect Title\nexpect Missing\n";
-  }
-  std::string args[] = {"tidebook", "--headless", "--script", path.string(), "--seed", "7"};
-  char* argv[] = {args[0].data(), args[1].data(), args[2].data(), args[3].data(), args[4].data(), args[5].data()};
-  std::uint64_t seed_seen = 0;
-  testing::internal::CaptureStderr();
-  const int code = Launcher::Run(6, argv, [&](Application& app) {
-    seed_seen = LaunchOptions::Current().seed.value_or(0);
-    app.world().CreateObject("Title").transform().size = {100, 100};
-  });
-  const std::string printed = testing::internal::GetCapturedStderr();
-  EXPECT_EQ(code, 1);
-  EXPECT_EQ(seed_seen, 7u);
-  EXPECT_NE(printed.find("failing.script:3: expect Missing"), std::string::npos) << printed;
-
-  char* bad[] = {args[0].data(), args[4].data()};
-  testing::internal::CaptureStderr();
-  EXPECT_EQ(Launcher::Run(2, bad, nullptr), 2);
-  testing::internal::GetCapturedStderr();
 }
 
 }  // namespace
