@@ -3,14 +3,17 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/AudioSystem.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ScriptRunner.h"
+#include "engine/widgets/Button.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
 #include "platform/PlatformLog.h"
 #include "records/FileManager.h"
 #include "rules/DataController.h"
+#include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
 
 namespace {
@@ -51,6 +54,10 @@ int main(int argc, char** argv) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
+  AudioSystem audio;
+  Button::SetClickSound([] {
+    if (SoundManager* sounds = SoundManager::I()) sounds->PlayOnce(AudioSystem::FindClip("Sound/UI/Button"));
+  });
   app.SetSaveRequestListener(SaveOnRequest);
   RegisterGameScenes(app.world().scenes());
   IngameSceneManager::SetInterfaceBuilder(LoadTablesAndSaves);

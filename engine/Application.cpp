@@ -212,6 +212,7 @@ void Application::HandleEvent(const SDL_Event& event) {
 }
 
 void Application::DrawDesk() {
+  if (!desk_) desk_ = art_->GeneratedTexture(ArtLibrary::Generated::Desk);
   if (!desk_) {
     renderer_->Clear(kDeskColor);
     return;

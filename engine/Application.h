@@ -61,7 +61,8 @@ class Application {
   void SetSaveRequestListener(std::function<void()> listener) { save_listener_ = std::move(listener); }
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
-  // Fills the letterbox margins (and the canvas below everything) with this texture, tiled.
+  // Fills the letterbox margins (and the canvas below everything) with this texture, tiled;
+  // the generated wood unless set.
   void SetDesk(TexturePtr desk) { desk_ = std::move(desk); }
 
   // Runs frames until quit or max_frames; the exit code is what RequestQuit gave (0 otherwise).

@@ -20,6 +20,14 @@ SDL_Rect ToPixelRect(const RectF& rect) {
   return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// Edges rounded to whole pixels the same way for every rectangle, so pieces that share an edge
+// (a rounded rectangle's parts, a 9-slice) meet without a seam.
+SDL_FRect SnapToPixels(Vector2 corner, float width, float height) {
+  const float left = std::round(corner.x);
+  const float top = std::round(corner.y);
+  return SDL_FRect{left, top, std::round(corner.x + width) - left, std::round(corner.y + height) - top};
+}
+
 // Points around an ellipse quarter by quarter, enough of them to look round at this size.
 int SegmentsFor(float radius_pixels) {
   return std::clamp(static_cast<int>(radius_pixels * 0.6f), 4, 48);
@@ -46,9 +54,10 @@ void Renderer::Clear(Color color) {
 void Renderer::FillRect(const RectF& rect, Color color, const Affine2D& transform) {
   const Affine2D full = view() * transform;
   if (full.IsAxisAligned()) {
-    const Vector2 corner = full.Apply({rect.x, rect.y});
-    const SDL_FRect output{corner.x, corner.y, rect.w * full.a, rect.h * full.d};
+    const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
     SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+    // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
+    SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderFillRectF(native_, &output);
     return;
   }
@@ -71,21 +80,42 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, con
     FillRect(rect, color, transform);
     return;
   }
-  const int segments = SegmentsFor(radius * (view() * transform).ScaleFactor()) / 4 + 2;
-  std::vector<Vector2> outline;
-  outline.reserve(static_cast<std::size_t>(segments) * 4);
+  const Affine2D full = view() * transform;
+  const int segments = SegmentsFor(radius * full.ScaleFactor()) / 4 + 2;
   const Vector2 centres[4] = {{rect.Right() - radius, rect.Bottom() - radius},
                               {rect.x + radius, rect.Bottom() - radius},
                               {rect.x + radius, rect.y + radius},
                               {rect.Right() - radius, rect.y + radius}};
+  auto corner_point = [&](int quarter, int i) {
+    const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+    return Vector2{centres[quarter].x + std::cos(angle) * radius, centres[quarter].y + std::sin(angle) * radius};
+  };
+  if (!full.IsAxisAligned()) {
+    std::vector<Vector2> outline;
+    outline.reserve(static_cast<std::size_t>(segments + 1) * 4);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      for (int i = 0; i <= segments; ++i) outline.push_back(corner_point(quarter, i));
+    }
+    FillPolygon(outline, color, transform);
+    return;
+  }
+  // Upright: three plain rectangles and four corner fans, none overlapping, so translucent
+  // colours stay even; plain rectangles are far cheaper than triangles in software.
+  FillRect({rect.x + radius, rect.y, rect.w - radius * 2, rect.h}, color, transform);
+  FillRect({rect.x, rect.y + radius, radius, rect.h - radius * 2}, color, transform);
+  FillRect({rect.Right() - radius, rect.y + radius, radius, rect.h - radius * 2}, color, transform);
+  std::vector<MeshVertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(static_cast<std::size_t>(segments + 2) * 4);
   for (int quarter = 0; quarter < 4; ++quarter) {
+    const int centre = static_cast<int>(vertices.size());
+    vertices.push_back({centres[quarter], color, {}});
     for (int i = 0; i <= segments; ++i) {
-      const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-      outline.push_back({centres[quarter].x + std::cos(angle) * radius,
-                         centres[quarter].y + std::sin(angle) * radius});
+      vertices.push_back({corner_point(quarter, i), color, {}});
+      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
     }
   }
-  FillPolygon(outline, color, transform);
+  Submit(nullptr, vertices, indices, transform);
 }
 
 void Renderer::FillEllipse(const RectF& bounds, Color color, const Affine2D& transform) {
@@ -135,12 +165,14 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
                         : source;
   const Affine2D full = view() * transform;
   if (full.IsAxisAligned()) {
-    const Vector2 corner = full.Apply({destination.x, destination.y});
-    const SDL_FRect output{corner.x, corner.y, destination.w * full.a, destination.h * full.d};
+    const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
+                                          destination.h * full.d);
     const SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                          static_cast<int>(src.h)};
     SDL_SetTextureColorMod(texture.native(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.native(), tint.a);
+    const bool copy_only = texture.opaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(texture.native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(native_, texture.native(), &input, &output);
     return;
   }
@@ -191,7 +223,11 @@ void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertic
   scratch_vertices_.assign(vertices.begin(), vertices.end());
   for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
   SDL_Texture* native_texture = texture ? texture->native() : nullptr;
-  if (native_texture) {
+  if (!native_texture) {
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(native_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetTextureBlendMode(native_texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native_texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(native_texture, 255);
   }

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/ArtLibrary.h"
 #include "engine/gallery/WidgetGallery.h"
 #include "tools/ToolCommand.h"
 
@@ -31,7 +30,6 @@ int RunGallery(const std::vector<std::string>& arguments) {
       ApplicationOptions options;
       options.headless = true;
       Application app(options);
-      app.SetDesk(app.art().GeneratedTexture(ArtLibrary::Generated::Desk));
       WidgetGallery::Build(app.world(), page, language);
       app.StepFrame();
       const std::filesystem::path shot = out_dir / (page + "_" + suffix + ".png");

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Mix_Chunk;
+
+namespace tidebook {
+
+// A sound held in memory as 16-bit mono samples, handed to the mixer when a device is open.
+class SoundClip {
+ public:
+  SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate);
+  SoundClip(const SoundClip&) = delete;
+  SoundClip& operator=(const SoundClip&) = delete;
+  ~SoundClip();
+
+  // From samples in -1..1 (clipped).
+  static std::vector<std::int16_t> ToPcm(const std::vector<float>& samples);
+
+  const std::string& path() const { return path_; }
+  const std::vector<std::int16_t>& samples() const { return samples_; }
+  int sample_rate() const { return sample_rate_; }
+  double Seconds() const { return static_cast<double>(samples_.size()) / sample_rate_; }
+
+  // The mixer's copy for the open device (made on first use), or none without a device.
+  Mix_Chunk* Chunk() const;
+
+ private:
+  void ReleaseChunk() const;
+
+  std::string path_;
+  std::vector<std::int16_t> samples_;
+  int sample_rate_;
+  mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::uint64_t chunk_device_ = 0;
+};
+
+}  // namespace tidebook

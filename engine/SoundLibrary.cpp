@@ -1,0 +1,112 @@
+#include "engine/SoundLibrary.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <future>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/EffectRenderer.h"
+#include "engine/NoteScore.h"
+#include "engine/TuneRenderer.h"
+#include "platform/PlatformLog.h"
+
+#ifndef TIDEBOOK_RESOURCE_DIR
+#define TIDEBOOK_RESOURCE_DIR "."
+#endif
+
+namespace tidebook {
+
+namespace {
+
+struct ClipOrder {
+  std::string where;  // file:line, for messages
+  std::string path;
+  std::string kind;
+  std::string source;
+};
+
+std::vector<ClipOrder> ReadManifest(const std::filesystem::path& manifest) {
+  std::ifstream file(manifest);
+  if (!file) {
+    PlatformLog::Error(manifest.string() + ": cannot read the sound manifest; the game runs without sounds");
+    return {};
+  }
+  std::vector<ClipOrder> orders;
+  std::string line;
+  for (int number = 1; std::getline(file, line); ++number) {
+    if (const std::size_t hash = line.find('#'); hash != std::string::npos) line.resize(hash);
+    std::istringstream words(line);
+    ClipOrder order{manifest.string() + ":" + std::to_string(number)};
+    if (!(words >> order.path)) continue;
+    std::string extra;
+    if (!(words >> order.kind >> order.source) || (words >> extra) ||
+        (order.kind != "effect" && order.kind != "tune")) {
+      PlatformLog::Error(order.where + ": a line is RESOURCE_PATH effect NAME or RESOURCE_PATH tune FILE");
+      continue;
+    }
+    orders.push_back(std::move(order));
+  }
+  return orders;
+}
+
+std::vector<float> Make(const ClipOrder& order, const std::filesystem::path& folder, int rate) {
+  if (order.kind == "effect") {
+    if (!EffectRenderer::Knows(order.source)) {
+      throw std::runtime_error(order.where + ": no sound effect named \"" + order.source + "\"");
+    }
+    return EffectRenderer::Render(order.source, rate);
+  }
+  return TuneRenderer::Render(NoteScore::Load(folder / order.source), rate);
+}
+
+std::string ResourceRoot() {
+  const char* overridden = std::getenv("TIDEBOOK_RESOURCE_DIR");
+  return overridden && *overridden ? overridden : TIDEBOOK_RESOURCE_DIR;
+}
+
+}  // namespace
+
+std::filesystem::path SoundLibrary::DefaultManifestPath() {
+  return std::filesystem::path(ResourceRoot()) / "assets" / "sound" / "clips.txt";
+}
+
+SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate) {
+  const std::vector<ClipOrder> orders = ReadManifest(manifest);
+  const std::filesystem::path folder = manifest.parent_path();
+  // Clips are independent: render them side by side, then keep them in manifest order.
+  std::vector<std::future<std::vector<float>>> renders;
+  renders.reserve(orders.size());
+  for (const ClipOrder& order : orders) {
+    renders.push_back(std::async(std::launch::async, [&order, &folder, sample_rate] {
+      return Make(order, folder, sample_rate);
+    }));
+  }
+  SoundLibrary library;
+  for (std::size_t i = 0; i < orders.size(); ++i) {
+    try {
+      library.Add(std::make_shared<SoundClip>(orders[i].path, SoundClip::ToPcm(renders[i].get()), sample_rate));
+    } catch (const std::exception& fault) {
+      PlatformLog::Error(std::string(fault.what()) + " (" + orders[i].path + " has no sound)");
+    }
+  }
+  return library;
+}
+
+const SoundClip* SoundLibrary::Find(std::string_view path) const {
+  const auto found = clips_.find(path);
+  return found == clips_.end() ? nullptr : found->second.get();
+}
+
+std::vector<std::string> SoundLibrary::Paths() const {
+  std::vector<std::string> paths;
+  for (const auto& [path, clip] : clips_) paths.push_back(path);
+  return paths;
+}
+
+void SoundLibrary::Add(std::shared_ptr<SoundClip> clip) {
+  std::string path = clip->path();
+  clips_[std::move(path)] = std::move(clip);
+}
+
+}  // namespace tidebook
