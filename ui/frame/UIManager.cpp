@@ -1,6 +1,10 @@
 #include "ui/frame/UIManager.h"
 
 #include "engine/GameObject.h"
+#include "engine/ViewRegistry.h"
+#include "frame/GameManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
 #include "engine/World.h"
 #include "ui/book/AutoFlip.h"
 #include "ui/frame/InterfaceViews.h"
@@ -51,6 +55,17 @@ Paper_Base* UIManager::Show_Forced_Paper(eUI_Paper paper) {
   Paper_Base* page = view->GetComponent<Paper_Base>();
   root_ui->Show_Forced_Paper(*page);
   return page;
+}
+
+Paper_Base* UIManager::Show_InGame() {
+  DataController* controller = GameManager::I()->DataController();
+  d_Story* story = controller ? controller->cur_story() : nullptr;
+  if (!story) return nullptr;
+  const eUI_Paper paper = story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port;
+  if (!ViewRegistry::Instance().Has("Prefabs/UI/Papers/" + PaperName(paper))) {
+    return Show_Paper(true, eUI_Paper::Page_Whereabouts);
+  }
+  return Show_Paper(true, paper);
 }
 
 Paper_Base* UIManager::Get_Current_Paper() const { return HasBook() ? root_ui->Get_Current_Paper() : nullptr; }

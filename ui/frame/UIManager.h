@@ -41,6 +41,9 @@ class UIManager : public Singleton<UIManager> {
     return dynamic_cast<T*>(Show_Paper(forward, paper));
   }
   Paper_Base* Show_Forced_Paper(eUI_Paper paper);
+  // Forward to the sail page when the current story is at sea, else to the port page (until
+  // those pages exist, to the page that says where the story stands).
+  Paper_Base* Show_InGame();
   Paper_Base* Get_Current_Paper() const;
   bool IsTurning() const;
 
