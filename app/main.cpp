@@ -11,19 +11,14 @@
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
 #include "platform/PlatformLog.h"
-#include "records/FileManager.h"
 #include "rules/DataController.h"
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
+#include "ui/frame/UIManager.h"
 
 namespace {
 
 using namespace tidebook;
-
-// Until the book cover exists, the game scene loads the tables and the saves itself.
-void LoadTablesAndSaves() {
-  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
-}
 
 void SaveOnRequest() {
   GameManager* game = GameManager::ExistInstance() ? GameManager::I() : nullptr;
@@ -60,7 +55,7 @@ int main(int argc, char** argv) {
   });
   app.SetSaveRequestListener(SaveOnRequest);
   RegisterGameScenes(app.world().scenes());
-  IngameSceneManager::SetInterfaceBuilder(LoadTablesAndSaves);
+  IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
 
   std::optional<ScriptRunner> script;
   if (!launch.script_path.empty()) {

@@ -75,6 +75,9 @@ void d_Sail::Clear() {
   data_weather = d_Weather{};
   list_daily_log.clear();
   list_event_pool.clear();
+  // The crew points into the story's crew list, which changes in port; the next voyage puts
+  // its crew on board again.
+  list_sailor.clear();
   l_table = nullptr;
 }
 
@@ -129,12 +132,17 @@ std::int32_t d_Sail::Get_SailorStat(std::int32_t uid, e_EffectType type) const {
   return sailor != nullptr ? sailor->GetFinalStat(type) : 0;
 }
 
+// A percentage type reads around 100 in every sailor's final value, so the crew's sum adds up
+// what each sailor brings beyond 100 and then stands around 100 itself: two sailors at +10 %
+// make a crew at 120 %, not 320 %.
 std::int32_t d_Sail::Get_SailorSumStat(e_EffectType type) const {
+  const bool percentage = IsPercentage(type);
   std::int64_t sum = 0;
   for (const d_Sailor* sailor : list_sailor) {
-    if (sailor->Is_Freedom() && sailor->dic_stat.contains(type)) sum += sailor->GetFinalStat(type);
+    if (!sailor->Is_Freedom() || !sailor->dic_stat.contains(type)) continue;
+    sum += sailor->GetFinalStat(type) - (percentage ? 100 : 0);
   }
-  if (IsPercentage(type)) sum += 100;
+  if (percentage) sum += 100;
   return Saturate(sum);
 }
 

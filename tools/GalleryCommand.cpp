@@ -10,7 +10,8 @@
 namespace tidebook {
 namespace {
 
-// Renders every gallery page headless, in English and Korean, as OUT_DIR/PAGE_LANG.png.
+// Renders every gallery page headless, in English and Korean, as OUT_DIR/PAGE_LANG.png, and
+// a page turn at a few steps as OUT_DIR/curlN_LANG.png.
 int RunGallery(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) {
     std::fprintf(stderr, "usage: tidebook-tools gallery OUT_DIR\n");
@@ -33,6 +34,20 @@ int RunGallery(const std::vector<std::string>& arguments) {
       WidgetGallery::Build(app.world(), page, language);
       app.StepFrame();
       const std::filesystem::path shot = out_dir / (page + "_" + suffix + ".png");
+      if (app.SaveScreenshot(shot.string())) {
+        std::printf("%s\n", shot.c_str());
+      } else {
+        ++failures;
+      }
+    }
+    int step_number = 1;
+    for (float progress : WidgetGallery::CurlSteps()) {
+      ApplicationOptions options;
+      options.headless = true;
+      Application app(options);
+      WidgetGallery::BuildCurl(app.world(), language, progress);
+      app.StepFrame();
+      const std::filesystem::path shot = out_dir / ("curl" + std::to_string(step_number++) + "_" + suffix + ".png");
       if (app.SaveScreenshot(shot.string())) {
         std::printf("%s\n", shot.c_str());
       } else {

@@ -44,11 +44,15 @@ TEST(InputRouter, TopmostButtonTakesTheTapAndReleaseOutsideCancels) {
   auto& front = Place(back.CreateChild("front"), {0, 0}, {100, 100});
   clicks.Add(front);
 
+  int sounds = 0;
+  Button::SetClickSound([&] { ++sounds; });
   Tap(input, {960, 540});
   Tap(input, {960 + 150, 540});
   input.PointerDown({960, 540});
   input.PointerUp({10, 10});  // let go off the button: no click
+  Button::SetClickSound(nullptr);
   EXPECT_EQ(clicks.log, (std::vector<std::string>{"front", "back"}));
+  EXPECT_EQ(sounds, 2);
 }
 
 TEST(InputRouter, LockSwallowsEveryTouchButWhatIsDrawnAboveIt) {

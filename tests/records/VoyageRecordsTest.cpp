@@ -5,6 +5,7 @@
 #include "VoyageRecordTables.h"
 #include "records/RecordJson.h"
 #include "records/d_Sail.h"
+#include "tables/l_EffectType.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Enemy.h"
@@ -306,6 +307,28 @@ TEST_F(VoyageRecordsTest, AStoredParkedEventWithoutAnIdReadsAsNone) {
   read.LoadSetting();
   EXPECT_FALSE(read.next_event.has_value());
   EXPECT_EQ(read.l_table, nullptr);
+}
+
+}  // namespace
+}  // namespace tidebook
+
+namespace tidebook {
+namespace {
+
+TEST_F(VoyageRecordsTest, ACrewPercentageSumsWhatEachFreeSailorBringsAroundOneHundred) {
+  l_EffectType::LoadFromCSV("Id,EffectType,ValueType,MaxValue,EffectNameLID\n1,Strength,0,999,1\n35,Ship_HP,1,300,1\n");
+  l_EffectType::ListToDictionary();
+  tables.captain->dic_stat[e_EffectType::Ship_HP] = 10;
+  tables.sailors[0]->dic_stat[e_EffectType::Ship_HP] = 5;
+  tables.sailors[1]->dic_stat[e_EffectType::Ship_HP] = 40;
+  tables.sailors[1]->state = eSailorState::Missing;
+  EXPECT_EQ(sail.Get_SailorSumStat(e_EffectType::Ship_HP), 115);
+  EXPECT_EQ(sail.Get_SailorSumStat(e_EffectType::Strength), 6 * 3) << "the captain and the two free sailors";
+}
+
+TEST_F(VoyageRecordsTest, ClearingAVoyageSendsTheCrewAshore) {
+  sail.Clear();
+  EXPECT_TRUE(sail.list_sailor.empty());
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "RulesTables.h"
+#include "support/RulesTables.h"
 #include "records/d_Sail.h"
 #include "records/d_Sailor.h"
 #include "records/d_Ship.h"

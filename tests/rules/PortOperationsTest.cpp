@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "RulesTables.h"
+#include "support/RulesTables.h"
 #include "platform/AtomicFile.h"
 #include "rules/DataController.h"
 #include "support/SaveFolderFixture.h"

@@ -1,4 +1,4 @@
-#include "RulesTables.h"
+#include "support/RulesTables.h"
 
 #include <chrono>
 #include <string>
