@@ -22,6 +22,11 @@ constexpr float kDropShadowAlpha = 0.24f;
 constexpr float kDropShadowReach = 0.03f;  // of the page width
 constexpr int kDropShadowLayers = 4;
 
+// SDL's software triangle filler overflows when a triangle's area in pixels times its
+// texture's width passes about 4e8 (garbage, then crashes, with a full-book target), so
+// textured polygons are drawn in tiles keeping that product under this.
+constexpr float kTriangleAreaTimesWidth = 1.5e8f;
+
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
@@ -187,15 +192,43 @@ void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* textur
                                const CurlPolygon& polygon, Color colour, bool shade_is_alpha) {
   if (polygon.Empty()) return;
   const Vector2 centre = context.rect.Center();
-  scratch_vertices_.clear();
-  for (const CurlVertex& vertex : polygon.vertices) {
+  auto corner = [&](const CurlVertex& vertex) {
     const float alpha = (shade_is_alpha ? vertex.shade : 1.0f) * context.alpha;
-    scratch_vertices_.push_back({{centre.x + vertex.position.x, centre.y - vertex.position.y},
-                                 colour.WithAlpha(alpha),
-                                 vertex.uv});
+    return MeshVertex{{centre.x + vertex.position.x, centre.y - vertex.position.y},
+                      colour.WithAlpha(alpha), vertex.uv};
+  };
+  const float scale = (context.renderer.view() * context.transform).ScaleFactor();
+  scratch_vertices_.clear();
+  scratch_indices_.clear();
+  if (!texture) {
+    for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
+    scratch_indices_ = polygon.FanIndices();
+    context.renderer.DrawMesh(nullptr, scratch_vertices_, scratch_indices_, context.transform);
+    return;
   }
-  const std::vector<int> indices = polygon.FanIndices();
-  context.renderer.DrawMesh(texture, scratch_vertices_, indices, context.transform);
+  // A square tile's fan around its centre makes four triangles of a quarter of its area each.
+  const float texture_side = static_cast<float>(std::max(texture->width(), texture->height()));
+  const float tile_pixels = std::sqrt(4.0f * kTriangleAreaTimesWidth / texture_side);
+  // Each tile is a fan around its centre: SDL's software renderer takes two triangles that form
+  // a rectangle for a plain copy and loses the page's rotated, mirrored mapping.
+  for (const CurlPolygon& tile : polygon.Tiles(tile_pixels / std::max(scale, 1e-3f))) {
+    CurlVertex middle{{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f};
+    const float share = 1.0f / static_cast<float>(tile.vertices.size());
+    for (const CurlVertex& vertex : tile.vertices) {
+      middle.position = {middle.position.x + vertex.position.x * share, middle.position.y + vertex.position.y * share};
+      middle.uv = {middle.uv.x + vertex.uv.x * share, middle.uv.y + vertex.uv.y * share};
+      middle.shade += vertex.shade * share;
+    }
+    const int centre_index = static_cast<int>(scratch_vertices_.size());
+    scratch_vertices_.push_back(corner(middle));
+    const int count = static_cast<int>(tile.vertices.size());
+    for (const CurlVertex& vertex : tile.vertices) scratch_vertices_.push_back(corner(vertex));
+    for (int i = 0; i < count; ++i) {
+      scratch_indices_.insert(scratch_indices_.end(),
+                              {centre_index, centre_index + 1 + i, centre_index + 1 + (i + 1) % count});
+    }
+  }
+  context.renderer.DrawMesh(texture, scratch_vertices_, scratch_indices_, context.transform);
 }
 
 void PageCurlView::DrawCurl(const DrawContext& context) {
@@ -204,16 +237,10 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
   const Texture* before = previous_target_.get();
   const Texture* after = current_target_.get();
   const float w = geometry.page_width();
-  const float h = geometry.page_height() * 0.5f;
 
-  // The half that is not turning still shows the old paper.
-  CurlPolygon still;
-  const float x0 = direction_ == TurnDirection::Forward ? -w : 0.0f;
-  for (Vector2 p : {Vector2{x0, h}, Vector2{x0 + w, h}, Vector2{x0 + w, -h}, Vector2{x0, -h}}) {
-    still.vertices.push_back({p, geometry.SpreadUv(p), 1.0f});
-  }
-  DrawPolygon(context, before, still, colors::White, false);
-  DrawPolygon(context, before, shape.flat, colors::White, false);
+  // The old paper lies under everything and shows wherever the sheet has not lifted: drawn
+  // whole as one picture, it stays as sharp as the page at rest.
+  context.renderer.DrawTexture(*before, context.rect, context.transform, colors::White.WithAlpha(context.alpha));
   if (!shape.folded) return;
   DrawPolygon(context, after, shape.revealed, colors::White, false);
   DrawPolygon(context, nullptr, shape.crease, kInk, true);

@@ -5,13 +5,15 @@
 
 #include "engine/Application.h"
 #include "engine/ArtLibrary.h"
+#include "engine/gallery/PageCurlGallery.h"
 #include "engine/gallery/WidgetGallery.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
 namespace {
 
-// Renders every gallery page headless, in English and Korean, as OUT_DIR/PAGE_LANG.png.
+// Renders every gallery page and the page turn at several moments headless, in English and
+// Korean, as OUT_DIR/PAGE_LANG.png.
 int RunGallery(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) {
     std::fprintf(stderr, "usage: tidebook-tools gallery OUT_DIR\n");
@@ -35,6 +37,20 @@ int RunGallery(const std::vector<std::string>& arguments) {
       WidgetGallery::Build(app.world(), page, language);
       app.StepFrame();
       const std::filesystem::path shot = out_dir / (page + "_" + suffix + ".png");
+      if (app.SaveScreenshot(shot.string())) {
+        std::printf("%s\n", shot.c_str());
+      } else {
+        ++failures;
+      }
+    }
+    for (const PageCurlGallery::Step& step : PageCurlGallery::Steps()) {
+      ApplicationOptions options;
+      options.headless = true;
+      Application app(options);
+      app.SetDesk(app.art().GeneratedTexture(ArtLibrary::Generated::Desk));
+      PageCurlGallery::Build(app.world(), step, language);
+      app.StepFrame();
+      const std::filesystem::path shot = out_dir / (step.name + "_" + suffix + ".png");
       if (app.SaveScreenshot(shot.string())) {
         std::printf("%s\n", shot.c_str());
       } else {
