@@ -1,6 +1,5 @@
 #include "engine/SoundLibrary.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <future>
 #include <sstream>
@@ -10,10 +9,7 @@
 #include "engine/NoteScore.h"
 #include "engine/TuneRenderer.h"
 #include "platform/PlatformLog.h"
-
-#ifndef TIDEBOOK_RESOURCE_DIR
-#define TIDEBOOK_RESOURCE_DIR "."
-#endif
+#include "platform/ResourceFiles.h"
 
 namespace tidebook {
 
@@ -60,15 +56,10 @@ std::vector<float> Make(const ClipOrder& order, const std::filesystem::path& fol
   return TuneRenderer::Render(NoteScore::Load(folder / order.source), rate);
 }
 
-std::string ResourceRoot() {
-  const char* overridden = std::getenv("TIDEBOOK_RESOURCE_DIR");
-  return overridden && *overridden ? overridden : TIDEBOOK_RESOURCE_DIR;
-}
-
 }  // namespace
 
 std::filesystem::path SoundLibrary::DefaultManifestPath() {
-  return std::filesystem::path(ResourceRoot()) / "assets" / "sound" / "clips.txt";
+  return ResourceFiles::Root() / "assets" / "sound" / "clips.txt";
 }
 
 SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate) {

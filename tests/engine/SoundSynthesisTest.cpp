@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
@@ -158,6 +160,25 @@ TEST(TuneRenderer, ANoteRingingPastTheEndSoundsAtTheStart) {
   float start_energy = 0.0f;
   for (int i = 0; i < kRate / 10; ++i) start_energy += std::fabs(samples[i]);
   EXPECT_GT(start_energy, 10.0f);
+}
+
+TEST(SoundClip, ItsWaveImageReadsBackAsTheSameSamples) {
+  const SoundClip clip("Sound/UI/Button", SoundClip::ToPcm({0.0f, 0.5f, -1.0f, 2.0f}), kRate);
+  const std::string image = clip.WaveImage();
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1, &spec,
+                           &buffer, &length),
+            nullptr);
+  EXPECT_EQ(spec.freq, kRate);
+  EXPECT_EQ(spec.channels, 1);
+  ASSERT_EQ(length, 8u);
+  const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
+  EXPECT_EQ(samples[1], 16384);
+  EXPECT_EQ(samples[2], -32767);
+  EXPECT_EQ(samples[3], 32767);  // clipped
+  SDL_FreeWAV(buffer);
 }
 
 TEST(EffectRenderer, KnowsItsRecipesOnly) {
