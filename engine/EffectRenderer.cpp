@@ -49,9 +49,12 @@ class Take {
   void Hiss(float start, float seconds, BiquadFilter filter, float amplitude, Envelope envelope) {
     const std::size_t first = At(start);
     const std::size_t count = At(seconds);
+    // The last few milliseconds fade, so that a burst cut short does not click.
+    const float fade = std::max(1.0f, std::min(0.01f * rate_, count * 0.25f));
     for (std::size_t i = 0; i < count; ++i) {
       const float t = static_cast<float>(i) / rate_;
-      Add(first + i, amplitude * envelope(t) * filter.Process(noise_.Next()));
+      const float tail = std::min(1.0f, static_cast<float>(count - i) / fade);
+      Add(first + i, amplitude * envelope(t) * tail * filter.Process(noise_.Next()));
     }
   }
 
@@ -65,8 +68,8 @@ class Take {
     if (peak > 0.0f) {
       for (float& sample : samples_) sample *= kEffectPeak / peak;
     }
-    // A few milliseconds of fade so that no effect ends on a click.
-    const std::size_t fade = std::min(samples_.size(), At(0.004f));
+    // A short fade so that no effect ends on a click.
+    const std::size_t fade = std::min(samples_.size(), At(0.02f));
     for (std::size_t i = 0; i < fade; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
     return std::move(samples_);
   }
