@@ -86,7 +86,7 @@ auto Decay(float seconds) {
 
 // Two dice dropped on a table: bright knocks on a wooden body, bouncing closer and softer.
 std::vector<float> Dice(int rate) {
-  Take take(1.0f, rate, 11);
+  Take take(0.75f, rate, 11);
   const float bounces[2][7] = {{0.00f, 0.15f, 0.27f, 0.36f, 0.43f, 0.48f, 0.52f},
                                {0.035f, 0.17f, 0.30f, 0.38f, 0.44f, 0.50f, 0.55f}};
   for (int die = 0; die < 2; ++die) {
@@ -133,7 +133,7 @@ std::vector<float> Page(int rate) {
     if (i % take.At(0.004f) == 0) grain = take.noise().Between(0.55f, 1.0f);
     const float swell = t < 0.18f ? std::sin(t / 0.18f * std::numbers::pi_v<float> * 0.5f)
                                   : std::max(0.0f, 1.0f - (t - 0.18f) / 0.34f);
-    band.SetFrequency(700.0f + 1900.0f * std::sin(std::min(1.0f, t / 0.45f) * std::numbers::pi_v<float>));
+    band.SetFrequency(600.0f + 1400.0f * std::sin(std::min(1.0f, t / 0.45f) * std::numbers::pi_v<float>));
     take.Add(i, band.Process(take.noise().Next()) * swell * grain);
   }
   take.Ring(0.42f, 120.0f, 0.25f, 0.04f);
@@ -150,9 +150,9 @@ std::vector<float> Waves(int rate) {
     const float t = static_cast<float>(i) / take.rate();
     const float swell = t < 1.6f ? 0.5f - 0.5f * std::cos(t / 1.6f * std::numbers::pi_v<float>)
                                  : std::exp(-(t - 1.6f) / 0.8f);
-    if (i % 64 == 0) body.SetFrequency(250.0f + 1400.0f * swell);
+    if (i % 64 == 0) body.SetFrequency(180.0f + 900.0f * swell);
     const float n = take.noise().Next();
-    take.Add(i, body.Process(n) * swell + 0.12f * foam.Process(n) * swell * swell);
+    take.Add(i, body.Process(n) * swell + 0.07f * foam.Process(n) * swell * swell);
   }
   return take.Finish();
 }
@@ -206,7 +206,7 @@ std::vector<float> Quill(int rate) {
     WhiteNoise& grain = take.noise();
     float level = 1.0f;
     int countdown = 0;
-    take.Hiss(stroke[0], length, take.Filter(BiquadFilter::Shape::BandPass, 5200.0f, 1.1f), 1.0f,
+    take.Hiss(stroke[0], length, take.Filter(BiquadFilter::Shape::BandPass, 4200.0f, 1.1f), 1.0f,
               [&, length](float t) {
                 if (countdown-- <= 0) {
                   level = grain.Between(0.3f, 1.0f);

@@ -50,7 +50,7 @@ TEST_F(ShippedSounds, EffectsAreMadeAtTheirLengthsAndLevels) {
     const char* path;
     double seconds;
   } effects[] = {
-      {"Sound/Node/Dice", 1.0},  {"Sound/Node/Coin", 1.0},   {"Sound/Node/Page", 0.6},
+      {"Sound/Node/Dice", 0.75},  {"Sound/Node/Coin", 1.0},   {"Sound/Node/Page", 0.6},
       {"Sound/Node/Wave", 4.0},  {"Sound/Node/Sword", 1.1},  {"Sound/Node/Cannon", 1.9},
       {"Sound/Node/Bell", 2.8},  {"Sound/Node/Quill", 0.7},  {"Sound/Node/Rope", 1.15},
       {"Sound/UI/Button", 0.15}, {"Sound/UI/PageTurn", 0.6},
