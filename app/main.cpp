@@ -3,24 +3,22 @@
 #include <stdexcept>
 
 #include "engine/Application.h"
+#include "engine/AudioSystem.h"
 #include "engine/LaunchOptions.h"
 #include "engine/ScriptRunner.h"
+#include "engine/widgets/Button.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
 #include "platform/PlatformLog.h"
-#include "records/FileManager.h"
 #include "rules/DataController.h"
+#include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
+#include "ui/frame/UIManager.h"
 
 namespace {
 
 using namespace tidebook;
-
-// Until the book cover exists, the game scene loads the tables and the saves itself.
-void LoadTablesAndSaves() {
-  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
-}
 
 void SaveOnRequest() {
   GameManager* game = GameManager::ExistInstance() ? GameManager::I() : nullptr;
@@ -51,9 +49,13 @@ int main(int argc, char** argv) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
+  AudioSystem audio;
+  Button::SetClickSound([] {
+    if (SoundManager* sounds = SoundManager::I()) sounds->PlayOnce(AudioSystem::FindClip("Sound/UI/Button"));
+  });
   app.SetSaveRequestListener(SaveOnRequest);
   RegisterGameScenes(app.world().scenes());
-  IngameSceneManager::SetInterfaceBuilder(LoadTablesAndSaves);
+  IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
 
   std::optional<ScriptRunner> script;
   if (!launch.script_path.empty()) {

@@ -104,17 +104,24 @@ void Application::UpdateView() {
   renderer_->SetView(view_);
 }
 
+Vector2 Application::PixelsPerPoint() const {
+  if (!window_) return {1.0f, 1.0f};
+  int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  SDL_GetRendererOutputSize(native_renderer_, &pixels_w, &pixels_h);
+  if (points_w <= 0 || points_h <= 0) return {1.0f, 1.0f};
+  return {static_cast<float>(pixels_w) / points_w, static_cast<float>(pixels_h) / points_h};
+}
+
 Vector2 Application::WindowToCanvas(float x, float y) const {
-  if (window_) {
-    int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
-    SDL_GetWindowSize(window_, &points_w, &points_h);
-    SDL_GetRendererOutputSize(native_renderer_, &pixels_w, &pixels_h);
-    if (points_w > 0 && points_h > 0) {
-      x *= static_cast<float>(pixels_w) / points_w;
-      y *= static_cast<float>(pixels_h) / points_h;
-    }
-  }
-  return view_.Inverse().Apply({x, y});
+  const Vector2 ratio = PixelsPerPoint();
+  return view_.Inverse().Apply({x * ratio.x, y * ratio.y});
+}
+
+Vector2 Application::CanvasToWindow(Vector2 canvas_point) const {
+  const Vector2 pixels = view_.Apply(canvas_point);
+  const Vector2 ratio = PixelsPerPoint();
+  return {pixels.x / ratio.x, pixels.y / ratio.y};
 }
 
 void Application::SetPaused(bool paused) {
@@ -180,14 +187,21 @@ void Application::HandleEvent(const SDL_Event& event) {
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      // Fingers come in 0..1 of the window; only the first finger is the pointer.
-      if (event.tfinger.fingerId != 0 && SDL_GetNumTouchFingers(event.tfinger.touchId) > 1) break;
+      // The first finger down is the pointer until it lifts; other fingers are ignored.
+      if (event.type == SDL_FINGERDOWN && !pointer_finger_) pointer_finger_ = event.tfinger.fingerId;
+      if (!pointer_finger_ || *pointer_finger_ != event.tfinger.fingerId) break;
+      // Fingers come in 0..1 of the window.
       int width = 0, height = 0;
       SDL_GetRendererOutputSize(native_renderer_, &width, &height);
       const Vector2 point = view_.Inverse().Apply({event.tfinger.x * width, event.tfinger.y * height});
-      if (event.type == SDL_FINGERDOWN) input_.PointerDown(point);
-      else if (event.type == SDL_FINGERMOTION) input_.PointerMove(point);
-      else input_.PointerUp(point);
+      if (event.type == SDL_FINGERDOWN) {
+        input_.PointerDown(point);
+      } else if (event.type == SDL_FINGERMOTION) {
+        input_.PointerMove(point);
+      } else {
+        input_.PointerUp(point);
+        pointer_finger_.reset();
+      }
       break;
     }
     case SDL_TEXTINPUT:
@@ -212,6 +226,7 @@ void Application::HandleEvent(const SDL_Event& event) {
 }
 
 void Application::DrawDesk() {
+  if (!desk_) desk_ = art_->GeneratedTexture(ArtLibrary::Generated::Desk);
   if (!desk_) {
     renderer_->Clear(kDeskColor);
     return;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,8 @@ class Application {
   void SetSaveRequestListener(std::function<void()> listener) { save_listener_ = std::move(listener); }
   void SetPaused(bool paused);
   bool paused() const { return paused_; }
-  // Fills the letterbox margins (and the canvas below everything) with this texture, tiled.
+  // Fills the letterbox margins (and the canvas below everything) with this texture, tiled;
+  // the generated wood unless set.
   void SetDesk(TexturePtr desk) { desk_ = std::move(desk); }
 
   // Runs frames until quit or max_frames; the exit code is what RequestQuit gave (0 otherwise).
@@ -77,14 +79,17 @@ class Application {
   bool SaveScreenshot(const std::string& path);
   void ToggleFullscreen();
 
-  // From window pixels (points on high-DPI screens) to canvas units.
+  // From window coordinates (points on high-DPI screens) to canvas units, and back.
   Vector2 WindowToCanvas(float x, float y) const;
+  Vector2 CanvasToWindow(Vector2 canvas_point) const;
 
  private:
   void HandleEvent(const SDL_Event& event);
   void UpdateView();
   void DrawDesk();
   void PaceFrame(std::uint64_t frame_start);
+  // Output pixels per window point (2 on a typical high-DPI screen).
+  Vector2 PixelsPerPoint() const;
   double FrameDelta();
 
   ApplicationOptions options_;
@@ -107,6 +112,7 @@ class Application {
   bool quitting_ = false;
   int exit_code_ = 0;
   bool fullscreen_ = false;
+  std::optional<std::int64_t> pointer_finger_;
   Application* previous_current_ = nullptr;
 };
 

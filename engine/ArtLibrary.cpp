@@ -52,28 +52,41 @@ std::string ArtLibrary::DefaultIconSetPath() {
 std::string ArtLibrary::DefaultIconMapPath() { return ResourceRoot() + "/assets/icon_map.json"; }
 
 void ArtLibrary::LoadIconSet(const std::string& path) {
-  icons_.clear();
-  aliases_.clear();
+  icon_set_path_ = path;
+  icon_set_.reset();
   rasterised_.clear();
+}
+
+std::shared_ptr<const ArtLibrary::IconSet> ArtLibrary::ReadIconSet(const std::string& path) {
+  static std::map<std::string, std::shared_ptr<const IconSet>> read;
+  if (auto found = read.find(path); found != read.end()) return found->second;
+  auto set = std::make_shared<IconSet>();
   std::ifstream file(path);
   if (!file) {
     PlatformLog::Error(path + ": cannot read the icon set (run scripts/deps.sh); icons show as placeholders");
-    return;
-  }
-  try {
-    const nlohmann::json set = nlohmann::json::parse(file);
-    const int width = set.value("width", 512);
-    const int height = set.value("height", 512);
-    for (const auto& [name, icon] : set.at("icons").items()) {
-      icons_[name] = IconEntry{icon.at("body").get<std::string>(), icon.value("width", width), icon.value("height", height)};
+  } else {
+    try {
+      const nlohmann::json json = nlohmann::json::parse(file);
+      const int width = json.value("width", 512);
+      const int height = json.value("height", 512);
+      for (const auto& [name, icon] : json.at("icons").items()) {
+        set->icons[name] = IconEntry{icon.at("body").get<std::string>(), icon.value("width", width), icon.value("height", height)};
+      }
+      if (json.contains("aliases")) {
+        for (const auto& [name, alias] : json["aliases"].items()) set->aliases[name] = alias.value("parent", "");
+      }
+    } catch (const nlohmann::json::exception& failure) {
+      set = std::make_shared<IconSet>();
+      PlatformLog::Error(path + ": broken icon set: " + failure.what());
     }
-    if (set.contains("aliases")) {
-      for (const auto& [name, alias] : set["aliases"].items()) aliases_[name] = alias.value("parent", "");
-    }
-  } catch (const nlohmann::json::exception& failure) {
-    icons_.clear();
-    PlatformLog::Error(path + ": broken icon set: " + failure.what());
   }
+  read[path] = set;
+  return set;
+}
+
+const ArtLibrary::IconSet& ArtLibrary::icons() const {
+  if (!icon_set_) icon_set_ = ReadIconSet(icon_set_path_);
+  return *icon_set_;
 }
 
 void ArtLibrary::LoadIconMap(const std::string& path) {
@@ -90,9 +103,6 @@ void ArtLibrary::LoadIconMap(const std::string& path) {
       mapped.icon = entry.value("icon", "");
       mapped.generated = entry.value("generated", "");
       mapped.tint = Color::FromHex(entry.value("color", "#2B2118"));
-      if (!mapped.icon.empty() && !HasIcon(mapped.icon) && !icons_.empty()) {
-        PlatformLog::Warning(path + ": \"" + picture_path + "\" names the unknown icon \"" + mapped.icon + "\"");
-      }
       map_[picture_path] = mapped;
     }
   } catch (const nlohmann::json::exception& failure) {
@@ -102,22 +112,26 @@ void ArtLibrary::LoadIconMap(const std::string& path) {
 }
 
 std::string ArtLibrary::ResolveAlias(std::string_view name) const {
+  const IconSet& set = icons();
   std::string resolved(name);
-  for (int depth = 0; depth < 4 && !icons_.count(resolved); ++depth) {
-    auto alias = aliases_.find(resolved);
-    if (alias == aliases_.end()) break;
+  for (int depth = 0; depth < 4 && !set.icons.count(resolved); ++depth) {
+    auto alias = set.aliases.find(resolved);
+    if (alias == set.aliases.end()) break;
     resolved = alias->second;
   }
   return resolved;
 }
 
-bool ArtLibrary::HasIcon(std::string_view name) const { return icons_.count(ResolveAlias(name)) > 0; }
+bool ArtLibrary::HasIcon(std::string_view name) const { return icons().icons.count(ResolveAlias(name)) > 0; }
 
 TexturePtr ArtLibrary::Icon(std::string_view name, int pixel_size) {
   pixel_size = std::clamp(pixel_size, 8, 1024);
   const std::string resolved = ResolveAlias(name);
-  auto icon = icons_.find(resolved);
-  if (icon == icons_.end()) return Placeholder(pixel_size);
+  auto icon = icons().icons.find(resolved);
+  if (icon == icons().icons.end()) {
+    if (reported_missing_.insert(resolved).second) PlatformLog::Warning("no icon named \"" + resolved + "\"");
+    return Placeholder(pixel_size);
+  }
   auto key = std::make_pair(resolved, pixel_size);
   if (auto found = rasterised_.find(key); found != rasterised_.end()) return found->second;
   TexturePtr texture = Rasterise(icon->second, pixel_size);
@@ -181,6 +195,7 @@ TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
   }
   TexturePtr texture = Texture::FromSurface(renderer_->native(), surface);
   if (surface) SDL_FreeSurface(surface);
+  if (texture) texture->SetOpaque(true);
   generated_[which] = texture;
   return texture;
 }

@@ -30,6 +30,7 @@ class ArtLibrary {
   static std::string DefaultIconSetPath();
   static std::string DefaultIconMapPath();
   // Reads other files instead (tests); unreadable files leave the library empty and say why.
+  // The icon set is read on first use and shared by every library of the process.
   void LoadIconSet(const std::string& path);
   void LoadIconMap(const std::string& path);
 
@@ -52,6 +53,13 @@ class ArtLibrary {
     int width = 512;
     int height = 512;
   };
+  struct IconSet {
+    std::unordered_map<std::string, IconEntry> icons;
+    std::unordered_map<std::string, std::string> aliases;
+  };
+
+  static std::shared_ptr<const IconSet> ReadIconSet(const std::string& path);
+  const IconSet& icons() const;
   struct MapEntry {
     std::string icon;
     std::string generated;
@@ -62,8 +70,8 @@ class ArtLibrary {
   std::string ResolveAlias(std::string_view name) const;
 
   Renderer* renderer_;
-  std::unordered_map<std::string, IconEntry> icons_;
-  std::unordered_map<std::string, std::string> aliases_;
+  std::string icon_set_path_;
+  mutable std::shared_ptr<const IconSet> icon_set_;
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;

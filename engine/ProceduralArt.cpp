@@ -20,14 +20,15 @@ std::uint32_t Hash(std::int32_t x, std::int32_t y, std::uint32_t seed) {
 
 float Smooth(float t) { return t * t * (3.0f - 2.0f * t); }
 
-float Fractal(float x, float y, int octaves, std::uint32_t seed) {
+float Fractal(float x, float y, int octaves, std::uint32_t seed, int period_x = 0) {
   float total = 0.0f, amplitude = 1.0f, norm = 0.0f;
   for (int i = 0; i < octaves; ++i) {
-    total += ProceduralArt::ValueNoise(x, y, seed + i * 101u) * amplitude;
+    total += ProceduralArt::ValueNoise(x, y, seed + i * 101u, period_x) * amplitude;
     norm += amplitude;
     amplitude *= 0.5f;
     x *= 2.0f;
     y *= 2.0f;
+    period_x *= 2;
   }
   return total / norm;
 }
@@ -39,12 +40,15 @@ Uint32 Pack(float r, float g, float b) {
 
 }  // namespace
 
-float ProceduralArt::ValueNoise(float x, float y, std::uint32_t seed) {
+float ProceduralArt::ValueNoise(float x, float y, std::uint32_t seed, int period_x) {
   const float fx = std::floor(x), fy = std::floor(y);
   const auto ix = static_cast<std::int32_t>(fx), iy = static_cast<std::int32_t>(fy);
   const float tx = Smooth(x - fx), ty = Smooth(y - fy);
+  auto wrap = [period_x](std::int32_t cell) {
+    return period_x > 0 ? ((cell % period_x) + period_x) % period_x : cell;
+  };
   auto corner = [&](std::int32_t dx, std::int32_t dy) {
-    return static_cast<float>(Hash(ix + dx, iy + dy, seed) & 0xFFFF) / 65535.0f;
+    return static_cast<float>(Hash(wrap(ix + dx), iy + dy, seed) & 0xFFFF) / 65535.0f;
   };
   const float top = corner(0, 0) + (corner(1, 0) - corner(0, 0)) * tx;
   const float bottom = corner(0, 1) + (corner(1, 1) - corner(0, 1)) * tx;
@@ -88,9 +92,9 @@ SDL_Surface* ProceduralArt::Wood(int width, int height, std::uint32_t seed) {
     const int plank = y / kPlank;
     const float plank_tone = (static_cast<float>(Hash(plank, 0, seed) & 0xFF) / 255.0f - 0.5f) * 0.18f;
     for (int x = 0; x < width; ++x) {
-      const float warp = Fractal(x / 220.0f, y / 60.0f, 3, seed + plank) * 9.0f;
+      const float warp = Fractal(x / 256.0f, y / 60.0f, 3, seed + plank, width / 256) * 9.0f;
       const float rings = 0.5f + 0.5f * std::sin((y + warp * 6.0f) * 0.35f + warp);
-      const float streak = Fractal(x / 90.0f, y / 3.0f, 2, seed + 31) - 0.5f;
+      const float streak = Fractal(x / 128.0f, y / 3.0f, 2, seed + 31, width / 128) - 0.5f;
       const int in_plank = y % kPlank;
       const float seam = (in_plank < 2 || in_plank > kPlank - 2) ? 0.45f : 1.0f;
       const float shade = (0.78f + rings * 0.22f + streak * 0.25f + plank_tone) * seam;

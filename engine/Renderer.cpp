@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <string_view>
 
 namespace tidebook {
 
@@ -20,6 +21,14 @@ SDL_Rect ToPixelRect(const RectF& rect) {
   return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
 }
 
+// Edges rounded to whole pixels the same way for every rectangle, so pieces that share an edge
+// (a rounded rectangle's parts, a 9-slice) meet without a seam.
+SDL_FRect SnapToPixels(Vector2 corner, float width, float height) {
+  const float left = std::round(corner.x);
+  const float top = std::round(corner.y);
+  return SDL_FRect{left, top, std::round(corner.x + width) - left, std::round(corner.y + height) - top};
+}
+
 // Points around an ellipse quarter by quarter, enough of them to look round at this size.
 int SegmentsFor(float radius_pixels) {
   return std::clamp(static_cast<int>(radius_pixels * 0.6f), 4, 48);
@@ -29,6 +38,8 @@ int SegmentsFor(float radius_pixels) {
 
 Renderer::Renderer(SDL_Renderer* native) : native_(native) {
   surfaces_.push_back(Surface{});
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(native_, &info) == 0 && std::string_view(info.name) == "software";
   SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
 }
 
@@ -46,15 +57,22 @@ void Renderer::Clear(Color color) {
 void Renderer::FillRect(const RectF& rect, Color color, const Affine2D& transform) {
   const Affine2D full = view() * transform;
   if (full.IsAxisAligned()) {
-    const Vector2 corner = full.Apply({rect.x, rect.y});
-    const SDL_FRect output{corner.x, corner.y, rect.w * full.a, rect.h * full.d};
-    SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
-    SDL_RenderFillRectF(native_, &output);
+    const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
+    FillOutputRect(output.x, output.y, output.w, output.h, color);
     return;
   }
   const Vector2 corners[4] = {{rect.x, rect.y}, {rect.Right(), rect.y},
                               {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}};
   FillPolygon(corners, color, transform);
+}
+
+void Renderer::FillOutputRect(float x, float y, float w, float h, Color color) {
+  if (w <= 0.0f || h <= 0.0f) return;
+  const SDL_FRect output{x, y, w, h};
+  SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+  // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
+  SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(native_, &output);
 }
 
 void Renderer::StrokeRect(const RectF& rect, float thickness, Color color, const Affine2D& transform) {
@@ -71,21 +89,53 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, con
     FillRect(rect, color, transform);
     return;
   }
-  const int segments = SegmentsFor(radius * (view() * transform).ScaleFactor()) / 4 + 2;
-  std::vector<Vector2> outline;
-  outline.reserve(static_cast<std::size_t>(segments) * 4);
+  const Affine2D full = view() * transform;
+  const int segments = SegmentsFor(radius * full.ScaleFactor()) / 4 + 2;
   const Vector2 centres[4] = {{rect.Right() - radius, rect.Bottom() - radius},
                               {rect.x + radius, rect.Bottom() - radius},
                               {rect.x + radius, rect.y + radius},
                               {rect.Right() - radius, rect.y + radius}};
+  auto corner_point = [&](int quarter, int i) {
+    const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+    return Vector2{centres[quarter].x + std::cos(angle) * radius, centres[quarter].y + std::sin(angle) * radius};
+  };
+  if (!full.IsAxisAligned()) {
+    std::vector<Vector2> outline;
+    outline.reserve(static_cast<std::size_t>(segments + 1) * 4);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      for (int i = 0; i <= segments; ++i) outline.push_back(corner_point(quarter, i));
+    }
+    FillPolygon(outline, color, transform);
+    return;
+  }
+  // Upright: three plain rectangles and four corner fans, none overlapping, so translucent
+  // colours stay even; plain rectangles are far cheaper than triangles in software. Worked out
+  // in whole output pixels so the pieces meet without seams.
+  const Vector2 top_left = full.Apply({rect.x, rect.y});
+  const float x0 = std::round(top_left.x), x1 = std::round(top_left.x + rect.w * full.a);
+  const float y0 = std::round(top_left.y), y1 = std::round(top_left.y + rect.h * full.d);
+  const float xl = std::round(x0 + radius * full.a), xr = std::max(xl, std::round(x1 - radius * full.a));
+  const float yt = std::round(y0 + radius * full.d), yb = std::max(yt, std::round(y1 - radius * full.d));
+  FillOutputRect(xl, y0, xr - xl, y1 - y0, color);
+  FillOutputRect(x0, yt, xl - x0, yb - yt, color);
+  FillOutputRect(xr, yt, x1 - xr, yb - yt, color);
+  const Vector2 centres_px[4] = {{xr, yb}, {xl, yb}, {xl, yt}, {xr, yt}};
+  const Vector2 radii_px[4] = {{x1 - xr, y1 - yb}, {xl - x0, y1 - yb}, {xl - x0, yt - y0}, {x1 - xr, yt - y0}};
+  std::vector<MeshVertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(static_cast<std::size_t>(segments + 2) * 4);
   for (int quarter = 0; quarter < 4; ++quarter) {
+    const int centre = static_cast<int>(vertices.size());
+    vertices.push_back({centres_px[quarter], color, {}});
     for (int i = 0; i <= segments; ++i) {
       const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-      outline.push_back({centres[quarter].x + std::cos(angle) * radius,
-                         centres[quarter].y + std::sin(angle) * radius});
+      vertices.push_back({{centres_px[quarter].x + std::cos(angle) * radii_px[quarter].x,
+                           centres_px[quarter].y + std::sin(angle) * radii_px[quarter].y},
+                          color, {}});
+      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
     }
   }
-  FillPolygon(outline, color, transform);
+  SubmitOutput(nullptr, vertices, indices);
 }
 
 void Renderer::FillEllipse(const RectF& bounds, Color color, const Affine2D& transform) {
@@ -135,12 +185,14 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
                         : source;
   const Affine2D full = view() * transform;
   if (full.IsAxisAligned()) {
-    const Vector2 corner = full.Apply({destination.x, destination.y});
-    const SDL_FRect output{corner.x, corner.y, destination.w * full.a, destination.h * full.d};
+    const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
+                                          destination.h * full.d);
     const SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                          static_cast<int>(src.h)};
     SDL_SetTextureColorMod(texture.native(), tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture.native(), tint.a);
+    const bool copy_only = texture.opaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(texture.native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(native_, texture.native(), &input, &output);
     return;
   }
@@ -184,23 +236,85 @@ void Renderer::DrawMesh(const Texture* texture, std::span<const MeshVertex> vert
   Submit(texture, vertices, indices, transform);
 }
 
+namespace {
+
+MeshVertex Midpoint(const MeshVertex& a, const MeshVertex& b) {
+  auto mix = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+  return MeshVertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                    {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+                    {(a.uv.x + b.uv.x) * 0.5f, (a.uv.y + b.uv.y) * 0.5f}};
+}
+
+float LongestEdge(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+  auto length = [](const MeshVertex& p, const MeshVertex& q) {
+    return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+  };
+  return std::max({length(a, b), length(b, c), length(c, a)});
+}
+
+// SDL's software rasteriser loses texture-coordinate precision across large triangles (pages
+// come out as streaks); textured triangles are cut until no edge is longer than this.
+constexpr float kSoftwareTriangleEdge = 160.0f;
+
+void Subdivide(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int depth,
+               std::vector<MeshVertex>& out) {
+  if (depth == 0 || LongestEdge(a, b, c) <= kSoftwareTriangleEdge) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const MeshVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+  Subdivide(a, ab, ca, depth - 1, out);
+  Subdivide(ab, b, bc, depth - 1, out);
+  Subdivide(ca, bc, c, depth - 1, out);
+  Subdivide(ab, bc, ca, depth - 1, out);
+}
+
+}  // namespace
+
 void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertices,
                       std::span<const int> indices, const Affine2D& transform) {
   if (vertices.empty() || indices.empty()) return;
   const Affine2D full = view() * transform;
-  scratch_vertices_.assign(vertices.begin(), vertices.end());
-  for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
   SDL_Texture* native_texture = texture ? texture->native() : nullptr;
-  if (native_texture) {
+  scratch_vertices_.clear();
+  scratch_indices_.clear();
+  if (native_texture && software_) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      MeshVertex corners[3];
+      for (int k = 0; k < 3; ++k) {
+        const int index = indices[i + k];
+        if (index < 0 || index >= static_cast<int>(vertices.size())) return;
+        corners[k] = vertices[static_cast<std::size_t>(index)];
+        corners[k].position = full.Apply(corners[k].position);
+      }
+      Subdivide(corners[0], corners[1], corners[2], 6, scratch_vertices_);
+    }
+    for (int i = 0; i < static_cast<int>(scratch_vertices_.size()); ++i) scratch_indices_.push_back(i);
+  } else {
+    scratch_vertices_.assign(vertices.begin(), vertices.end());
+    for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
+    scratch_indices_.assign(indices.begin(), indices.end());
+  }
+  SubmitOutput(texture, scratch_vertices_, scratch_indices_);
+}
+
+void Renderer::SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* native_texture = texture ? texture->native() : nullptr;
+  if (!native_texture) {
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(native_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetTextureBlendMode(native_texture, SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(native_texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(native_texture, 255);
   }
   constexpr int stride = sizeof(MeshVertex);
-  const MeshVertex* first = scratch_vertices_.data();
+  const MeshVertex* first = vertices.data();
   SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
                         reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
-                        static_cast<int>(scratch_vertices_.size()), indices.data(),
-                        static_cast<int>(indices.size()), sizeof(int));
+                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                        sizeof(int));
 }
 
 void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {

@@ -85,11 +85,16 @@ class Renderer {
   void ApplyClip();
   void Submit(const Texture* texture, std::span<const MeshVertex> vertices,
               std::span<const int> indices, const Affine2D& transform);
+  // In output pixels, past the view.
+  void SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices);
+  void FillOutputRect(float x, float y, float w, float h, Color color);
   void FillPolygon(std::span<const Vector2> outline, Color color, const Affine2D& transform);
 
   SDL_Renderer* native_;
   std::vector<Surface> surfaces_;
+  bool software_ = false;
   std::vector<MeshVertex> scratch_vertices_;
+  std::vector<int> scratch_indices_;
 };
 
 }  // namespace tidebook

@@ -25,11 +25,16 @@ class Texture {
   SDL_Texture* native() const { return texture_; }
   int width() const { return width_; }
   int height() const { return height_; }
+  // Every pixel fully opaque (generated paper and wood): drawn without blending when untinted
+  // in alpha, which the software renderer does several times faster.
+  bool opaque() const { return opaque_; }
+  void SetOpaque(bool opaque) { opaque_ = opaque; }
 
  private:
   SDL_Texture* texture_;
   int width_;
   int height_;
+  bool opaque_ = false;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

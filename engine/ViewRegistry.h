@@ -16,6 +16,7 @@ class ViewRegistry {
  public:
   using Builder = std::function<void(GameObject& view)>;
 
+  // The game's registry; tests may make their own.
   static ViewRegistry& Instance();
 
   void Register(const std::string& path, Builder builder);

@@ -4,6 +4,7 @@
 #include "rules/DataController.h"
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
+#include "services/SoundManager.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_Effect.h"
@@ -57,6 +58,9 @@ void GameManager::Init_game_setting() {
   data_controller = std::make_unique<class DataController>();
   data_controller->Initialize();
   data_controller->Load();
+  class DataController* controller = data_controller.get();
+  SoundManager::SetVolumeSource([controller] { return controller->BGM_Volume(); },
+                                [controller] { return controller->SFX_Volume(); });
 }
 
 }  // namespace tidebook

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/Clock.h"
@@ -86,7 +87,10 @@ void AtomicFile::Write(const std::string& path, std::string_view content) {
     throw;
   }
   SyncFolder(FolderOf(path));
+  if (write_observer_) write_observer_(path);
 }
+
+void AtomicFile::SetWriteObserver(WriteObserver observer) { write_observer_ = std::move(observer); }
 
 std::optional<std::string> AtomicFile::Read(const std::string& path) {
   Descriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ class AtomicFile {
   // Renames a file that could not be used to path + ".corrupt-YYYYMMDD-HHMMSS" (local time,
   // a counter added when that name is taken) so nothing is lost; gives the new path.
   static std::string KeepAside(const std::string& path);
+
+  // Called with the path after every completed Write; none by default. Lets a test count what
+  // an operation really wrote.
+  using WriteObserver = std::function<void(const std::string& path)>;
+  static void SetWriteObserver(WriteObserver observer);
+
+ private:
+  static inline WriteObserver write_observer_;
 };
 
 }  // namespace tidebook

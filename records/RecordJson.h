@@ -97,7 +97,8 @@ class RecordJson {
       return ToJson(value);
     } else {
       Json array = Json::array();
-      for (const auto& element : value) array.push_back(Value(element));
+      // Named by the element type, so a list of bools reads its elements as bools.
+      for (const auto& element : value) array.push_back(Value<typename T::value_type>(element));
       return array;
     }
   }

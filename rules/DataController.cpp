@@ -7,6 +7,7 @@
 
 #include "platform/PlatformLog.h"
 #include "records/FileManager.h"
+#include "tables/l_Language.h"
 
 namespace tidebook {
 
@@ -57,9 +58,10 @@ void DataController::Load() {
   }
   if (!loaded) {
     StartFresh();
-    return;
+  } else {
+    LoadStories(files);
   }
-  LoadStories(files);
+  l_Language::SetCurrentLanguage(data_game().language);
 }
 
 void DataController::StartFresh() {
@@ -144,6 +146,7 @@ void DataController::Set_SFXVolume(float volume) {
 
 void DataController::Set_Language(eLanguage lang) {
   data_game().Set_Language(lang);
+  l_Language::SetCurrentLanguage(lang);
   Save_System();
 }
 

@@ -1,15 +1,23 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "records/DataCenter.h"
+#include "records/ePayment_Type.h"
+#include "records/eExpState.h"
+#include "rules/ChangeListeners.h"
 #include "tables/eLanguage.h"
 
 namespace tidebook {
 
 class FileManager;
+class l_ItemBuff;
+class l_Sailor;
 
 // Every operation that changes the saved state, and the loading and saving of it.
 class DataController {
@@ -48,7 +56,119 @@ class DataController {
 
   static std::string StoryFileNameOf(int slot);
 
+  // ---- change notifications: set and cleared by the pages ----
+  // Money or food changed.
+  ChangeListeners<const d_Wallet&> on_update_wallet_handler;
+  // The ready ship or its crew changed.
+  ChangeListeners<> on_update_ship_handler;
+  // The running event changed (a pet's gift, a check confirmed or decided).
+  ChangeListeners<> on_update_event_state;
+  ChangeListeners<> on_updata_tutorial_handler;
+
+  // ---- shortcuts into the current story (none while its slot is empty) ----
+  d_Sailor* captain() const;
+  d_Sailor* data_captain() const { return captain(); }
+  std::vector<d_Ship>* list_ship() const;
+  std::vector<d_Sailor>* list_sailor() const;
+
+  // ---- port, crew and story operations ----
+  // Every operation below works on the current story and expects one; indexes and ids come from
+  // the lists the interface shows. "Saves" means the story file; "saves both" the system file
+  // first, then the story file.
+
+  // Story slots.
+  // A captain of the row's class with the class's captain name; nothing is stored.
+  d_Sailor CreateCaptain(const l_Sailor& data) const;
+  // A new story in slot index with cap as captain, made current; saves both.
+  void CreateStory(int index, const d_Sailor& cap);
+  // One more empty slot, up to MaxStorySlot; writes the system file.
+  void AddStorySlot();
+  void SelectStory(int index);
+  // The first entry into a story: its first voyage is number 1; saves both.
+  void FirstIntoStory();
+
+  // Sailors.
+  // A random level-1 recruit with a name from its class's name pool.
+  d_Sailor CreateSailor(std::int32_t uid) const;
+  // The captain for -1, else the crew member with the uid; none when absent.
+  d_Sailor* GetSailor(std::int32_t uid) const;
+  eExpState AddExpSailor(std::int32_t exp, std::int32_t sailor_id);
+  void OnBoardSailor(std::int32_t sailor_id);
+  void LeaveShipSailor(std::int32_t sailor_id);
+  // Off the ship, out of the crew and out of every tavern and clinic slot.
+  void FireSailor(const d_Sailor& sailor);
+
+  // Tavern (index = slot index).
+  void StartRecruited(std::size_t index);
+  // Creates the waiting recruit once; a recruit already waiting stays.
+  void FinishRecruited();
+  // Refused while the crew is full or nobody waits.
+  void AcceptRecruited(std::size_t index);
+  void DenyRecruited(std::size_t index);
+  void UnlockMoraleCure(std::size_t index);
+  // Registers without saving: the registration lasts while the tavern is open.
+  void RegisterMoraleCure(std::size_t index, std::int32_t sailor_id);
+  void StartMoraleCure(std::size_t index);
+  void FinishMoraleCure(std::size_t index);
+  void AdBoost_Tavern(std::size_t index);
+  void ClearAllTavern();
+
+  // Clinic.
+  void UnlockClinicCure(std::size_t index);
+  // Registers without saving, with the price and time of the sailor's curable conditions.
+  void RegisterClinicCure(std::size_t index, std::int32_t sailor_id);
+  void StartClinicCure(std::size_t index);
+  void FinishClinicCure(std::size_t index);
+  void AdBoostClinic(std::size_t index);
+  void ClearAllClinic();
+
+  // Shipyard (index into list_ship).
+  void UnlockShip(std::size_t index);
+  void UpgradeShip(std::size_t index);
+  void AdBoostShip(std::size_t index);
+  // Makes another ship ready and sends the crew ashore; nothing (and no save) for the ship
+  // already ready, or while a voyage is under way.
+  void ReadyShip(std::int32_t index);
+  void ChangeShipName(std::size_t index, const std::string& name);
+
+  // Items (id: the item row id; sailor_uid: a crew member).
+  static d_Item CreateItem(const l_ItemBuff& buff);
+  // The captain's item goes to the sailor, who gains its loyalty as experience. Nothing happens
+  // (Default, no save) when the captain does not carry it.
+  eExpState GiftItem(std::int32_t id, std::int32_t sailor_uid);
+  // Back to the captain, and the loyalty is taken away again; nothing when the sailor lacks it.
+  eExpState RetrieveItem(std::int32_t id, std::int32_t sailor_uid);
+  // Sold for its price (which may be 0); nothing when the captain does not carry it.
+  void SellItem(std::int32_t id);
+
+  // Money. OnPayment never refuses: the interface checks Is_Enough first.
+  bool Is_Enough(ePayment_Type type, std::int32_t cost) const;
+  void OnPayment(ePayment_Type type, std::int32_t cost, const std::function<void()>& payment_event_handler = {});
+  // Does not save; the caller does.
+  void OnGain(ePayment_Type type, std::int32_t cost);
+
+  // Pets.
+  void EquipPet(std::int32_t index);
+  void CreatePetEvent();
+  void RewardPetEvent();
+
+  // Achievements: the indexes reached since the last evaluation; saves both.
+  std::vector<std::int32_t> ResultAchievement();
+
+  // Tutorial.
+  void StartTutorial();
+  // Advances from state when it is the current step; notifies and saves in every case.
+  void NextTutorial(eTutorial state);
+  void FinishTutorial();
+  void SkipTutorial();
+
  private:
+  d_Story& Story() const;
+  void NotifyShip() const { on_update_ship_handler.Notify(); }
+  void NotifyWallet() const;
+  // Buffs follow a changed item while a voyage runs.
+  void RefreshVoyageBuffs();
+
   static FileManager& Files();
   void LoadStories(FileManager& files);
   void StartFresh();

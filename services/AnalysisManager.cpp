@@ -65,6 +65,21 @@ void AnalysisManager::SendAttribution(eAnalysisCode code) {
   attribution_->TrackEvent(BuildSettings::Current().AttributionToken(AnalysisCodeName(code)));
 }
 
+void AnalysisManager::SendEvent_Tuto(eTutorial tuto) {
+  switch (tuto) {
+    case eTutorial::Tuto1_1: SendEvent(eAnalysisCode::Tutorial1_1); break;
+    case eTutorial::Tuto3_3: SendEvent(eAnalysisCode::Tutorial3_3); break;
+    case eTutorial::Tuto3_4: SendEvent(eAnalysisCode::Tutorial3_4); break;
+    case eTutorial::Tuto4_6: SendEvent(eAnalysisCode::Tutorial4_6); break;
+    case eTutorial::Tuto5_4: SendEvent(eAnalysisCode::Tutorial5_4); break;
+    case eTutorial::Tuto5_5: SendEvent(eAnalysisCode::Tutorial5_5); break;
+    case eTutorial::Tuto6_10: SendEvent(eAnalysisCode::Tutorial6_10); break;
+    case eTutorial::Tuto7_14: SendEvent(eAnalysisCode::Tutorial7_13); break;
+    case eTutorial::Tuto8_4: SendEvent(eAnalysisCode::Tutorial8_4); break;
+    default: break;
+  }
+}
+
 void AnalysisManager::SendEvent_Ship(int index, bool is_unlock) {
   if (index >= 0 && index <= 5) {
     SendEvent(CodeAt(static_cast<int>(eAnalysisCode::Sloop_Unlock) + index * 2 + (is_unlock ? 0 : 1)));

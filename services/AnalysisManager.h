@@ -4,6 +4,7 @@
 
 #include "frame/Singleton.h"
 #include "platform/EventJournal.h"
+#include "records/eTutorial.h"
 #include "services/eAnalysisCode.h"
 
 namespace tidebook {
@@ -20,6 +21,8 @@ class AnalysisManager : public Singleton<AnalysisManager> {
 
   void Initialize();
   void SendEvent(eAnalysisCode code);
+  // The tutorial steps that are milestones; every other step sends nothing.
+  void SendEvent_Tuto(eTutorial tuto);
   void SendEvent_Ship(int index, bool is_unlock);
   void SendEvent_Morale(int index);
   void SendEvent_Clinic(int index);

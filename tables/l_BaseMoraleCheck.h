@@ -23,9 +23,8 @@ class l_BaseMoraleCheck : public TableRows<l_BaseMoraleCheck> {
   std::int32_t Revolt() const { return revolt; }
   std::int32_t Loyalty() const { return loyalty; }
 
-  // Rows by Id, the morale level, copied so that a reload of the table
-  // cannot leave them dangling.
-  // Absent until set-up calls ListToDictionary.
+  // Rows by Id, the morale level; absent until set-up calls ListToDictionary. The rows are copies,
+  // so a reload of the table cannot leave them dangling.
   static const std::optional<std::map<std::int32_t, l_BaseMoraleCheck>>& Dic();
   // Throws TableError on the line of a second row with the same Id.
   static void ListToDictionary();

@@ -21,9 +21,8 @@ class l_Effect : public TableRows<l_Effect> {
   e_EffectType EffectType() const { return effectType; }
   std::int32_t Value() const { return value; }
 
-  // Rows by Id, copied so that a reload of the table
-  // cannot leave them dangling.
-  // Absent until set-up calls ListToDictionary.
+  // Rows by Id; absent until set-up calls ListToDictionary. The rows are copies,
+  // so a reload of the table cannot leave them dangling.
   static const std::optional<std::map<std::int32_t, l_Effect>>& Dic();
   // Throws TableError on the line of a second row with the same Id.
   static void ListToDictionary();

@@ -26,9 +26,8 @@ class l_EffectType : public TableRows<l_EffectType> {
   // Strength, Fortitude and Insight: the three base stats the sailor displays set apart.
   bool Is_Base() const;
 
-  // Rows by EffectType, copied so that a reload of the table
-  // cannot leave them dangling.
-  // Absent until set-up calls ListToDictionary.
+  // Rows by EffectType; absent until set-up calls ListToDictionary. The rows are copies,
+  // so a reload of the table cannot leave them dangling.
   static const std::optional<std::map<e_EffectType, l_EffectType>>& Dic();
   // Throws TableError on the line of a second row with the same EffectType.
   static void ListToDictionary();

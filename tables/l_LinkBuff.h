@@ -21,8 +21,7 @@ class l_LinkBuff : public TableRows<l_LinkBuff> {
   e_EffectType EffectType() const { return effectType; }
   e_EffectType LinkType() const { return linkType; }
 
-  // LinkType by EffectType.
-  // Absent until set-up calls ListToDictionary.
+  // LinkType by EffectType; absent until set-up calls ListToDictionary.
   static const std::optional<std::map<e_EffectType, e_EffectType>>& Dic();
   // Throws TableError on the line of a second row with the same EffectType.
   static void ListToDictionary();

@@ -23,9 +23,8 @@ class l_ShipType : public TableRows<l_ShipType> {
   const std::string& ShipAssetname() const { return shipAssetname; }
   std::int32_t ShipNameLID() const { return shipNameLID; }
 
-  // Rows by ShipType, copied so that a reload of the table
-  // cannot leave them dangling.
-  // Absent until set-up calls ListToDictionary.
+  // Rows by ShipType; absent until set-up calls ListToDictionary. The rows are copies,
+  // so a reload of the table cannot leave them dangling.
   static const std::optional<std::map<e_ShipType, l_ShipType>>& Dic();
   // Throws TableError on the line of a second row with the same ShipType.
   static void ListToDictionary();

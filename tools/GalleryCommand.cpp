@@ -4,16 +4,14 @@
 #include <vector>
 
 #include "engine/Application.h"
-#include "engine/ArtLibrary.h"
-#include "engine/gallery/PageCurlGallery.h"
 #include "engine/gallery/WidgetGallery.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
 namespace {
 
-// Renders every gallery page and the page turn at several moments headless, in English and
-// Korean, as OUT_DIR/PAGE_LANG.png.
+// Renders every gallery page headless, in English and Korean, as OUT_DIR/PAGE_LANG.png, and
+// a page turn at a few steps as OUT_DIR/curlN_LANG.png.
 int RunGallery(const std::vector<std::string>& arguments) {
   if (arguments.size() != 1) {
     std::fprintf(stderr, "usage: tidebook-tools gallery OUT_DIR\n");
@@ -33,7 +31,6 @@ int RunGallery(const std::vector<std::string>& arguments) {
       ApplicationOptions options;
       options.headless = true;
       Application app(options);
-      app.SetDesk(app.art().GeneratedTexture(ArtLibrary::Generated::Desk));
       WidgetGallery::Build(app.world(), page, language);
       app.StepFrame();
       const std::filesystem::path shot = out_dir / (page + "_" + suffix + ".png");
@@ -43,14 +40,14 @@ int RunGallery(const std::vector<std::string>& arguments) {
         ++failures;
       }
     }
-    for (const PageCurlGallery::Step& step : PageCurlGallery::Steps()) {
+    int step_number = 1;
+    for (float progress : WidgetGallery::CurlSteps()) {
       ApplicationOptions options;
       options.headless = true;
       Application app(options);
-      app.SetDesk(app.art().GeneratedTexture(ArtLibrary::Generated::Desk));
-      PageCurlGallery::Build(app.world(), step, language);
+      WidgetGallery::BuildCurl(app.world(), language, progress);
       app.StepFrame();
-      const std::filesystem::path shot = out_dir / (step.name + "_" + suffix + ".png");
+      const std::filesystem::path shot = out_dir / ("curl" + std::to_string(step_number++) + "_" + suffix + ".png");
       if (app.SaveScreenshot(shot.string())) {
         std::printf("%s\n", shot.c_str());
       } else {

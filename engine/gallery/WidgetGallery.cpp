@@ -1,10 +1,14 @@
 #include "engine/gallery/WidgetGallery.h"
 
+#include <cmath>
 #include <functional>
+#include <numbers>
 #include <map>
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/ObjectSpace.h"
+#include "engine/PageCurlView.h"
 #include "engine/Palette.h"
 #include "engine/Renderer.h"
 #include "engine/World.h"
@@ -31,7 +35,6 @@ constexpr float kBookTop = 28.0f;
 constexpr float kBookHeight = 1024.0f;
 constexpr float kPageWidth = 916.0f;
 constexpr float kLeftPageX = 44.0f;
-constexpr float kRightPageX = 960.0f;
 
 struct Texts {
   std::string title, heading, body, small, paragraph, numbers, confirm, cancel, locked, danger, icon_button,
@@ -114,12 +117,19 @@ void Rule(GameObject& parent, float x, float y, float w) {
   Node(parent, "Rule", x, y, w, 3).AddComponent<Image>().color = palette::Brass;
 }
 
-// Page content areas: inside the 48-unit margins of each page.
-GameObject& LeftPage(World& world) { return *world.Find("PageLeft"); }
-GameObject& RightPage(World& world) { return *world.Find("PageRight"); }
+// A spread is the two pages side by side; content sits inside each page's 48-unit margins.
+GameObject& LeftPage(GameObject& spread) { return *spread.FindChild("PageLeft"); }
+GameObject& RightPage(GameObject& spread) { return *spread.FindChild("PageRight"); }
 
-void BuildType(World& world, const Texts& t) {
-  GameObject& left = LeftPage(world);
+GameObject& BuildSpread(GameObject& parent, const std::string& name) {
+  GameObject& spread = Node(parent, name, 0, 0, kPageWidth * 2, kBookHeight);
+  Node(spread, "PageLeft", 0, 0, kPageWidth, kBookHeight).AddComponent<Panel>(Panel::Look::PageLeft);
+  Node(spread, "PageRight", kPageWidth, 0, kPageWidth, kBookHeight).AddComponent<Panel>(Panel::Look::PageRight);
+  return spread;
+}
+
+void BuildType(GameObject& spread, const Texts& t) {
+  GameObject& left = LeftPage(spread);
   Text(left, "Title", t.title, Style(type_size::Title, FontFace::SerifBold), 48, 56, 820, 90);
   Rule(left, 48, 150, 820);
   Text(left, "Heading", t.heading, Style(type_size::Heading, FontFace::SerifBold), 48, 176, 820, 60);
@@ -128,7 +138,7 @@ void BuildType(World& world, const Texts& t) {
   Text(left, "Numbers", t.numbers, Style(type_size::Body, FontFace::GothicBold, TextAlign::Left, palette::Sea), 48, 410, 820, 50);
   Text(left, "Paragraph", t.paragraph, Style(type_size::Body), 48, 480, 820, 420);
 
-  GameObject& right = RightPage(world);
+  GameObject& right = RightPage(spread);
   Text(right, "AlignLeft", t.body, Style(type_size::Body, FontFace::Serif, TextAlign::Left), 48, 56, 400, 170);
   Text(right, "AlignRight", t.body, Style(type_size::Body, FontFace::Serif, TextAlign::Right), 468, 56, 400, 170);
   Text(right, "AlignCenter", t.body, Style(type_size::Body, FontFace::Serif, TextAlign::Center), 48, 250, 820, 100);
@@ -143,8 +153,8 @@ void BuildType(World& world, const Texts& t) {
   Text(right, "Bad", "-75", Style(type_size::Heading, FontFace::GothicBold, TextAlign::Left, palette::SignalRed), 700, 390, 160, 60);
 }
 
-void BuildButtons(World& world, const Texts& t) {
-  GameObject& left = LeftPage(world);
+void BuildButtons(GameObject& spread, const Texts& t) {
+  GameObject& left = LeftPage(spread);
   Text(left, "Title", t.heading, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   Rule(left, 48, 124, 820);
   MakeButton(left, "Confirm", t.confirm, Button::Look::Ink, 48, 170, 380, "sailboat");
@@ -155,7 +165,7 @@ void BuildButtons(World& world, const Texts& t) {
   Button& pressed = MakeButton(left, "Pressed", t.confirm, Button::Look::Ink, 468, 430, 380);
   pressed.OnPointerDown({});
 
-  GameObject& right = RightPage(world);
+  GameObject& right = RightPage(spread);
   Text(right, "IconButtons", t.ships, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   Rule(right, 48, 124, 820);
   const char* icons[] = {"ship-wheel", "anchor", "compass", "treasure-map", "two-coins", "settings-knobs"};
@@ -175,8 +185,8 @@ void BuildButtons(World& world, const Texts& t) {
   Text(badge, "Label", "3", count, 0, 0, 48, 46);
 }
 
-void BuildControls(World& world, const Texts& t) {
-  GameObject& left = LeftPage(world);
+void BuildControls(GameObject& spread, const Texts& t) {
+  GameObject& left = LeftPage(spread);
   Text(left, "Title", t.volume, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   Rule(left, 48, 124, 820);
   Text(left, "MusicLabel", t.music, Style(type_size::Body), 48, 170, 300, 88).mutableStyle().vertical_align =
@@ -192,7 +202,7 @@ void BuildControls(World& world, const Texts& t) {
   Node(left, "Danger", 48, 660, 820, 40).AddComponent<ProgressBar>(0.18f, palette::SignalRed);
   Node(left, "Experience", 48, 730, 820, 28).AddComponent<ProgressBar>(0.45f, palette::Brass);
 
-  GameObject& right = RightPage(world);
+  GameObject& right = RightPage(spread);
   Text(right, "NameLabel", t.name_label, Style(type_size::Body), 48, 56, 820, 50);
   auto& filled = Node(right, "NameInput", 48, 110, 820, 88).AddComponent<TextInput>();
   filled.SetText(t.name_value);
@@ -204,8 +214,8 @@ void BuildControls(World& world, const Texts& t) {
   dropdown.Open();
 }
 
-void BuildLists(World& world, const Texts& t) {
-  GameObject& left = LeftPage(world);
+void BuildLists(GameObject& spread, const Texts& t) {
+  GameObject& left = LeftPage(spread);
   Text(left, "Title", t.list_title, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   Rule(left, 48, 124, 820);
   GameObject& frame = Node(left, "RosterFrame", 48, 150, 820, 820);
@@ -230,7 +240,7 @@ void BuildLists(World& world, const Texts& t) {
   list.RefillFromStart();
   list.SetScrollOffset(66);
 
-  GameObject& right = RightPage(world);
+  GameObject& right = RightPage(spread);
   Text(right, "ShipsTitle", t.ships, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   GameObject& strip = Node(right, "Ships", 48, 130, 820, 200);
   strip.AddComponent<Panel>(Panel::Look::Inset);
@@ -264,7 +274,7 @@ void BuildLists(World& world, const Texts& t) {
   group.Arrange();
 }
 
-void BuildIcons(World& world, const Texts& t) {
+void BuildIcons(GameObject& spread, const Texts& t) {
   static const char* const paths[] = {
       "Textures/ShipIcon/Sloop", "Textures/ShipIcon/Sloop_Off", "Textures/ShipIcon/Galleon", "Textures/ShipIcon/GhostShip",
       "Textures/ItemIcon/Disease", "Textures/ItemIcon/Injury", "Textures/ItemIcon/Drunken", "Textures/ItemIcon/Starving",
@@ -273,7 +283,7 @@ void BuildIcons(World& world, const Texts& t) {
       "Textures/CargoIcon/Rum", "Textures/PetIcon/Parrot", "Textures/EventIcon/Storm", "Textures/EventIcon/Treasure",
       "Textures/BattleIcon/Attack", "Textures/BattleIcon/Block", "Textures/SailorIcon/Surgeon",
       "Textures/SailorIcon/Cannoneer", "Textures/CaptainSelect/Navigator", "Textures/ItemIcon/NoSuchArt"};
-  GameObject& left = LeftPage(world);
+  GameObject& left = LeftPage(spread);
   Text(left, "Title", t.title, Style(type_size::Heading, FontFace::SerifBold), 48, 56, 820, 60);
   Rule(left, 48, 124, 820);
   GameObject& grid = Node(left, "Icons", 48, 150, 820, 840);
@@ -286,7 +296,7 @@ void BuildIcons(World& world, const Texts& t) {
   }
   group.Arrange();
 
-  GameObject& right = RightPage(world);
+  GameObject& right = RightPage(spread);
   GameObject& small = Node(right, "SmallIcons", 48, 150, 820, 400);
   auto& small_group = small.AddComponent<LayoutGroup>(LayoutGroup::Kind::Grid, 24);
   small_group.cell_size = {88, 88};
@@ -306,9 +316,9 @@ void BuildIcons(World& world, const Texts& t) {
   Text(right, "Caption", t.small, Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk), 48, 800, 820, 40);
 }
 
-void BuildPopup(World& world, const Texts& t) {
-  BuildType(world, t);
-  GameObject& overlay = world.CreateObject("Overlay");
+void BuildPopup(GameObject& spread, const Texts& t) {
+  BuildType(spread, t);
+  GameObject& overlay = spread.world().CreateObject("Overlay");
   overlay.transform().size = {1920, 1080};
   overlay.AddComponent<Panel>(Panel::Look::Overlay);
   GameObject& card = Node(overlay, "Popup", 560, 220, 800, 640);
@@ -323,8 +333,10 @@ void BuildPopup(World& world, const Texts& t) {
   MakeButton(card, "Confirm", t.confirm, Button::Look::Ink, 430, 510, 300, "two-coins");
 }
 
-const std::map<std::string, std::function<void(World&, const Texts&)>>& Pages() {
-  static const std::map<std::string, std::function<void(World&, const Texts&)>> pages{
+using PageBuilder = std::function<void(GameObject&, const Texts&)>;
+
+const std::map<std::string, PageBuilder>& Pages() {
+  static const std::map<std::string, PageBuilder> pages{
       {"type", BuildType}, {"buttons", BuildButtons}, {"controls", BuildControls},
       {"lists", BuildLists}, {"icons", BuildIcons},   {"popup", BuildPopup}};
   return pages;
@@ -340,21 +352,45 @@ std::vector<std::string> WidgetGallery::PageNames() {
 
 GameObject& WidgetGallery::BuildBook(World& world) {
   GameObject& book = world.CreateObject("Book");
-  book.transform().size = {1920, 1080};
+  book.transform().size = {ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight};
   // The page block's edge under the pages: a few darker sheets.
   GameObject& edge = Node(book, "Edge", kLeftPageX - 8, kBookTop + 6, kPageWidth * 2 + 16, kBookHeight + 8);
   edge.AddComponent<Image>().color = Color{0x8C, 0x76, 0x52, 255};
-  Node(book, "PageLeft", kLeftPageX, kBookTop, kPageWidth, kBookHeight).AddComponent<Panel>(Panel::Look::PageLeft);
-  Node(book, "PageRight", kRightPageX, kBookTop, kPageWidth, kBookHeight).AddComponent<Panel>(Panel::Look::PageRight);
+  GameObject& pages = Node(book, "Pages", kLeftPageX, kBookTop, kPageWidth * 2, kBookHeight);
+  BuildSpread(pages, "Spread");
   return book;
 }
 
 bool WidgetGallery::Build(World& world, const std::string& page, Language language) {
   auto found = Pages().find(page);
   if (found == Pages().end()) return false;
-  BuildBook(world);
-  found->second(world, TextsFor(language));
+  GameObject& book = BuildBook(world);
+  found->second(*book.FindChild("Pages/Spread"), TextsFor(language));
   return true;
+}
+
+std::vector<float> WidgetGallery::CurlSteps() { return {0.12f, 0.35f, 0.6f, 0.85f}; }
+
+PageCurlView& WidgetGallery::BuildCurl(World& world, Language language, float progress) {
+  GameObject& book = BuildBook(world);
+  GameObject& pages = *book.FindChild("Pages");
+  world.Destroy(*pages.FindChild("Spread"));
+  auto& curl = pages.AddComponent<PageCurlView>();
+  curl.SetPageColour(palette::Parchment);
+  const Texts& texts = TextsFor(language);
+  GameObject& before = BuildSpread(pages, "Before");
+  BuildType(before, texts);
+  curl.SetCurrentPaper(before);
+  curl.UpdatePages();
+  GameObject& after = BuildSpread(pages, "After");
+  BuildButtons(after, texts);
+  // The corner travels from the bottom right to the bottom left, lifted on the way as a hand
+  // would lift it.
+  const Vector2 from = curl.BottomRight();
+  const Vector2 to = curl.BottomLeft();
+  const float lift = std::sin(progress * std::numbers::pi_v<float>) * kBookHeight * 0.28f;
+  curl.BeginDrag(TurnDirection::Forward, after, {from.x + (to.x - from.x) * progress, from.y + lift});
+  return curl;
 }
 
 }  // namespace tidebook

@@ -6,6 +6,7 @@
 namespace tidebook {
 
 class GameObject;
+class PageCurlView;
 class World;
 
 // A catalogue of the widgets on the book's pages, one page per widget family, in English or
@@ -19,6 +20,9 @@ class WidgetGallery {
   static bool Build(World& world, const std::string& page, Language language);
   // The open book on the desk that every page lies on: two parchment pages and the spine.
   static GameObject& BuildBook(World& world);
+  // A forward page turn held at progress (0..1) of the corner's way across the book.
+  static std::vector<float> CurlSteps();
+  static PageCurlView& BuildCurl(World& world, Language language, float progress);
 };
 
 }  // namespace tidebook

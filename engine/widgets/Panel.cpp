@@ -38,12 +38,11 @@ void Panel::Draw(const DrawContext& context) {
       return;
     }
     case Look::Card: {
-      // Shadow first, a little below, as if the card lay on the page.
-      for (int i = 3; i >= 1; --i) {
-        const float spread = i * 4.0f;
-        renderer.FillRoundedRect({rect.x - spread * 0.5f, rect.y + spread * 0.8f, rect.w + spread, rect.h + spread * 0.4f},
-                                 14 + spread, Color{0, 0, 0, 22}.WithAlpha(alpha), context.transform);
-      }
+      // A soft shadow a little below, as if the card lay on the page.
+      renderer.FillRoundedRect({rect.x - 6, rect.y + 4, rect.w + 12, rect.h + 14}, 22, Color{0, 0, 0, 28}.WithAlpha(alpha),
+                               context.transform);
+      renderer.FillRoundedRect({rect.x - 2, rect.y + 2, rect.w + 4, rect.h + 6}, 16, Color{0, 0, 0, 34}.WithAlpha(alpha),
+                               context.transform);
       renderer.FillRoundedRect(rect, 14, palette::Panel.WithAlpha(alpha), context.transform);
       if (application) {
         if (TexturePtr card = application->art().GeneratedTexture(ArtLibrary::Generated::Card)) {

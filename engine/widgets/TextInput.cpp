@@ -41,11 +41,12 @@ void TextInput::Focus() {
   Application* application = Application::Current();
   if (!application) return;
   application->input().SetFocus(this);
+  // The IME places its candidate window by window coordinates.
   const RectF area = CompositionArea();
-  const Affine2D view = application->renderer().view();
-  const RectF pixels = view.MapBounds(area);
-  SDL_Rect rect{static_cast<int>(pixels.x), static_cast<int>(pixels.y), static_cast<int>(pixels.w),
-                static_cast<int>(pixels.h)};
+  const Vector2 top_left = application->CanvasToWindow({area.x, area.y});
+  const Vector2 bottom_right = application->CanvasToWindow({area.Right(), area.Bottom()});
+  SDL_Rect rect{static_cast<int>(top_left.x), static_cast<int>(top_left.y),
+                static_cast<int>(bottom_right.x - top_left.x), static_cast<int>(bottom_right.y - top_left.y)};
   SDL_SetTextInputRect(&rect);
 }
 

@@ -162,5 +162,35 @@ TEST(Renderer, TintsTexturesAndDrawsRotatedThroughGeometry) {
   EXPECT_EQ(canvas.PixelAt(500 - 45, 500 - 45), colors::Black);
 }
 
+// Large textured triangles (a turning page) must sample where their corners say, on the
+// software renderer too.
+TEST(Renderer, LargeTexturedMeshesSampleTheRightTexels) {
+  SoftwareCanvas canvas;
+  Renderer& renderer = canvas.renderer();
+  TexturePtr target = Texture::CreateTarget(renderer.native(), 1832, 1024);
+  ASSERT_TRUE(target);
+  renderer.BeginTarget(*target);
+  renderer.Clear(colors::Black);
+  for (int band = 0; band < 8; ++band) {
+    renderer.FillRect({0, band * 128.0f, 1832, 64}, Color{250, 20, 20, 255});
+    renderer.FillRect({0, band * 128.0f + 64, 1832, 64}, Color{20, 20, 250, 255});
+  }
+  renderer.EndTarget();
+  // A long thin fan across the canvas, as the uncovered part of a turning page is.
+  const MeshVertex fan[4] = {{{960, 20}, colors::White, {0.5f, 0}},
+                             {{1872, 20}, colors::White, {1, 0}},
+                             {{1872, 1044}, colors::White, {1, 1}},
+                             {{1100, 1044}, colors::White, {0.55f, 1}}};
+  const int indices[6] = {0, 1, 2, 0, 2, 3};
+  renderer.Clear(colors::White);
+  renderer.DrawMesh(target.get(), fan, indices);
+  for (int band = 0; band < 8; ++band) {
+    for (int x : {1300, 1600, 1850}) {
+      EXPECT_GT(canvas.PixelAt(x, 20 + band * 128 + 32).r, 200) << "band " << band << " x " << x;
+      EXPECT_GT(canvas.PixelAt(x, 20 + band * 128 + 96).b, 200) << "band " << band << " x " << x;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tidebook

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "records/RecordJson.h"
 #include "records/d_Game.h"
@@ -95,6 +98,41 @@ TEST(RecordJson, NonFiniteFloatsAreRefusedOnWrite) {
   d_Game game;
   game.Set_SFXVolume(std::numeric_limits<float>::quiet_NaN());
   EXPECT_THROW(RecordJson::ToText(game), std::runtime_error);
+}
+
+struct TimedRecord {
+  std::chrono::system_clock::time_point when{};
+  std::optional<d_Game> maybe;
+  std::vector<bool> flags;
+
+  template <typename Self, typename Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("when", self.when);
+    visit("maybe", self.maybe);
+    visit("flags", self.flags);
+  }
+};
+
+TEST(RecordJson, TimesAreWholeMillisecondsAndAbsentValuesAreNull) {
+  TimedRecord written;
+  written.when = std::chrono::system_clock::time_point(std::chrono::milliseconds(1766441656123));
+  written.flags = {true, false};
+  EXPECT_EQ(RecordJson::ToText(written), R"({"when":1766441656123,"maybe":null,"flags":[true,false]})");
+
+  TimedRecord read;
+  read.maybe.emplace();
+  RecordJson::FromText(RecordJson::ToText(written), read);
+  EXPECT_EQ(read.when, written.when);
+  EXPECT_FALSE(read.maybe.has_value());
+  EXPECT_EQ(read.flags, written.flags);
+
+  RecordJson::FromText(R"({"maybe":{"cur_story_index":2}})", read);
+  ASSERT_TRUE(read.maybe.has_value());
+  EXPECT_EQ(read.maybe->cur_story_index, 2);
+  for (const char* broken : {R"({"when":1.5})", R"({"when":"noon"})", R"({"when":18446744073709551615})",
+                             R"({"when":-9223372036854775807})"}) {
+    EXPECT_THROW(RecordJson::FromText(broken, read), std::runtime_error) << broken;
+  }
 }
 
 }  // namespace

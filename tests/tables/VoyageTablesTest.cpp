@@ -27,8 +27,10 @@ std::string EventPoolHeader() {
 std::string EventPoolRow(int id, int pool) {
   std::string row = std::to_string(id) + "," + std::to_string(pool) + ",50,10";
   for (int k = 1; k <= 5; ++k) {
-    row += "," + std::to_string(k - 1) + "," + std::to_string(-k) + "," + std::to_string(10 * k) + "," +
-           std::to_string(100 * k);
+    for (int cell : {k - 1, -k, 10 * k, 100 * k}) {
+      row += ',';
+      row += std::to_string(cell);
+    }
   }
   return row + "\n";
 }

@@ -1,0 +1,28 @@
+#include "services/LoopSoundPlayer.h"
+
+#include "engine/GameObject.h"
+#include "engine/SoundPlayer.h"
+#include "engine/World.h"
+#include "services/SoundManager.h"
+
+namespace tidebook {
+
+void LoopSoundPlayer::Awake() {
+  audio_source = gameObject().GetComponent<SoundPlayer>();
+  if (!audio_source) audio_source = &gameObject().AddComponent<SoundPlayer>();
+}
+
+void LoopSoundPlayer::Init(const SoundClip* clip) {
+  audio_source->SetClip(clip);
+  audio_source->SetLoop(true);
+  audio_source->SetVolume(SoundManager::SfxVolume());
+  audio_source->Play();
+}
+
+void LoopSoundPlayer::On_Play() { audio_source->Play(); }
+
+void LoopSoundPlayer::On_Stop() { audio_source->Stop(); }
+
+void LoopSoundPlayer::On_Destroy() { gameObject().world().Destroy(gameObject()); }
+
+}  // namespace tidebook

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tidebook {
+
+class SoundClip;
+class SoundPlayer;
+
+// A looping effect that lives until its owner stops or destroys it.
+class LoopSoundPlayer : public Component {
+ public:
+  SoundPlayer* audio_source = nullptr;
+
+  void Awake() override;
+  void Init(const SoundClip* clip);
+  void On_Play();
+  void On_Stop();
+  void On_Destroy();
+};
+
+}  // namespace tidebook

@@ -1,0 +1,134 @@
+#include "VoyageRecordTables.h"
+
+#include <string>
+
+#include "services/utility/GameUtility.h"
+#include "tables/l_BaseMoraleCheck.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_DuelSkills.h"
+#include "tables/l_EffectType.h"
+#include "tables/l_Enemy.h"
+#include "tables/l_Event.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Ship.h"
+#include "tables/l_SystemVariable.h"
+#include "tables/l_WeatherPool.h"
+
+namespace tidebook::testing {
+
+namespace {
+
+void UnloadAll() {
+  l_EffectType::Unload();
+  l_SystemVariable::Unload();
+  l_BaseMoraleCheck::Unload();
+  l_Chapter::Unload();
+  l_WeatherPool::Unload();
+  l_EventPool::Unload();
+  l_Event::Unload();
+  l_EventNode::Unload();
+  l_EventChoice::Unload();
+  l_Enemy::Unload();
+  l_DuelSkills::Unload();
+  l_Ship::Unload();
+}
+
+// Every effect type up to Cargo, none a percentage, each capped at 999.
+std::string EffectTypes() {
+  std::string csv = "Id,EffectType,ValueType,MaxValue,EffectNameLID\n";
+  for (int type = 1; type <= 45; ++type) csv += std::to_string(type) + "," + std::to_string(type) + ",0,999,1\n";
+  return csv;
+}
+
+std::unique_ptr<d_Sailor> Sailor(std::int32_t uid, std::int32_t luck) {
+  auto sailor = std::make_unique<d_Sailor>();
+  sailor->uid = uid;
+  sailor->state = eSailorState::Default;
+  sailor->dic_stat = {{e_EffectType::Strength, 6}, {e_EffectType::Fortitude, 4}, {e_EffectType::Combat, 3},
+                      {e_EffectType::AllDice, 2},  {e_EffectType::Luck, luck},    {e_EffectType::Morale, 100},
+                      {e_EffectType::Sailing, 5}};
+  sailor->cur_morale = 50;
+  return sailor;
+}
+
+}  // namespace
+
+VoyageRecordTables::VoyageRecordTables() {
+  UnloadAll();
+  GameUtility::SetSeed(7);
+  l_EffectType::LoadFromCSV(EffectTypes());
+  l_EffectType::ListToDictionary();
+  l_SystemVariable::LoadFromCSV(
+      "Id,Code,Data,Type,Desc\n"
+      "1,Morale1,20,int,\n2,Morale2,40,int,\n3,Morale3,60,int,\n4,Morale4,80,int,\n5,Morale5,95,int,\n"
+      "6,BattleTurnCount,10,int,\n7,BattleWinPoint,5,int,\n8,SearchingCardCount,6,int,\n"
+      "9,WeatherRatioClean,100,int,\n10,WeatherRatioCloudy,90,int,\n11,WeatherRatioRain,70,int,\n"
+      "12,WeatherRatioStorm,40,int,\n13,WeatherRatioFog,80,int,\n14,BaseShipName,{0}'s ship,string,\n");
+  l_BaseMoraleCheck::LoadFromCSV("Id,AllDice,Refuse,Leave,Revolt,Loyalty\n3,1,0,0,12,0\n");
+  l_BaseMoraleCheck::ListToDictionary();
+  l_Chapter::LoadFromCSV(
+      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
+      "MoraleDecrease,EventPool1,EventPool2\n"
+      "1,1,1,Icon,1,1,3,5,10,20\n"
+      "2,1,1,Icon,2,1,3,5,10,10\n");
+  l_WeatherPool::LoadFromCSV(
+      "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
+      "101,1,30,0,20,70,40,80,0\n"
+      "201,2,30,0,0,100,40,80,100\n");
+  l_EventPool::LoadFromCSV(
+      "ID,EventPoolID,EventID,BaseEventRate,"
+      "EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,EventAddConditionRate1,"
+      "EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,EventAddConditionRate2,"
+      "EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,EventAddConditionRate3,"
+      "EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,EventAddConditionRate4,"
+      "EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,EventAddConditionRate5\n"
+      "1001,10,1,50,SailingDays,1,2,30,Weather,0,1,5,PrecedingNode,0,77,100,ShipHP,-1,50,40,None,0,0,0\n"
+      "1002,10,2,10,None,0,0,0,Rebel,1,5,20,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "2001,20,3,5,SumLuck,1,10,15,Morale,0,3,7,Injury,1,0,100,SailingDistance,-1,1,-60,None,0,0,0\n");
+  l_Event::LoadFromCSV(
+      "ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,1,11,Icon,Obj\n2,1,21,Icon,Obj\n3,1,31,Icon,Obj\n");
+  l_EventNode::LoadFromCSV(
+      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,EventChoiceID3,"
+      "EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
+      "11,1,1,1,1,1,111,0,112,0,0,0,0,\n"
+      "12,1,1,1,1,1,0,0,0,0,0,0,0,\n"
+      "21,2,1,1,1,1,211,0,0,0,0,0,0,\n"
+      "31,3,1,1,1,1,311,0,0,0,0,0,0,\n");
+  l_EventChoice::LoadFromCSV(
+      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
+      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
+      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,HideFailureLuckRatio\n"
+      "111,1,None,0,None,0,1,Dice,8,Sailing,Durability,0,12,0,0,0,12,0,0,0\n"
+      "112,1,None,0,None,0,1,Duel,901,Strength,Combat,0,12,0,0,0,12,0,0,0\n"
+      "211,1,None,0,None,0,1,Searching,9,Sailing,Cargo,0,12,0,0,0,12,0,0,0\n"
+      "311,1,None,0,None,0,1,Searching,99,Sailing,Cargo,0,12,0,0,0,12,0,0,0\n");
+  l_Enemy::LoadFromCSV(
+      "ID,EnemyNameLID,EnemyClassType,EnemyAsset,MaxAtt,MinAtt,MaxAttInterval,MinAttInterval,MaxDef,MinDef,"
+      "MaxDefInterval,MinDefInterval,SkillID\n"
+      "901,1,Buccaneer,Asset,6,2,4,2,5,1,3,3,501\n");
+  l_DuelSkills::LoadFromCSV(
+      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,SkillEffect2,"
+      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID\n"
+      "501,ActiveSkill,1,1,Attack,2,0,None,0,0,Attack,3,Icon,,0\n"
+      "502,ActiveSkill,1,1,Attack,3,0,None,0,0,Attack,2,Icon,,0\n");
+  l_Ship::LoadFromCSV(
+      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
+      "1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30\n");
+  ship.Initialize(l_Ship::Rows()[0], "Kim");
+
+  captain = Sailor(-1, 4);
+  captain->l_active_skill = &l_DuelSkills::Rows()[1];
+  for (std::int32_t uid = 0; uid < 3; ++uid) sailors.push_back(Sailor(uid, 3));
+}
+
+VoyageRecordTables::~VoyageRecordTables() { UnloadAll(); }
+
+std::vector<d_Sailor*> VoyageRecordTables::Sailors() const {
+  std::vector<d_Sailor*> crew;
+  for (const auto& sailor : sailors) crew.push_back(sailor.get());
+  return crew;
+}
+
+}  // namespace tidebook::testing

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/Application.h"
+#include "engine/GameObject.h"
+#include "engine/ObjectSpace.h"
+#include "engine/World.h"
+#include "frame/GameManager.h"
+#include "frame/GameScenes.h"
+#include "frame/IngameSceneManager.h"
+#include "records/FileManager.h"
+#include "services/AdsManager.h"
+#include "services/AnalysisManager.h"
+#include "services/SoundManager.h"
+#include "support/TempFolder.h"
+#include "ui/book/BookCover.h"
+#include "ui/frame/RootUI.h"
+#include "ui/frame/UIManager.h"
+
+namespace tidebook::testing {
+
+// The whole game in this process, headless, on a fresh app data folder: boots through the
+// scenes to the closed book and can open it, tap objects and run frames.
+class BookFixture : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ResetManagers();
+    ApplicationOptions options;
+    options.headless = true;
+    options.fixed_delta = 1.0 / 60.0;
+    app_ = std::make_unique<Application>(options);
+    RegisterGameScenes(app_->world().scenes());
+    IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
+    app_->world().scenes().LoadAsync("Main");
+  }
+
+  void TearDown() override {
+    app_.reset();
+    ResetManagers();
+  }
+
+  static void ResetManagers() {
+    GameManager::ResetForNewWorld();
+    UIManager::ResetForNewWorld();
+    FileManager::ResetForNewWorld();
+    AdsManager::ResetForNewWorld();
+    AnalysisManager::ResetForNewWorld();
+    SoundManager::ResetForNewWorld();
+  }
+
+  World& world() { return app_->world(); }
+  UIManager& ui() { return *UIManager::I(); }
+  RootUI& root() { return *ui().root_ui; }
+
+  void Frames(int count) {
+    for (int i = 0; i < count; ++i) app_->StepFrame();
+  }
+  bool RunUntil(const std::function<bool()>& condition, int max_frames = 300) {
+    for (int i = 0; i < max_frames; ++i) {
+      if (condition()) return true;
+      app_->StepFrame();
+    }
+    return condition();
+  }
+
+  // Boots to the closed book with its tables ready.
+  void ReachCover() {
+    ASSERT_TRUE(RunUntil([] {
+      return UIManager::ExistInstance() && UIManager::I()->root_ui && UIManager::I()->root_ui->book_cover->loading_complete;
+    }));
+  }
+  // Opens the cover onto the title page and waits for the opening to end.
+  void OpenBook() {
+    ReachCover();
+    root().book_cover->OnOpenBook();
+    ASSERT_TRUE(RunUntil([this] { return !root().book_cover->cover->activeSelf(); }));
+  }
+
+  // A press and release at the middle of the object, as a finger would.
+  void Tap(GameObject& target) {
+    const Vector2 centre = ObjectSpace::LocalToCanvas(target).Apply(ObjectSpace::LocalRect(target.transform()).Center());
+    app_->input().PointerDown(centre);
+    app_->input().PointerUp(centre);
+  }
+
+  TempFolder home_;
+  ScopedEnv home_env_{"TIDEBOOK_HOME", home_.path()};
+  ScopedEnv language_env_{"TIDEBOOK_SYSTEM_LANGUAGE", std::string("en")};
+  std::unique_ptr<Application> app_;
+};
+
+}  // namespace tidebook::testing

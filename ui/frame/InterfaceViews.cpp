@@ -1,0 +1,42 @@
+#include "ui/frame/InterfaceViews.h"
+
+#include <string>
+
+#include "engine/ViewRegistry.h"
+#include "ui/frame/RootUI.h"
+#include "ui/frame/eUI_Paper.h"
+#include "ui/frame/eUI_Popup.h"
+#include "ui/pages/Paper_Main.h"
+#include "ui/pages/Paper_Story.h"
+#include "ui/pages/Paper_Whereabouts.h"
+#include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_SelectStory.h"
+
+namespace tidebook {
+
+namespace {
+
+void Paper(eUI_Paper paper, ViewRegistry::Builder builder) {
+  ViewRegistry::Instance().Register("Prefabs/UI/Papers/" + PaperName(paper), std::move(builder));
+}
+
+void Popup(eUI_Popup popup, ViewRegistry::Builder builder) {
+  ViewRegistry::Instance().Register("Prefabs/UI/Popup/" + PopupName(popup), std::move(builder));
+}
+
+}  // namespace
+
+void InterfaceViews::RegisterAll() {
+  static const bool registered = [] {
+    ViewRegistry::Instance().Register(RootUI::kViewPath, RootUI::BuildView);
+    Paper(eUI_Paper::Page_Main, Paper_Main::BuildView);
+    Paper(eUI_Paper::Page_Story, Paper_Story::BuildView);
+    Paper(eUI_Paper::Page_Whereabouts, Paper_Whereabouts::BuildView);
+    Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
+    Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
+    return true;
+  }();
+  (void)registered;
+}
+
+}  // namespace tidebook

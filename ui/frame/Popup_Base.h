@@ -1,0 +1,57 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/Component.h"
+
+namespace tidebook {
+
+class GameObject;
+
+// A popup over the current page. Each opening is a fresh instance; the active ones are listed
+// in the order they became active.
+class Popup_Base : public Component {
+ public:
+  std::function<void()> CloseHandler;
+
+  static const std::vector<Popup_Base*>& list_popup() { return List(); }
+  static int Count() { return static_cast<int>(List().size()); }
+  // Closes every active popup in the order they were opened; each runs its own clean-up.
+  static void AllClose();
+
+  template <typename T>
+  static bool ActivePopup() {
+    return GetActivePopup<T>() != nullptr;
+  }
+  template <typename T>
+  static T* GetActivePopup() {
+    for (Popup_Base* popup : List()) {
+      if (T* typed = dynamic_cast<T*>(popup)) return typed;
+    }
+    return nullptr;
+  }
+
+  // Destroys the popup's view. Overrides do their own clean-up first and then call this; a
+  // popup that is already closing ignores further closes.
+  virtual void OnClose();
+  bool IsClosing() const { return closing_; }
+
+  void OnEnable() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ protected:
+  // The night overlay over the whole canvas and a parchment card of this size in its middle,
+  // fading and growing in; gives the card to lay the content on.
+  GameObject& BuildCard(float w, float h);
+
+ private:
+  static std::vector<Popup_Base*>& List();
+  void Deactivated();
+
+  bool listed_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,97 @@
+#include "ui/frame/UIManager.h"
+
+#include "engine/GameObject.h"
+#include "engine/ViewRegistry.h"
+#include "frame/GameManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "engine/World.h"
+#include "ui/book/AutoFlip.h"
+#include "ui/frame/InterfaceViews.h"
+#include "ui/frame/Paper_Base.h"
+#include "ui/frame/RootUI.h"
+#include "ui/popups/Popup_Message.h"
+
+namespace tidebook {
+
+void UIManager::Initialize_Ingame() {
+  InterfaceViews::RegisterAll();
+  GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
+  root_ui = view ? view->GetComponent<RootUI>() : nullptr;
+  LockOff();
+}
+
+bool UIManager::HasBook() const { return root_ui && !root_ui->gameObject().IsDestroyed(); }
+
+bool UIManager::IsTurning() const { return HasBook() && root_ui->book_controller->isFlipping; }
+
+GameObject* UIManager::NewPaper(eUI_Paper paper) {
+  GameObject* view = ResourceHelper::LoadUI_Paper(paper, &root_ui->Book());
+  if (view && !view->GetComponent<Paper_Base>()) {
+    view->world().Destroy(*view);
+    return nullptr;
+  }
+  return view;
+}
+
+Paper_Base* UIManager::Show_Paper(bool forward, eUI_Paper paper) {
+  if (!HasBook() || IsTurning()) return nullptr;
+  LockOn();
+  Popup_Base::AllClose();
+  GameObject* view = NewPaper(paper);
+  if (!view) {
+    LockOff();
+    return nullptr;
+  }
+  Paper_Base* page = view->GetComponent<Paper_Base>();
+  root_ui->Show_Paper(forward, *page, [this] { LockOff(); });
+  return page;
+}
+
+Paper_Base* UIManager::Show_Forced_Paper(eUI_Paper paper) {
+  if (!HasBook()) return nullptr;
+  GameObject* view = NewPaper(paper);
+  if (!view) return nullptr;
+  Paper_Base* page = view->GetComponent<Paper_Base>();
+  root_ui->Show_Forced_Paper(*page);
+  return page;
+}
+
+Paper_Base* UIManager::Show_InGame() {
+  DataController* controller = GameManager::I()->DataController();
+  d_Story* story = controller ? controller->cur_story() : nullptr;
+  if (!story) return nullptr;
+  const eUI_Paper paper = story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port;
+  if (!ViewRegistry::Instance().Has("Prefabs/UI/Papers/" + PaperName(paper))) {
+    return Show_Paper(true, eUI_Paper::Page_Whereabouts);
+  }
+  return Show_Paper(true, paper);
+}
+
+Paper_Base* UIManager::Get_Current_Paper() const { return HasBook() ? root_ui->Get_Current_Paper() : nullptr; }
+
+GameObject& UIManager::PopupLayer(eUI_Popup name) const {
+  if (name == eUI_Popup::Popup_Dice) return *root_ui->layer3;
+  if (name == eUI_Popup::Popup_Tutorial) return *root_ui->layer_tuto;
+  if (name == eUI_Popup::Popup_Message) return *root_ui->layer2;
+  return *root_ui->layer1;
+}
+
+void UIManager::Show_MessagePopup(const std::string& message, std::function<void()> callback) {
+  if (!HasBook()) return;
+  if (auto* popup = Show_Popup<Popup_Message>(eUI_Popup::Popup_Message)) popup->Initialize(message, std::move(callback));
+}
+
+void UIManager::ChangeLanguage() { change_language_handler.Invoke(); }
+
+void UIManager::LockOn() {
+  if (HasBook()) root_ui->LockOn();
+}
+
+void UIManager::LockOff() {
+  if (HasBook()) root_ui->LockOff();
+}
+
+bool UIManager::IsLocked() const { return HasBook() && root_ui->IsLocked(); }
+
+}  // namespace tidebook

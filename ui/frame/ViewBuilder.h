@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "engine/Palette.h"
+#include "engine/TextStyle.h"
+#include "engine/widgets/Button.h"
+#include "tables/e_Language.h"
+
+namespace tidebook {
+
+class GameObject;
+class Image;
+class Label;
+
+// The shared pieces every page and popup is laid out with, so all screens read as one book.
+// Positions are from the parent's top-left corner in canvas units.
+class ViewBuilder {
+ public:
+  // The book as a paper sees it: two pages side by side.
+  static constexpr float kBookX = 44.0f;
+  static constexpr float kBookY = 28.0f;
+  static constexpr float kPageWidth = 916.0f;
+  static constexpr float kPageHeight = 1024.0f;
+  static constexpr float kContentWidth = kPageWidth - 2 * layout::PageMargin;
+
+  static GameObject& Node(GameObject& parent, const std::string& name, float x, float y, float w, float h);
+  // Makes an object cover its parent's rectangle exactly.
+  static void Fill(GameObject& node, float w, float h);
+
+  static TextStyle Style(float size, FontFace face = FontFace::Serif, TextAlign align = TextAlign::Left,
+                         Color color = palette::Ink);
+  static Label& Text(GameObject& parent, const std::string& name, const std::string& text, const TextStyle& style,
+                     float x, float y, float w, float h);
+  // A label that shows a text of the table and follows language changes.
+  static Label& LidText(GameObject& parent, const std::string& name, e_Language lid, const TextStyle& style,
+                        float x, float y, float w, float h);
+  // A button one touch target high with a caption from the table (and an optional icon).
+  static Button& LidButton(GameObject& parent, const std::string& name, e_Language lid, Button::Look look, float x,
+                           float y, float w, const std::string& icon = "");
+  // A square button with only an icon.
+  static Button& IconButton(GameObject& parent, const std::string& name, const std::string& icon, Button::Look look,
+                            float x, float y, float size = 112.0f);
+  static Image& Icon(GameObject& parent, const std::string& name, const std::string& icon, Color tint, float x,
+                     float y, float size);
+  // The brass rule under a heading.
+  static void Rule(GameObject& parent, float x, float y, float w);
+  // A page's heading with its rule, inside the margins of a page starting at page_x.
+  static Label& PageHeading(GameObject& parent, e_Language lid, float page_x);
+
+ private:
+  static Label& ButtonCaption(GameObject& button_node, Button& button, float w, bool has_icon);
+};
+
+}  // namespace tidebook

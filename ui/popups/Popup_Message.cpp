@@ -1,0 +1,38 @@
+#include "ui/popups/Popup_Message.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kWidth = 880.0f;
+constexpr float kHeight = 480.0f;
+}  // namespace
+
+void Popup_Message::BuildView(GameObject& view) {
+  Popup_Message& popup = view.AddComponent<Popup_Message>();
+  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  TextStyle body = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center);
+  body.vertical_align = TextVerticalAlign::Middle;
+  body.shrink_to_fit = true;
+  popup.text_message = &ViewBuilder::Text(card, "Message", "", body, 64, 56, kWidth - 128, 240);
+  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 320) / 2, 340, 320);
+  ok.onClick = [&popup] { popup.OnClick_Ok(); };
+}
+
+void Popup_Message::Initialize(const std::string& message, std::function<void()> callback) {
+  text_message->SetText(message);
+  callback_ok = std::move(callback);
+}
+
+void Popup_Message::OnClick_Ok() {
+  if (callback_ok) {
+    std::function<void()> callback = std::move(callback_ok);
+    callback();
+  }
+  OnClose();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,52 @@
+#include "ui/popups/Popup_SelectStory.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Story.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kWidth = 960.0f;
+constexpr float kHeight = 560.0f;
+}  // namespace
+
+void Popup_SelectStory::BuildView(GameObject& view) {
+  Popup_SelectStory& popup = view.AddComponent<Popup_SelectStory>();
+  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
+  heading.shrink_to_fit = true;
+  auto title = [&](const char* name, e_Language lid) {
+    return &ViewBuilder::LidText(card, name, lid, heading, 60, 48, kWidth - 120, 110).gameObject();
+  };
+  popup.obj_title_overwrite = title("TitleOverwrite", e_Language::OverwriteStoryMsg);
+  popup.obj_title_new = title("TitleNew", e_Language::NewStoryMsg);
+  popup.obj_title_play = title("TitlePlay", e_Language::ContinueStoryMsg);
+  popup.obj_title_unlock = title("TitleUnlock", e_Language::UnlockStoryMsg);
+  ViewBuilder::Rule(card, 60, 170, kWidth - 120);
+  GameObject& slot = ViewBuilder::Node(card, "Slot", (kWidth - Item_Story::kWidth) / 2, 196, Item_Story::kWidth,
+                                       Item_Story::kHeight);
+  popup.item_story = &Item_Story::Build(slot);
+  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  close.onClick = [&popup] { popup.OnClose(); };
+  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 360) / 2, 420, 360);
+  popup.obj_Ads = &ViewBuilder::Icon(ok.gameObject(), "Ads", "film-projector", palette::Brass, 24, 16, 56).gameObject();
+}
+
+void Popup_SelectStory::Initialize(d_Story* data, d_Sailor* _captain, bool _lock, bool _continue, int _index) {
+  s_data = data;
+  temp_cap = _captain;
+  is_locked = _lock;
+  is_continue = _continue;
+  index = _index;
+  obj_title_overwrite->SetActive(data && !_continue);
+  obj_title_new->SetActive(!data && !_continue && !_lock);
+  obj_title_play->SetActive(data && _continue);
+  obj_title_unlock->SetActive(!data && _lock);
+  obj_Ads->SetActive(!data && _lock);
+  item_story->Initialize(data, _lock);
+}
+
+}  // namespace tidebook
