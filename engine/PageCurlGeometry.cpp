@@ -92,32 +92,6 @@ std::vector<int> CurlPolygon::FanIndices() const {
   return indices;
 }
 
-std::vector<CurlPolygon> CurlPolygon::Tiles(float cell) const {
-  if (Empty() || cell <= 0.0f) return {};
-  float left = vertices.front().position.x, right = left;
-  float bottom = vertices.front().position.y, top = bottom;
-  for (const CurlVertex& vertex : vertices) {
-    left = std::min(left, vertex.position.x);
-    right = std::max(right, vertex.position.x);
-    bottom = std::min(bottom, vertex.position.y);
-    top = std::max(top, vertex.position.y);
-  }
-  auto x_of = [](Vector2 p) { return p.x; };
-  auto minus_x = [](Vector2 p) { return -p.x; };
-  auto y_of = [](Vector2 p) { return p.y; };
-  auto minus_y = [](Vector2 p) { return -p.y; };
-  std::vector<CurlPolygon> tiles;
-  for (float x0 = std::floor(left / cell) * cell; x0 < right; x0 += cell) {
-    const CurlPolygon column = KeepAtMost(KeepAtMost(*this, minus_x, -x0), x_of, x0 + cell);
-    if (column.Empty()) continue;
-    for (float y0 = std::floor(bottom / cell) * cell; y0 < top; y0 += cell) {
-      CurlPolygon tile = KeepAtMost(KeepAtMost(column, minus_y, -y0), y_of, y0 + cell);
-      if (!tile.Empty()) tiles.push_back(std::move(tile));
-    }
-  }
-  return tiles;
-}
-
 PageCurlGeometry::PageCurlGeometry(float page_width, float page_height)
     : page_width_(page_width), page_height_(page_height) {}
 

@@ -29,9 +29,6 @@ struct CurlPolygon {
   float Area() const;
   // Triangles as a fan over the corners, indices into vertices.
   std::vector<int> FanIndices() const;
-  // The polygon cut along a square grid of this cell size (lines at whole multiples of it), so
-  // that no piece is large; neighbouring pieces share their edges exactly.
-  std::vector<CurlPolygon> Tiles(float cell) const;
 };
 
 // The shape of a page being turned, cut along its fold.

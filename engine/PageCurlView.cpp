@@ -22,10 +22,6 @@ constexpr float kDropShadowAlpha = 0.24f;
 constexpr float kDropShadowReach = 0.03f;  // of the page width
 constexpr int kDropShadowLayers = 4;
 
-// SDL's software triangle filler overflows when a triangle's area in pixels times its
-// texture's width passes about 4e8 (garbage, then crashes, with a full-book target), so
-// textured polygons are drawn in tiles keeping that product under this.
-constexpr float kTriangleAreaTimesWidth = 1.5e8f;
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -197,38 +193,9 @@ void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* textur
     return MeshVertex{{centre.x + vertex.position.x, centre.y - vertex.position.y},
                       colour.WithAlpha(alpha), vertex.uv};
   };
-  const float scale = (context.renderer.view() * context.transform).ScaleFactor();
   scratch_vertices_.clear();
-  scratch_indices_.clear();
-  if (!texture) {
-    for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
-    scratch_indices_ = polygon.FanIndices();
-    context.renderer.DrawMesh(nullptr, scratch_vertices_, scratch_indices_, context.transform);
-    return;
-  }
-  // A square tile's fan around its centre makes four triangles of a quarter of its area each.
-  const float texture_side = static_cast<float>(std::max(texture->width(), texture->height()));
-  const float tile_pixels = std::sqrt(4.0f * kTriangleAreaTimesWidth / texture_side);
-  // Each tile is a fan around its centre: SDL's software renderer takes two triangles that form
-  // a rectangle for a plain copy and loses the page's rotated, mirrored mapping.
-  for (const CurlPolygon& tile : polygon.Tiles(tile_pixels / std::max(scale, 1e-3f))) {
-    CurlVertex middle{{0.0f, 0.0f}, {0.0f, 0.0f}, 0.0f};
-    const float share = 1.0f / static_cast<float>(tile.vertices.size());
-    for (const CurlVertex& vertex : tile.vertices) {
-      middle.position = {middle.position.x + vertex.position.x * share, middle.position.y + vertex.position.y * share};
-      middle.uv = {middle.uv.x + vertex.uv.x * share, middle.uv.y + vertex.uv.y * share};
-      middle.shade += vertex.shade * share;
-    }
-    const int centre_index = static_cast<int>(scratch_vertices_.size());
-    scratch_vertices_.push_back(corner(middle));
-    const int count = static_cast<int>(tile.vertices.size());
-    for (const CurlVertex& vertex : tile.vertices) scratch_vertices_.push_back(corner(vertex));
-    for (int i = 0; i < count; ++i) {
-      scratch_indices_.insert(scratch_indices_.end(),
-                              {centre_index, centre_index + 1 + i, centre_index + 1 + (i + 1) % count});
-    }
-  }
-  context.renderer.DrawMesh(texture, scratch_vertices_, scratch_indices_, context.transform);
+  for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
+  context.renderer.DrawMesh(texture, scratch_vertices_, polygon.FanIndices(), context.transform);
 }
 
 void PageCurlView::DrawCurl(const DrawContext& context) {

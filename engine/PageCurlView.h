@@ -97,7 +97,6 @@ class PageCurlView : public Drawable {
   ListenerId next_listener_id_ = 1;
   std::vector<std::pair<ListenerId, FlipListener>> listeners_;
   std::vector<MeshVertex> scratch_vertices_;
-  std::vector<int> scratch_indices_;
 };
 
 }  // namespace tidebook

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 
 #include "engine/PageCurlGeometry.h"
@@ -122,35 +121,6 @@ TEST(PageCurlGeometry, MidTurnShadowsLieAlongTheFoldOnTheirOwnSide) {
   EXPECT_GT(darkest, 0.3f);
   for (const CurlVertex& vertex : shape.fold_shadow.vertices) {
     EXPECT_GE(vertex.position.x, -0.01f);  // the shadow falls on the right page, not past it
-  }
-}
-
-TEST(CurlPolygon, TilesCoverThePolygonExactlyAndKeepTheMapping) {
-  const PageCurlGeometry geometry(kWidth, kHeight);
-  const CurlShape shape = geometry.Build(TurnDirection::Forward, {-100.0f, -50.0f});
-  for (const CurlPolygon* polygon : {&shape.flat, &shape.back, &shape.revealed}) {
-    float area = 0.0f;
-    for (const CurlPolygon& tile : polygon->Tiles(128.0f)) {
-      area += tile.Area();
-      float left = 1e9f, right = -1e9f, bottom = 1e9f, top = -1e9f;
-      for (const CurlVertex& vertex : tile.vertices) {
-        left = std::min(left, vertex.position.x);
-        right = std::max(right, vertex.position.x);
-        bottom = std::min(bottom, vertex.position.y);
-        top = std::max(top, vertex.position.y);
-      }
-      EXPECT_LE(right - left, 128.01f);
-      EXPECT_LE(top - bottom, 128.01f);
-    }
-    EXPECT_NEAR(area, polygon->Area(), 1.0f);
-  }
-  // On the page beneath, a tile's corners keep the uv of where they lie.
-  for (const CurlPolygon& tile : shape.revealed.Tiles(100.0f)) {
-    for (const CurlVertex& vertex : tile.vertices) {
-      const Vector2 expected = geometry.SpreadUv(vertex.position);
-      EXPECT_NEAR(vertex.uv.x, expected.x, 1e-4f);
-      EXPECT_NEAR(vertex.uv.y, expected.y, 1e-4f);
-    }
   }
 }
 
