@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <future>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -65,20 +66,22 @@ std::filesystem::path SoundLibrary::DefaultManifestPath() {
 SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate) {
   const std::vector<ClipOrder> orders = ReadManifest(manifest);
   const std::filesystem::path folder = manifest.parent_path();
-  // Clips are independent: render them side by side, then keep them in manifest order.
-  std::vector<std::future<std::vector<float>>> renders;
-  renders.reserve(orders.size());
+  // Many paths share one recipe or tune: each is made once, side by side with the others.
+  std::map<std::string, std::shared_future<std::vector<float>>> renders;
   for (const ClipOrder& order : orders) {
-    renders.push_back(std::async(std::launch::async, [&order, &folder, sample_rate] {
-      return Make(order, folder, sample_rate);
-    }));
+    const std::string source = order.kind + " " + order.source;
+    if (renders.contains(source)) continue;
+    renders.emplace(source, std::async(std::launch::async, [&order, &folder, sample_rate] {
+                              return Make(order, folder, sample_rate);
+                            }).share());
   }
   SoundLibrary library;
-  for (std::size_t i = 0; i < orders.size(); ++i) {
+  for (const ClipOrder& order : orders) {
     try {
-      library.Add(std::make_shared<SoundClip>(orders[i].path, SoundClip::ToPcm(renders[i].get()), sample_rate));
+      const std::vector<float>& samples = renders.at(order.kind + " " + order.source).get();
+      library.Add(std::make_shared<SoundClip>(order.path, SoundClip::ToPcm(samples), sample_rate));
     } catch (const std::exception& fault) {
-      PlatformLog::Error(std::string(fault.what()) + " (" + orders[i].path + " has no sound)");
+      PlatformLog::Error(std::string(fault.what()) + " (" + order.path + " has no sound)");
     }
   }
   return library;
