@@ -17,6 +17,7 @@ class MusicPlayer : public Component {
   void Play(const SoundClip* clip, float volume, double fade_seconds = kDefaultFadeSeconds);
   // Changes the running music's volume at once.
   void SetVolume(float volume);
+  // Fades the music out; it counts as playing until it has faded.
   void Stop(double fade_seconds = kDefaultFadeSeconds);
 
   const SoundClip* clip() const { return decks_[active_].clip; }

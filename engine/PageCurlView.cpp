@@ -22,6 +22,7 @@ constexpr float kDropShadowAlpha = 0.24f;
 constexpr float kDropShadowReach = 0.03f;  // of the page width
 constexpr int kDropShadowLayers = 4;
 
+
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
@@ -187,15 +188,14 @@ void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* textur
                                const CurlPolygon& polygon, Color colour, bool shade_is_alpha) {
   if (polygon.Empty()) return;
   const Vector2 centre = context.rect.Center();
-  scratch_vertices_.clear();
-  for (const CurlVertex& vertex : polygon.vertices) {
+  auto corner = [&](const CurlVertex& vertex) {
     const float alpha = (shade_is_alpha ? vertex.shade : 1.0f) * context.alpha;
-    scratch_vertices_.push_back({{centre.x + vertex.position.x, centre.y - vertex.position.y},
-                                 colour.WithAlpha(alpha),
-                                 vertex.uv});
-  }
-  const std::vector<int> indices = polygon.FanIndices();
-  context.renderer.DrawMesh(texture, scratch_vertices_, indices, context.transform);
+    return MeshVertex{{centre.x + vertex.position.x, centre.y - vertex.position.y},
+                      colour.WithAlpha(alpha), vertex.uv};
+  };
+  scratch_vertices_.clear();
+  for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
+  context.renderer.DrawMesh(texture, scratch_vertices_, polygon.FanIndices(), context.transform);
 }
 
 void PageCurlView::DrawCurl(const DrawContext& context) {
@@ -204,16 +204,10 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
   const Texture* before = previous_target_.get();
   const Texture* after = current_target_.get();
   const float w = geometry.page_width();
-  const float h = geometry.page_height() * 0.5f;
 
-  // The half that is not turning still shows the old paper.
-  CurlPolygon still;
-  const float x0 = direction_ == TurnDirection::Forward ? -w : 0.0f;
-  for (Vector2 p : {Vector2{x0, h}, Vector2{x0 + w, h}, Vector2{x0 + w, -h}, Vector2{x0, -h}}) {
-    still.vertices.push_back({p, geometry.SpreadUv(p), 1.0f});
-  }
-  DrawPolygon(context, before, still, colors::White, false);
-  DrawPolygon(context, before, shape.flat, colors::White, false);
+  // The old paper lies under everything and shows wherever the sheet has not lifted: drawn
+  // whole as one picture, it stays as sharp as the page at rest.
+  context.renderer.DrawTexture(*before, context.rect, context.transform, colors::White.WithAlpha(context.alpha));
   if (!shape.folded) return;
   DrawPolygon(context, after, shape.revealed, colors::White, false);
   DrawPolygon(context, nullptr, shape.crease, kInk, true);
