@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "VoyageTables.h"
+#include "support/VoyageTables.h"
 #include "records/d_Battle.h"
 #include "rules/DataCalculator.h"
 #include "tables/TableError.h"

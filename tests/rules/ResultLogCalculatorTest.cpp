@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "VoyageTables.h"
+#include "support/VoyageTables.h"
 #include "rules/DataCalculator.h"
 
 namespace tidebook {

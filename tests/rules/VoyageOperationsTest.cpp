@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "VoyageTables.h"
+#include "support/VoyageTables.h"
 #include "rules/DataController.h"
 #include "support/SaveFolderFixture.h"
 #include "tables/l_Chapter.h"

@@ -1,4 +1,4 @@
-#include "VoyageTables.h"
+#include "support/VoyageTables.h"
 
 #include <string>
 
