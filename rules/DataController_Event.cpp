@@ -177,7 +177,8 @@ void DataController::EndEventBattle() {
   d_Sailor* fighter = Voyage()->select_sailor();
   if (!fighter) return;
   const bool won = DataCalculator::Calc_EndBattle(*fighter, *event->data_battle);
-  DecideCheck(won, d_Log::Create_Battle(*event->Cur_Choice(), event->select_sailor_index, event->revolt_sailor_index, won));
+  DecideCheck(won,
+              d_Log::Create_Battle(*event->Cur_Choice(), event->select_sailor_index, event->revolt_sailor_index, won));
 }
 
 void DataController::StartEventSearch() {

@@ -195,10 +195,12 @@ void DataController::EndSail() {
     share = GameMath::FloorToInt(static_cast<float>(wallet.gold_sail) *
                                  static_cast<float>(Tuning(e_SystemVariable::SailResultGoldToEXPRatio)) * 0.01f /
                                  static_cast<float>(count));
-    const std::int32_t exp = GameMath::Percent(static_cast<float>(share), static_cast<float>(Tuning(e_SystemVariable::ExpBonusPer)));
+    const std::int32_t exp =
+        GameMath::Percent(static_cast<float>(share), static_cast<float>(Tuning(e_SystemVariable::ExpBonusPer)));
     for (d_Sailor* sailor : free_crew) sailor->AddExp(exp);
   }
-  wallet.gold_remain = static_cast<std::int32_t>(std::max<std::int64_t>(0, std::int64_t{wallet.gold_sail} - std::int64_t{count} * share));
+  wallet.gold_remain = static_cast<std::int32_t>(
+      std::max<std::int64_t>(0, std::int64_t{wallet.gold_sail} - std::int64_t{count} * share));
   Save_Story();
 }
 

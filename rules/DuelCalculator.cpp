@@ -44,7 +44,8 @@ std::int32_t TurnDamage(const d_Battle& battle) {
   if (battle.enemy_evade) return -(battle.enemy_att_point + battle.enemy_bleed_point);
   const std::int32_t dealt = std::max(0, battle.player_att_point - battle.enemy_def_point);
   const std::int32_t taken = std::max(0, battle.enemy_att_point - battle.player_def_point);
-  const std::int32_t exchange = dealt > 0 && taken > 0 && dealt != taken ? (dealt > taken ? dealt : -taken) : dealt - taken;
+  const std::int32_t exchange =
+      dealt > 0 && taken > 0 && dealt != taken ? (dealt > taken ? dealt : -taken) : dealt - taken;
   return exchange + battle.player_bleed_point - battle.enemy_bleed_point;
 }
 
@@ -68,8 +69,8 @@ void PlaySkill(const d_Sailor& fighter, d_Battle& battle) {
     battle.player_att_point = battle.player_strength + battle.player_combat +
                               DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Attack, &skill);
     if (Has(battle.t_passive_skill, e_SkillEffectType::DrunkenBonus)) {
-      battle.player_passive_point = DuelCalculator::Calc_PlayerPassiveCondition(e_SkillEffectType::DrunkenBonus, fighter,
-                                                                              battle, battle.dice_point);
+      battle.player_passive_point = DuelCalculator::Calc_PlayerPassiveCondition(e_SkillEffectType::DrunkenBonus,
+                                                                                fighter, battle, battle.dice_point);
       battle.player_att_point += battle.player_passive_point;
     }
   }
@@ -78,7 +79,8 @@ void PlaySkill(const d_Sailor& fighter, d_Battle& battle) {
                               DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Block, &skill);
   }
   if (skill.Have_Type(e_SkillEffectType::Evade)) {
-    battle.player_evade = GameUtility::Random(0, 100) < DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Evade, &skill);
+    battle.player_evade =
+        GameUtility::Random(0, 100) < DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Evade, &skill);
   }
   if (skill.Have_Type(e_SkillEffectType::Bleed)) StartBleed(battle.list_player_bleed, skill);
 }
@@ -160,8 +162,7 @@ void DuelCalculator::Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_S
     case eBattleBehavior::Skill:
       if (active != nullptr) PlaySkill(fighter, battle);
       break;
-    case eBattleBehavior::None:
-      break;
+    case eBattleBehavior::None: break;
   }
   CountDownBleeds(battle.list_player_bleed);
 }
@@ -180,8 +181,7 @@ std::int32_t DuelCalculator::Calc_PlayerPassive_Point(eBattleBehavior behaviour,
     case eBattleBehavior::Attack:
       return term(e_SkillEffectType::DrunkenBonus) + term(e_SkillEffectType::BlockToAttBonus) +
              term(e_SkillEffectType::AntiBlockBonus) + term(e_SkillEffectType::Dice6Bonus);
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -190,26 +190,19 @@ std::int32_t DuelCalculator::Calc_PlayerPassiveCondition(e_SkillEffectType effec
   const l_DuelSkills* passive = battle.t_passive_skill;
   const std::int32_t points = Calc_SkillPoint(effect, passive);
   switch (effect) {
-    case e_SkillEffectType::DrunkenBonus:
-      return fighter.Have_Debuff(e_BuffType::Drunken) ? points : 0;
+    case e_SkillEffectType::DrunkenBonus: return fighter.Have_Debuff(e_BuffType::Drunken) ? points : 0;
     case e_SkillEffectType::AttToBlockBonus:
-    case e_SkillEffectType::BlockToBlockBonus:
-      return battle.player_reserve_def;
-    case e_SkillEffectType::BlockToAttBonus:
-      return battle.player_reserve_att;
-    case e_SkillEffectType::AntiBlockBonus:
-      return battle.enemy_behavior == eBattleBehavior::Defence ? points : 0;
-    case e_SkillEffectType::Dice6Bonus:
-      return die == 6 ? points : 0;
-    case e_SkillEffectType::Bleed:
-      return static_cast<std::int32_t>(battle.list_player_bleed.size()) * points;
+    case e_SkillEffectType::BlockToBlockBonus: return battle.player_reserve_def;
+    case e_SkillEffectType::BlockToAttBonus: return battle.player_reserve_att;
+    case e_SkillEffectType::AntiBlockBonus: return battle.enemy_behavior == eBattleBehavior::Defence ? points : 0;
+    case e_SkillEffectType::Dice6Bonus: return die == 6 ? points : 0;
+    case e_SkillEffectType::Bleed: return static_cast<std::int32_t>(battle.list_player_bleed.size()) * points;
     case e_SkillEffectType::GunneryBonus: {
       const std::int32_t gunnery = battle.is_rebellion ? fighter.GetRebellionStat(e_EffectType::Gunnery)
                                                        : fighter.GetFinalStat(e_EffectType::Gunnery);
       return gunnery > 0 ? points : 0;
     }
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -261,8 +254,7 @@ void DuelCalculator::Calc_EnemyBattlePoint(d_Battle& battle) {
       battle.enemy_def_interval = GameUtility::Random(enemy.MinDefInterval(), enemy.MaxDefInterval());
       if (skill != nullptr && skill->TPType() == e_TPType::Block) battle.enemy_tp += 1;
       break;
-    case eBattleBehavior::None:
-      break;
+    case eBattleBehavior::None: break;
   }
   CountDownBleeds(battle.list_enemy_bleed);
 }
@@ -302,7 +294,8 @@ const l_Enemy& DuelCalculator::Calc_BattleEnemy(const l_EventChoice& choice, con
   }
   const l_Class* row = rebel->GetClassType();
   if (row == nullptr) {
-    throw TableError(l_Class::Source(), 0, "no class row for the rebel's sub class " + std::string(EnumName(rebel->sub_type)));
+    throw TableError(l_Class::Source(), 0,
+                     "no class row for the rebel's sub class " + std::string(EnumName(rebel->sub_type)));
   }
   if (const l_Enemy* enemy = EnemyOf(row->RevoltAI())) return *enemy;
   throw TableError(l_Class::Source(), l_Class::LineOf(*row),

@@ -21,8 +21,7 @@ class DuelCalculator {
   // the same behaviour again and the enemy keeps its announced action.
   static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle);
   // The same turn with a given die (1 to 6).
-  static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle,
-                                std::int32_t die);
+  static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle, std::int32_t die);
   // The fighter's attack, defence, bleed and passive points for the turn, with the die already
   // in battle.dice_point; charges, reserves and bleeds move on.
   static void Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle);

@@ -76,7 +76,8 @@ std::optional<e_ClassType> ClassOf(e_EventResultTargetType target) {
 }
 
 const l_ConditionType& ConditionRow(e_ConditionType type) {
-  const l_ConditionType* row = l_ConditionType::First([type](const l_ConditionType& each) { return each.Type() == type; });
+  const l_ConditionType* row =
+      l_ConditionType::First([type](const l_ConditionType& each) { return each.Type() == type; });
   if (row == nullptr) {
     const std::string source = l_ConditionType::Source().empty() ? std::string(l_ConditionType::TableName) + ".csv"
                                                                  : l_ConditionType::Source();
@@ -126,7 +127,8 @@ d_Event EventCalculator::Calc_SailEvent(const d_Story& story, d_Sail& voyage, co
     event.state = eEventState::End;
     return event;
   }
-  const std::int32_t drawn = GameUtility::Random(0, static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
+  const std::int32_t drawn = GameUtility::Random(
+      0, static_cast<std::int32_t>(std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max())));
   std::int64_t running = 0;
   for (const d_EventPool& pool : voyage.list_event_pool) {
     running += pool.rate;
@@ -195,30 +197,14 @@ EventCalculator::SingleCondition EventCalculator::Calc_ChoiceCondition_2(e_Condi
     return result;
   }
   switch (type) {
-    case e_ConditionType::None:
-      result.is_possibility = true;
-      break;
-    case e_ConditionType::Gold:
-      result.is_possibility = std::int64_t{wallet.gold} + wallet.gold_sail >= value;
-      break;
-    case e_ConditionType::Food:
-      result.is_possibility = wallet.food >= value;
-      break;
-    case e_ConditionType::ShipMaxHP:
-      result.is_possibility = ship != nullptr && ship->max_durability >= value;
-      break;
-    case e_ConditionType::ShipHP:
-      result.is_possibility = ship != nullptr && ship->durability >= value;
-      break;
-    case e_ConditionType::Cargo:
-      result.is_possibility = ship != nullptr && HasCargo(*ship, value);
-      break;
-    case e_ConditionType::Morale:
-      pick([&](const d_Sailor& sailor) { return sailor.GetMoraleLevel() >= value; });
-      break;
-    case e_ConditionType::Level:
-      pick([&](const d_Sailor& sailor) { return sailor.lv >= value; });
-      break;
+    case e_ConditionType::None: result.is_possibility = true; break;
+    case e_ConditionType::Gold: result.is_possibility = std::int64_t{wallet.gold} + wallet.gold_sail >= value; break;
+    case e_ConditionType::Food: result.is_possibility = wallet.food >= value; break;
+    case e_ConditionType::ShipMaxHP: result.is_possibility = ship != nullptr && ship->max_durability >= value; break;
+    case e_ConditionType::ShipHP: result.is_possibility = ship != nullptr && ship->durability >= value; break;
+    case e_ConditionType::Cargo: result.is_possibility = ship != nullptr && HasCargo(*ship, value); break;
+    case e_ConditionType::Morale: pick([&](const d_Sailor& sailor) { return sailor.GetMoraleLevel() >= value; }); break;
+    case e_ConditionType::Level: pick([&](const d_Sailor& sailor) { return sailor.lv >= value; }); break;
     case e_ConditionType::Itembuff:
       pick([&](const d_Sailor& sailor) {
         return std::any_of(sailor.list_item.begin(), sailor.list_item.end(),
@@ -231,8 +217,7 @@ EventCalculator::SingleCondition EventCalculator::Calc_ChoiceCondition_2(e_Condi
     case e_ConditionType::MainClass:
       pick([&](const d_Sailor& sailor) { return static_cast<std::int32_t>(sailor.Type()) == value; });
       break;
-    default:
-      break;
+    default: break;
   }
   return result;
 }
@@ -271,17 +256,13 @@ void EventCalculator::calc_event_reward(const l_ResultType& row, d_Story& story,
                                         d_Ship& ship) {
   switch (row.Type()) {
     case e_ResultType::Gold:
-    case e_ResultType::Food:
-      calc_event_reward_wallet(row.Type(), row.Value(), story, voyage, wallet);
-      break;
+    case e_ResultType::Food: calc_event_reward_wallet(row.Type(), row.Value(), story, voyage, wallet); break;
     case e_ResultType::AddCargo:
     case e_ResultType::RemoveCargo:
     case e_ResultType::ShipHP:
     case e_ResultType::Sunken:
     case e_ResultType::RateShipHP:
-    case e_ResultType::ShipType:
-      calc_event_reward_ship(row.Type(), row.Value(), story, voyage, ship);
-      break;
+    case e_ResultType::ShipType: calc_event_reward_ship(row.Type(), row.Value(), story, voyage, ship); break;
     case e_ResultType::Morale:
     case e_ResultType::INTMorale:
     case e_ResultType::RateMorale:
@@ -292,15 +273,10 @@ void EventCalculator::calc_event_reward(const l_ResultType& row, d_Story& story,
     case e_ResultType::Effect:
     case e_ResultType::SubClass:
     case e_ResultType::Death:
-    case e_ResultType::Missing:
-      calc_event_reward_effect(row, row.Target(), story, voyage, ship);
-      break;
+    case e_ResultType::Missing: calc_event_reward_effect(row, row.Target(), story, voyage, ship); break;
     case e_ResultType::AddPet:
-    case e_ResultType::RemovePet:
-      calc_event_reward_pet(row.Type(), row.Value(), story);
-      break;
-    default:
-      break;
+    case e_ResultType::RemovePet: calc_event_reward_pet(row.Type(), row.Value(), story); break;
+    default: break;
   }
 }
 
@@ -353,8 +329,7 @@ void EventCalculator::calc_event_reward_ship(e_ResultType type, std::int32_t val
         event.Add_DefaultLog(d_Log::Create(eLogType::ShipUnlocking, value));
       }
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -367,8 +342,8 @@ void EventCalculator::calc_event_reward_pet(e_ResultType type, std::int32_t valu
   }
 }
 
-void EventCalculator::calc_event_reward_effect(const l_ResultType& row, e_EventResultTargetType target,
-                                               d_Story& story, d_Sail& voyage, d_Ship& ship) {
+void EventCalculator::calc_event_reward_effect(const l_ResultType& row, e_EventResultTargetType target, d_Story& story,
+                                               d_Sail& voyage, d_Ship& ship) {
   if (target != e_EventResultTargetType::None) {
     for (const std::int32_t index : calc_event_reward_targets(target, voyage)) {
       calc_event_reward_sailor(row, index, story, voyage);
@@ -393,18 +368,12 @@ std::vector<std::int32_t> EventCalculator::calc_event_reward_targets(e_EventResu
   };
   const auto crew_size = static_cast<std::int32_t>(voyage.list_sailor.size());
   switch (target) {
-    case e_EventResultTargetType::LastChoice:
-      add_if_kept(voyage.cur_event.select_sailor_index);
-      break;
-    case e_EventResultTargetType::Captain:
-      add_if_kept(0);
-      break;
+    case e_EventResultTargetType::LastChoice: add_if_kept(voyage.cur_event.select_sailor_index); break;
+    case e_EventResultTargetType::Captain: add_if_kept(0); break;
     case e_EventResultTargetType::AllCrew:
       for (std::int32_t index = 0; index < crew_size; ++index) add_if_kept(index);
       break;
-    case e_EventResultTargetType::RevoltSailor:
-      add_if_kept(voyage.cur_event.revolt_sailor_index);
-      break;
+    case e_EventResultTargetType::RevoltSailor: add_if_kept(voyage.cur_event.revolt_sailor_index); break;
     default:
       if (const std::optional<e_ClassType> main_class = ClassOf(target)) {
         for (std::int32_t index = 0; index < crew_size; ++index) {
@@ -494,8 +463,7 @@ void EventCalculator::calc_event_reward_sailor(const l_ResultType& row, std::int
       sailor.OnMissing();
       event.Add_DefaultLog(d_Log::Create_Unavailable(index));
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -20,7 +20,9 @@ void Append(std::vector<d_Log>& logs, const std::optional<d_Log>& log) {
   if (log) logs.push_back(*log);
 }
 
-void Append(std::vector<d_Log>& logs, const std::vector<d_Log>& more) { logs.insert(logs.end(), more.begin(), more.end()); }
+void Append(std::vector<d_Log>& logs, const std::vector<d_Log>& more) {
+  logs.insert(logs.end(), more.begin(), more.end());
+}
 
 const std::vector<std::int32_t>& RemovedItems(const d_SailCapture& capture, std::int32_t index) {
   const std::array lists{&capture.sailor1_remove_item, &capture.sailor2_remove_item, &capture.sailor3_remove_item,
@@ -67,7 +69,8 @@ std::vector<d_Log> ResultLogCalculator::calc_create_cargo_log_list(const std::ve
                                                                    const std::vector<std::int32_t>& now) {
   std::vector<std::pair<std::int32_t, std::int32_t>> counts;  // cargo id, change; in order of first appearance
   const auto count = [&counts](std::int32_t id, std::int32_t change) {
-    const auto found = std::find_if(counts.begin(), counts.end(), [id](const auto& entry) { return entry.first == id; });
+    const auto found =
+        std::find_if(counts.begin(), counts.end(), [id](const auto& entry) { return entry.first == id; });
     if (found == counts.end()) {
       counts.emplace_back(id, change);
     } else {
@@ -93,14 +96,17 @@ std::vector<d_Log> ResultLogCalculator::calc_create_ship_effect_log_list(const d
   return logs;
 }
 
-std::vector<d_Log> ResultLogCalculator::calc_create_sailor_item_log(const d_Sail& voyage, const d_SailCapture& capture) {
+std::vector<d_Log> ResultLogCalculator::calc_create_sailor_item_log(const d_Sail& voyage,
+                                                                    const d_SailCapture& capture) {
   const auto listed = [&voyage](std::int32_t index) { return index == 0 || !voyage.Get_DeathSailor(index); };
   std::vector<d_Log> logs;
   for (std::int32_t index = 0; index < kRecordedCrew; ++index) {
-    if (listed(index)) Append(logs, calc_create_sailor_item_log_list(eLogType::RemoveItem, index, RemovedItems(capture, index)));
+    if (listed(index))
+      Append(logs, calc_create_sailor_item_log_list(eLogType::RemoveItem, index, RemovedItems(capture, index)));
   }
   for (std::int32_t index = 0; index < kRecordedCrew; ++index) {
-    if (listed(index)) Append(logs, calc_create_sailor_item_log_list(eLogType::AddItem, index, AddedItems(capture, index)));
+    if (listed(index))
+      Append(logs, calc_create_sailor_item_log_list(eLogType::AddItem, index, AddedItems(capture, index)));
   }
   for (std::int32_t index = 0; index < kRecordedCrew; ++index) {
     if (listed(index)) Append(logs, calc_create_sailor_effect_log_list(index, EffectTotals(capture, index)));

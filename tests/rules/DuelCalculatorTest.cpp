@@ -63,7 +63,8 @@ struct TurnCase {
 TEST_F(DuelCalculatorTest, OneTurnAgainstTheAnnouncedEnemyAction) {
   const std::vector<TurnCase> cases = {
       // 6 + strength 5 + combat 1 = 12 against 9: only the stronger blow lands.
-      {"stronger blow alone lands", eBattleBehavior::Attack, 6, eBattleBehavior::Attack, 9, 0, 12, eBattleState::CountAttack},
+      {"stronger blow alone lands", eBattleBehavior::Attack, 6, eBattleBehavior::Attack, 9, 0, 12,
+       eBattleState::CountAttack},
       {"weaker blow loses", eBattleBehavior::Attack, 1, eBattleBehavior::Attack, 9, 0, -9, eBattleState::CountAttack},
       // 6 + fortitude 3 + combat 1 = 10 against 7.
       {"defence holds", eBattleBehavior::Defence, 6, eBattleBehavior::Attack, 7, 0, 0, eBattleState::Defence},

@@ -140,7 +140,8 @@ TEST_F(EventCalculatorTest, TheNextNodeAfterACheck) {
   EXPECT_EQ(DataCalculator::Calc_NextEventNode(false, 0, VoyageTables::Choice(203))->ID(), 102);
   EXPECT_EQ(DataCalculator::Calc_NextEventNode(true, 0, VoyageTables::Choice(204))->ID(), 101);
   EXPECT_EQ(DataCalculator::Calc_NextEventNode(false, 0, VoyageTables::Choice(204))->ID(), 108);
-  EXPECT_EQ(DataCalculator::Calc_NextEventNode(true, 0, VoyageTables::Choice(207)), nullptr) << "node 777 does not exist";
+  EXPECT_EQ(DataCalculator::Calc_NextEventNode(true, 0, VoyageTables::Choice(207)), nullptr)
+      << "node 777 does not exist";
 }
 
 TEST(HiddenNodeRateTest, LuckRaisesTheChanceWithinZeroToHundred) {
@@ -190,7 +191,8 @@ TEST_F(EventCalculatorTest, ShipDamageBeyondTheHullSinksItAndLaterShipResultsDoN
 TEST_F(EventCalculatorTest, ShipDamageWithinTheHullLogsTheChange) {
   Reward(102);
   EXPECT_EQ(at_sea_.ship().durability, 0) << "40 - 30 - 10";
-  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{Line(eLogType::ShipHP, 0, -30), Line(eLogType::ShipSunken, 0, -10)}));
+  EXPECT_EQ(DefaultLines(),
+            (std::vector<std::string>{Line(eLogType::ShipHP, 0, -30), Line(eLogType::ShipSunken, 0, -10)}));
 }
 
 TEST_F(EventCalculatorTest, AGoldLossLargerThanTheVoyageGoldLogsTheWholeLoss) {
@@ -221,7 +223,8 @@ TEST_F(EventCalculatorTest, CargoResultsLogWhatChanged) {
 TEST_F(EventCalculatorTest, UnlocksAndPetsLogOnlyWhatIsNew) {
   Reward(105);  // unlock the Brigantine, add pet 1
   EXPECT_FALSE(at_sea_.story().list_ship[1].is_lock);
-  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{Line(eLogType::ShipUnlocking, 0, 2), Line(eLogType::AddPet, 0, 1)}));
+  EXPECT_EQ(DefaultLines(),
+            (std::vector<std::string>{Line(eLogType::ShipUnlocking, 0, 2), Line(eLogType::AddPet, 0, 1)}));
   at_sea_.event().list_default_log.clear();
   Reward(105);
   EXPECT_TRUE(at_sea_.event().list_default_log.empty()) << "already unlocked, already owned";
@@ -234,9 +237,10 @@ TEST_F(EventCalculatorTest, SailorResultsRecordTheirChangesForTheSummary) {
   EXPECT_EQ(capture.sailor3_effect.at(e_EffectType::Strength), 0);
   EXPECT_EQ(capture.sailor3_add_item, (std::vector<std::int32_t>{VoyageTables::kCompass}));
   EXPECT_EQ(at_sea_.crew(2).state, eSailorState::Death);
-  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{Line(eLogType::Effect_Sailor, 2, 5), Line(eLogType::Effect_Sailor, 2, -5),
-                                                      Line(eLogType::AddItem, 2, VoyageTables::kCompass),
-                                                      Line(eLogType::Unavailable, 2, 0)}));
+  EXPECT_EQ(DefaultLines(),
+            (std::vector<std::string>{Line(eLogType::Effect_Sailor, 2, 5), Line(eLogType::Effect_Sailor, 2, -5),
+                                      Line(eLogType::AddItem, 2, VoyageTables::kCompass),
+                                      Line(eLogType::Unavailable, 2, 0)}));
 }
 
 TEST_F(EventCalculatorTest, AShipEffectAndTheCaptainWhoCannotGoMissing) {

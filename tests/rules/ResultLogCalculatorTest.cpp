@@ -32,7 +32,9 @@ std::vector<std::string> Lines(const std::vector<d_Log>& logs) {
 std::string Line(eLogType type, std::int32_t index, const std::string& value) {
   return std::to_string(static_cast<int>(type)) + ":" + std::to_string(index) + ":" + value;
 }
-std::string Line(eLogType type, std::int32_t index, std::int32_t value) { return Line(type, index, std::to_string(value)); }
+std::string Line(eLogType type, std::int32_t index, std::int32_t value) {
+  return Line(type, index, std::to_string(value));
+}
 
 class ResultLogCalculatorTest : public ::testing::Test {
  protected:
@@ -50,10 +52,13 @@ TEST(CargoLogTest, AddedLinesComeBeforeRemovedOnes) {
     return Lines(DataCalculator::calc_create_cargo_log_list(before, now));
   };
   // One of two spices sold, a silk gained.
-  EXPECT_EQ(lines({11, 11}, {11, 12}), (std::vector<std::string>{Line(eLogType::AddCargo, 0, 12), Line(eLogType::RemoveCargo, 0, 11)}));
-  EXPECT_EQ(lines({12, 11}, {}), (std::vector<std::string>{Line(eLogType::RemoveCargo, 0, 12), Line(eLogType::RemoveCargo, 0, 11)}));
-  EXPECT_EQ(lines({}, {12, 11, 12}), (std::vector<std::string>{Line(eLogType::AddCargo, 0, 12), Line(eLogType::AddCargo, 0, 12),
-                                                               Line(eLogType::AddCargo, 0, 11)}));
+  EXPECT_EQ(lines({11, 11}, {11, 12}),
+            (std::vector<std::string>{Line(eLogType::AddCargo, 0, 12), Line(eLogType::RemoveCargo, 0, 11)}));
+  EXPECT_EQ(lines({12, 11}, {}),
+            (std::vector<std::string>{Line(eLogType::RemoveCargo, 0, 12), Line(eLogType::RemoveCargo, 0, 11)}));
+  EXPECT_EQ(lines({}, {12, 11, 12}),
+            (std::vector<std::string>{Line(eLogType::AddCargo, 0, 12), Line(eLogType::AddCargo, 0, 12),
+                                      Line(eLogType::AddCargo, 0, 11)}));
   EXPECT_TRUE(lines({11, 12}, {12, 11}).empty()) << "the same cargo in another order";
 }
 

@@ -170,6 +170,35 @@ TEST_F(VoyageOperationsTest, ADiceCheckSucceedsAboveTheChoiceValue) {
   EXPECT_EQ(event().data_dice->total_point, total) << "a check is rolled once";
 }
 
+TEST_F(VoyageOperationsTest, ARevoltDuelIsFoughtAgainstTheRebelsClassOpponent) {
+  controller.StartSail(Chapter(5));
+  ToChoices();
+  controller.SelectEventChoice(0);
+  EXPECT_EQ(event().revolt_sailor_index, 1) << "the first sailor for a choice value of 0";
+  controller.ConfirmEventChoice();
+  ASSERT_EQ(event().state, eEventState::ChoiceSailor);
+  controller.SelectEventSailor(1);
+  EXPECT_EQ(event().select_sailor_index, -1) << "the rebel does not fight his own revolt";
+  controller.SelectEventSailor(0);
+  controller.ConfirmSelectSailor();
+  controller.StartEventBattle();
+  ASSERT_TRUE(event().data_battle.has_value());
+  EXPECT_TRUE(event().data_battle->is_rebellion);
+  EXPECT_EQ(event().data_battle->tid, 3) << "the Buccaneers' revolt opponent";
+}
+
+TEST_F(VoyageOperationsTest, ARevoltNeedsARebel) {
+  for (d_Sailor& sailor : story().list_crew) sailor.is_on_board = false;
+  story().list_ship_crew.clear();
+  story().list_ship_crew_id.clear();
+  controller.StartSail(Chapter(5));
+  ASSERT_EQ(voyage().list_sailor.size(), 1u);
+  ToChoices();
+  controller.SelectEventChoice(0);
+  controller.ConfirmEventChoice();
+  EXPECT_EQ(event().state, eEventState::LogSecond) << "the captain alone cannot revolt";
+}
+
 TEST_F(VoyageOperationsTest, ARefusingSailorCannotBePicked) {
   controller.StartSail(Chapter(1));
   ToChoices();

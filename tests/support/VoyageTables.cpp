@@ -65,10 +65,8 @@ bool IsPercentage(e_EffectType type) {
     case e_EffectType::Earn_Morale:
     case e_EffectType::Ship_HP:
     case e_EffectType::Refuse:
-    case e_EffectType::Leave:
-      return true;
-    default:
-      return false;
+    case e_EffectType::Leave: return true;
+    default: return false;
   }
 }
 
@@ -126,7 +124,8 @@ void LoadCrewTables() {
 
 void LoadShipTables() {
   l_Language::LoadFromCSV("Id,Code,ENG,KOR,Desc\n5,ShipName1,Sloop,슬루프,\n6,ShipName2,Brig,브리그,\n");
-  l_ShipType::LoadFromCSV("Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,5\n2,Brigantine,Deck,Ship,6\n");
+  l_ShipType::LoadFromCSV(
+      "Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,5\n2,Brigantine,Deck,Ship,6\n");
   l_ShipType::ListToDictionary();
   l_Ship::LoadFromCSV(
       "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
@@ -206,7 +205,8 @@ void LoadEventTables() {
       "302,2,0,32,0,0,0,0,0,9,0,0,0,s\n"
       "303,2,0,33,0,0,0,0,0,24,0,0,0,s\n"
       "304,2,0,34,0,0,0,0,0,0,0,0,0,s\n"
-      "310,3,0,35,0,0,305,0,0,23,0,0,0,s\n");
+      "310,3,0,35,0,0,305,0,0,23,0,0,0,s\n"
+      "320,4,0,36,0,0,206,0,0,0,0,0,0,s\n");
   l_EventChoice::LoadFromCSV(
       "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
       "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
@@ -224,7 +224,8 @@ void LoadEventTables() {
       "302,0,None,0,None,0,42,Duel,1,Strength,Strength,0,303,-1,0,0,304,-1,0,0\n"
       "303,0,None,0,None,0,43,Searching,3,Insight,None,0,303,-1,0,0,304,-1,0,0\n"
       "305,0,None,0,None,0,45,None,0,None,None,0,304,-1,0,0,-1,-1,0,0\n");
-  l_Event::LoadFromCSV("ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,0,100,i,o\n2,0,300,i,o\n3,0,310,i,o\n");
+  l_Event::LoadFromCSV(
+      "ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,0,100,i,o\n2,0,300,i,o\n3,0,310,i,o\n4,0,320,i,o\n");
   l_EventPool::LoadFromCSV(
       "ID,EventPoolID,EventID,BaseEventRate,EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,"
       "EventAddConditionRate1,EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,"
@@ -235,15 +236,17 @@ void LoadEventTables() {
       "1,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
       "2,2,3,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
       "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "4,4,1,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
+      "4,4,1,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
+      "5,5,4,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
   // The weather never turns: a clear sky whatever the luck.
   l_WeatherPool::LoadFromCSV(
       "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
-      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n4,4,0,100,0,0,0,100,0\n");
+      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n4,4,0,100,0,0,0,100,0\n5,5,0,100,0,0,0,100,"
+      "0\n");
   l_Chapter::LoadFromCSV(
       "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
       "MoraleDecrease,EventPool1,EventPool2\n"
-      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n4,0,0,c,4,1,3,0,4,0\n");
+      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n4,0,0,c,4,1,3,0,4,0\n5,0,0,c,5,1,3,0,5,0\n");
 }
 
 template <typename Row, typename Id>

@@ -21,8 +21,8 @@ namespace tidebook::testing {
 // catalogue, event nodes, choices and results, items (a compass, a rum bottle that makes drunk,
 // a disease), two cargos, two pets, a Sloop and a locked Brigantine. Chapter 1 draws event 2
 // (node 300: a delayed plain choice, a duel and a search), chapter 2 event 3 (a node that sinks
-// the ship), chapter 3 nothing at all, chapter 4 event 1 (node 100: a dice check first); the sky
-// stays clear.
+// the ship), chapter 3 nothing at all, chapter 4 event 1 (node 100: a dice check first), chapter 5
+// event 4 (a revolt duel); the sky stays clear.
 class VoyageTables {
  public:
   VoyageTables();
