@@ -45,8 +45,9 @@ int main(int argc, char** argv) {
   if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
   if (launch.headless) {
     PlatformLog::SetInfoEnabled(true);
-    // A headless run has nobody listening; it should not go looking for a sound card.
+    // A headless run has nobody watching or listening: no display or sound card is looked for.
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
   }
 
   ApplicationOptions options;
