@@ -117,6 +117,9 @@ void PageCurlView::Land(bool turned) {
   if (!turned) std::swap(current_, previous_);
   phase_ = Phase::Resting;
   corner_ = Geometry().StartCorner(direction_);
+  // Two book-sized targets are a lot of memory on a phone; a resting book needs none.
+  previous_target_.reset();
+  current_target_.reset();
   UpdatePages();
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) listener(turned);
