@@ -28,6 +28,8 @@ class MusicPlayer : public Component {
 
   void Update() override;
   void OnDestroy() override;
+  // In the background the music holds its place and goes on when the game comes back.
+  void OnApplicationPause(bool paused) override;
 
  private:
   struct Deck {

@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ObjectSpace.h"
+#include "engine/Palette.h"
 #include "engine/SceneDrawer.h"
 #include "engine/World.h"
 
@@ -14,14 +15,12 @@ namespace {
 
 // Render targets larger than this are not asked of the GPU.
 constexpr float kMaxTargetSide = 4096.0f;
-const Color kInk = Color::FromHex("#2B2118");
 // Paper seen from behind with light through it: a little paler.
 const Color kBackWash = Color::FromHex("#FBF5E6");
 constexpr float kBackWashAlpha = 0.22f;
 constexpr float kDropShadowAlpha = 0.24f;
 constexpr float kDropShadowReach = 0.03f;  // of the page width
 constexpr int kDropShadowLayers = 4;
-
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -118,6 +117,9 @@ void PageCurlView::Land(bool turned) {
   if (!turned) std::swap(current_, previous_);
   phase_ = Phase::Resting;
   corner_ = Geometry().StartCorner(direction_);
+  // Two book-sized targets are a lot of memory on a phone; a resting book needs none.
+  previous_target_.reset();
+  current_target_.reset();
   UpdatePages();
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) listener(turned);
@@ -210,8 +212,8 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
   context.renderer.DrawTexture(*before, context.rect, context.transform, colors::White.WithAlpha(context.alpha));
   if (!shape.folded) return;
   DrawPolygon(context, after, shape.revealed, colors::White, false);
-  DrawPolygon(context, nullptr, shape.crease, kInk, true);
-  DrawPolygon(context, nullptr, shape.fold_shadow, kInk, true);
+  DrawPolygon(context, nullptr, shape.crease, palette::Ink, true);
+  DrawPolygon(context, nullptr, shape.fold_shadow, palette::Ink, true);
 
   // The lifted flap throws a soft shadow away from the fold onto what lies beneath it, made of
   // a few offset layers so that its edge is blurred.
@@ -228,14 +230,14 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
         vertex.position.y -= lift.y / lift_length * offset;
         vertex.shade = kDropShadowAlpha * strength / kDropShadowLayers;
       }
-      DrawPolygon(context, nullptr, drop, kInk, true);
+      DrawPolygon(context, nullptr, drop, palette::Ink, true);
     }
   }
   DrawPolygon(context, after, shape.back, colors::White, false);
   CurlPolygon wash = shape.back;
   for (CurlVertex& vertex : wash.vertices) vertex.shade = kBackWashAlpha * strength;
   DrawPolygon(context, nullptr, wash, kBackWash, true);
-  DrawPolygon(context, nullptr, shape.back_shading, kInk, true);
+  DrawPolygon(context, nullptr, shape.back_shading, palette::Ink, true);
 }
 
 }  // namespace tidebook
