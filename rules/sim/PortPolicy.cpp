@@ -136,6 +136,14 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
     if (FreeCrewCount(story) < wanted) return true;
     return FreeCrewCount(story) == wanted && story.data_wallet.gold >= 4 * RecruitCost(story, slots[index]);
   };
+  // Sailors lost at sea hold places in a full crew; the player lets them go to hire new hands.
+  while (story.Is_FullCrew() && FreeCrewCount(story) < wanted) {
+    const auto missing = std::find_if(story.list_crew.begin(), story.list_crew.end(),
+                                      [](const d_Sailor& sailor) { return sailor.state == eSailorState::Missing; });
+    if (missing == story.list_crew.end()) break;
+    const d_Sailor fired = *missing;
+    sim.Do("FireSailor", true, [&] { controller.FireSailor(fired); });
+  }
   while (more_wanted() || slots[index].is_starting) {
     if (!slots[index].is_starting &&
         !Pay(sim, RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {

@@ -64,7 +64,16 @@ SimulationSummary StorySimulator::Run() {
   const auto started = std::chrono::steady_clock::now();
   summary_.SetNodeCount(l_EventNode::Rows().size());
   Do("Load", false, [this] { controller_.Load(); });
-  for (int index = 0; index < options_.stories; ++index) PlayStory(index);
+  for (int index = 0; index < options_.stories; ++index) {
+    try {
+      PlayStory(index);
+    } catch (const SimulationViolation&) {
+      throw;
+    } catch (const std::exception& failure) {
+      // A rule the policy asked outside an operation, such as a choice's conditions.
+      Fail(std::string("the rules threw: ") + failure.what());
+    }
+  }
   summary_.SetElapsedSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
   return summary_;
 }

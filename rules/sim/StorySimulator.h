@@ -30,6 +30,7 @@ class StorySimulator {
     std::uint64_t seed = 1;
     bool to_disk = true;
     int reload_interval = 16;  // operations between two save and reload comparisons
+    int longest_plan = 15;     // the most days the player means to stay out before turning home
   };
 
   explicit StorySimulator(Options options);
@@ -46,6 +47,7 @@ class StorySimulator {
   SettableClock& clock() { return clock_; }
   SimulationSummary& summary() { return summary_; }
   const SimulationPlace& place() const { return place_; }
+  const Options& options() const { return options_; }
   // The policy's own choices come from a generator apart from the game's, seeded with the run.
   int PolicyRandom(int min, int max);
 

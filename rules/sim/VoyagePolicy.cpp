@@ -73,7 +73,7 @@ void VoyagePolicy::Sail(StorySimulator& sim, const l_Chapter& chapter) {
 
   std::vector<std::pair<const d_Sailor*, std::int64_t>> crew;
   for (const d_Sailor* sailor : voyage.list_sailor) crew.emplace_back(sailor, Experience(*sailor));
-  const std::int32_t planned_days = sim.PolicyRandom(5, 16);
+  const std::int32_t planned_days = sim.PolicyRandom(std::min(5, sim.options().longest_plan), sim.options().longest_plan + 1);
   bool gave_up = false;
 
   while (!voyage.is_finish) {
