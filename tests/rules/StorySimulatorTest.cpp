@@ -52,7 +52,6 @@ class SimulatorTables {
     for (const char* row : effect_types) {
       tables_.Append("l_EffectType.csv", std::to_string(effect_id++) + "," + row + ",10700");
     }
-    tables_.Append("l_ConditionType.csv", "2,None,0,41005");
     tables_.Append("l_Event.csv", "2,11300,10,storm,");
     tables_.Append("l_EventPool.csv", "2,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0");
     tables_.Append("l_EventNode.csv", "10,2,11600,11601,11602,0,10,11,12,0,0,0,0,wave");
