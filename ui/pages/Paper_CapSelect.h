@@ -26,7 +26,7 @@ class Paper_CapSelect : public Paper_Base {
   Button* obj_ok_btn = nullptr;
   float item_interval = 50.0f;
   // Layout units a second; fast enough that a card the width of the book slides in quickly.
-  float item_speed = 3200.0f;
+  float item_speed = 4800.0f;
   int cur_item_index = 0;
   int cur_sailor_index = 0;
   float item_width = 0.0f;
