@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -74,6 +75,15 @@ class TitlePages : public BookFixture {
       EXPECT_FALSE(hidden->gameObject().activeSelf()) << "no button while a card slides";
     }
     ASSERT_TRUE(RunUntil([&] { return !carousel.IsSliding(); }, 120));
+  }
+
+  // A picture of the canvas next to the scripts' pictures, for looking at the popups no
+  // script can reach yet.
+  void Shot(const std::string& name) {
+    const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
+    if (!binary_dir) return;
+    std::filesystem::create_directories(std::string(binary_dir) + "/shots/en");
+    EXPECT_TRUE(app_->SaveScreenshot(std::string(binary_dir) + "/shots/en/" + name));
   }
 
   // Every shown label of a table text under root reads its text in the current language.
@@ -225,6 +235,7 @@ TEST_F(TitlePages, TheInGameSettingsPopupAlsoRefreshesThePageAfterALanguageChang
   ASSERT_NE(popup, nullptr);
   popup->Initialize();
   Frames(10);
+  Shot("popup_setting_en.png");
   EXPECT_EQ(game().Language(), eLanguage::English) << "setting the controls up changes nothing";
   EXPECT_FALSE(popup->guide_button->gameObject().activeSelf()) << "no guide in the game yet";
   popup->bgm_volume->SetValue(0.4f);
@@ -235,6 +246,7 @@ TEST_F(TitlePages, TheInGameSettingsPopupAlsoRefreshesThePageAfterALanguageChang
   EXPECT_EQ(On(popup->gameObject(), "Card/Heading").GetComponent<Label>()->text(),
             l_Language::GetLanguage(e_Language::Title_Setting));
   EXPECT_EQ(paper->refreshed, 1) << "texts the page composed itself are rebuilt";
+  Shot("popup_setting_ko.png");
   EXPECT_GE(ExpectLabelsIn(popup->gameObject()), 5);
 
   Tap(On(popup->gameObject(), "Card/GotoTitle"));
