@@ -1,4 +1,5 @@
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <stdexcept>
 
@@ -42,7 +43,12 @@ int main(int argc, char** argv) {
   }
   LaunchOptions::SetCurrent(launch);
   if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
-  if (launch.headless) PlatformLog::SetInfoEnabled(true);
+  if (launch.headless) {
+    PlatformLog::SetInfoEnabled(true);
+    // A headless run has nobody watching or listening: no display or sound card is looked for.
+    ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  }
 
   ApplicationOptions options;
   options.headless = launch.headless;
@@ -71,10 +77,8 @@ int main(int argc, char** argv) {
   app.world().scenes().LoadAsync("Main");
   int exit_code = app.Run();
   if (!launch.final_shot_path.empty() && !app.SaveScreenshot(launch.final_shot_path)) exit_code = 1;
-  if (script && script->failed()) {
-    std::fprintf(stderr, "tidebook: %s\n", script->failure().c_str());
-    exit_code = 1;
-  }
+  // The runner has already said which line failed and why.
+  if (script && script->failed()) exit_code = 1;
   SaveOnRequest();
   return exit_code;
 }

@@ -42,6 +42,8 @@ class Animator : public Component {
   bool HasState(std::string_view state) const;
   // Empty while the animator has no states.
   const std::string& CurrentState() const;
+  // The current state's clip (its length times a sequence), or none while there are no states.
+  const AnimationClip* CurrentClip() const { return current_ ? states_[*current_].clip.get() : nullptr; }
   float StateTime() const { return state_time_; }
   // How far the current clip is through its length (may pass 1 for a held clip's end).
   float NormalizedTime() const;

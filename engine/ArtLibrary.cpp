@@ -12,20 +12,15 @@
 #include "engine/Palette.h"
 #include "engine/ProceduralArt.h"
 #include "engine/Renderer.h"
+#include "platform/BuildSettings.h"
 #include "platform/PlatformLog.h"
 
-#ifndef TIDEBOOK_RESOURCE_DIR
-#define TIDEBOOK_RESOURCE_DIR "."
-#endif
 
 namespace tidebook {
 
 namespace {
 
-std::string ResourceRoot() {
-  const char* overridden = std::getenv("TIDEBOOK_RESOURCE_DIR");
-  return overridden && *overridden ? overridden : TIDEBOOK_RESOURCE_DIR;
-}
+std::string ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {

@@ -1,6 +1,8 @@
 #include "engine/EffectRenderer.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <utility>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -49,9 +51,12 @@ class Take {
   void Hiss(float start, float seconds, BiquadFilter filter, float amplitude, Envelope envelope) {
     const std::size_t first = At(start);
     const std::size_t count = At(seconds);
+    // The last few milliseconds fade, so that a burst cut short does not click.
+    const float fade = std::max(1.0f, std::min(0.01f * rate_, count * 0.25f));
     for (std::size_t i = 0; i < count; ++i) {
       const float t = static_cast<float>(i) / rate_;
-      Add(first + i, amplitude * envelope(t) * filter.Process(noise_.Next()));
+      const float tail = std::min(1.0f, static_cast<float>(count - i) / fade);
+      Add(first + i, amplitude * envelope(t) * tail * filter.Process(noise_.Next()));
     }
   }
 
@@ -59,14 +64,15 @@ class Take {
     return BiquadFilter(shape, frequency, q, rate_);
   }
 
-  std::vector<float> Finish() {
+  // Sustained sounds sound louder at the same peak, so they may ask for a lower one.
+  std::vector<float> Finish(float peak_level = kEffectPeak) {
     float peak = 0.0f;
     for (float sample : samples_) peak = std::max(peak, std::fabs(sample));
     if (peak > 0.0f) {
-      for (float& sample : samples_) sample *= kEffectPeak / peak;
+      for (float& sample : samples_) sample *= peak_level / peak;
     }
-    // A few milliseconds of fade so that no effect ends on a click.
-    const std::size_t fade = std::min(samples_.size(), At(0.004f));
+    // A short fade so that no effect ends on a click.
+    const std::size_t fade = std::min(samples_.size(), At(0.02f));
     for (std::size_t i = 0; i < fade; ++i) samples_[samples_.size() - 1 - i] *= static_cast<float>(i) / fade;
     return std::move(samples_);
   }
@@ -83,7 +89,7 @@ auto Decay(float seconds) {
 
 // Two dice dropped on a table: bright knocks on a wooden body, bouncing closer and softer.
 std::vector<float> Dice(int rate) {
-  Take take(1.0f, rate, 11);
+  Take take(0.75f, rate, 11);
   const float bounces[2][7] = {{0.00f, 0.15f, 0.27f, 0.36f, 0.43f, 0.48f, 0.52f},
                                {0.035f, 0.17f, 0.30f, 0.38f, 0.44f, 0.50f, 0.55f}};
   for (int die = 0; die < 2; ++die) {
@@ -130,7 +136,7 @@ std::vector<float> Page(int rate) {
     if (i % take.At(0.004f) == 0) grain = take.noise().Between(0.55f, 1.0f);
     const float swell = t < 0.18f ? std::sin(t / 0.18f * std::numbers::pi_v<float> * 0.5f)
                                   : std::max(0.0f, 1.0f - (t - 0.18f) / 0.34f);
-    band.SetFrequency(700.0f + 1900.0f * std::sin(std::min(1.0f, t / 0.45f) * std::numbers::pi_v<float>));
+    band.SetFrequency(600.0f + 1400.0f * std::sin(std::min(1.0f, t / 0.45f) * std::numbers::pi_v<float>));
     take.Add(i, band.Process(take.noise().Next()) * swell * grain);
   }
   take.Ring(0.42f, 120.0f, 0.25f, 0.04f);
@@ -147,9 +153,9 @@ std::vector<float> Waves(int rate) {
     const float t = static_cast<float>(i) / take.rate();
     const float swell = t < 1.6f ? 0.5f - 0.5f * std::cos(t / 1.6f * std::numbers::pi_v<float>)
                                  : std::exp(-(t - 1.6f) / 0.8f);
-    if (i % 64 == 0) body.SetFrequency(250.0f + 1400.0f * swell);
+    if (i % 64 == 0) body.SetFrequency(180.0f + 900.0f * swell);
     const float n = take.noise().Next();
-    take.Add(i, body.Process(n) * swell + 0.12f * foam.Process(n) * swell * swell);
+    take.Add(i, body.Process(n) * swell + 0.07f * foam.Process(n) * swell * swell);
   }
   return take.Finish();
 }
@@ -203,7 +209,7 @@ std::vector<float> Quill(int rate) {
     WhiteNoise& grain = take.noise();
     float level = 1.0f;
     int countdown = 0;
-    take.Hiss(stroke[0], length, take.Filter(BiquadFilter::Shape::BandPass, 5200.0f, 1.1f), 1.0f,
+    take.Hiss(stroke[0], length, take.Filter(BiquadFilter::Shape::BandPass, 4200.0f, 1.1f), 1.0f,
               [&, length](float t) {
                 if (countdown-- <= 0) {
                   level = grain.Between(0.3f, 1.0f);
@@ -249,14 +255,147 @@ std::vector<float> Tap(int rate) {
   return take.Finish();
 }
 
+// Wind over the deck: a hollow band of noise that wanders in pitch, in gusts.
+std::vector<float> Wind(int rate) {
+  Take take(3.0f, rate, 107);
+  BiquadFilter band = take.Filter(BiquadFilter::Shape::BandPass, 600.0f, 2.5f);
+  const std::size_t count = take.At(3.0f);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / take.rate();
+    if (i % 64 == 0) band.SetFrequency(600.0f + 220.0f * std::sin(kTwoPi * 0.31f * t) + 90.0f * std::sin(kTwoPi * 0.77f * t));
+    const float gust = 0.55f + 0.45f * std::sin(kTwoPi * 0.45f * t - 1.2f);
+    const float edges = std::min({1.0f, t / 0.6f, (3.0f - t) / 0.6f});
+    take.Add(i, band.Process(take.noise().Next()) * gust * edges);
+  }
+  return take.Finish(0.5f);
+}
+
+// Struck wooden bars, one note after another: each a fundamental and a short knock above it.
+void Bars(Take& take, std::initializer_list<std::pair<float, float>> notes, float decay) {
+  for (const auto& [at, frequency] : notes) {
+    take.Ring(at, frequency, 0.6f, decay);
+    take.Ring(at, frequency * 3.93f, 0.15f, decay * 0.12f);
+  }
+}
+
+// A small win: a rising major arpeggio on wooden bars.
+std::vector<float> Victory(int rate) {
+  Take take(1.4f, rate, 109);
+  Bars(take, {{0.0f, 523.25f}, {0.11f, 659.25f}, {0.22f, 783.99f}, {0.33f, 1046.5f}}, 0.45f);
+  take.Ring(0.33f, 523.25f, 0.3f, 0.5f);
+  return take.Finish();
+}
+
+// A loss: three falling notes in minor, low and slow.
+std::vector<float> Defeat(int rate) {
+  Take take(1.6f, rate, 113);
+  Bars(take, {{0.0f, 440.0f}, {0.26f, 349.23f}, {0.52f, 293.66f}}, 0.55f);
+  take.Ring(0.52f, 146.83f, 0.5f, 0.6f);
+  return take.Finish();
+}
+
+// A light chime: a small high bell struck once, and once more softly.
+std::vector<float> Chime(int rate) {
+  Take take(2.0f, rate, 127);
+  const float ratios[] = {1.0f, 2.0f, 2.76f, 5.4f};
+  const float decays[] = {0.9f, 0.6f, 0.4f, 0.15f};
+  for (const auto& [at, loudness] : {std::pair{0.0f, 1.0f}, std::pair{0.28f, 0.45f}}) {
+    for (int p = 0; p < 4; ++p) take.Ring(at, 1320.0f * ratios[p], 0.3f * loudness / (p + 1), decays[p]);
+  }
+  return take.Finish();
+}
+
+// Wood giving way or struck hard: a sharp burst and a dull knock, with a smaller one after.
+std::vector<float> Crack(int rate) {
+  Take take(0.5f, rate, 131);
+  for (const auto& [at, loudness] : {std::pair{0.0f, 1.0f}, std::pair{0.09f, 0.45f}}) {
+    take.Hiss(at, 0.03f, take.Filter(BiquadFilter::Shape::BandPass, 1800.0f, 0.8f), 1.4f * loudness, Decay(0.004f));
+    take.Ring(at, 160.0f, 0.6f * loudness, 0.05f);
+    take.Ring(at, 380.0f, 0.4f * loudness, 0.03f);
+    take.Ring(at, 850.0f, 0.2f * loudness, 0.015f);
+  }
+  return take.Finish();
+}
+
+// Something found: a quick run of high, glassy notes over a clink of coins.
+std::vector<float> Sparkle(int rate) {
+  Take take(1.2f, rate, 137);
+  const float notes[] = {1318.5f, 1568.0f, 1975.5f, 2349.3f, 2637.0f};
+  for (int n = 0; n < 5; ++n) take.Ring(0.06f * n, notes[n], 0.25f, 0.3f);
+  take.Ring(0.0f, 2600.0f, 0.12f, 0.15f);
+  take.Ring(0.0f, 3820.0f, 0.08f, 0.1f);
+  return take.Finish();
+}
+
+// Something falling into water: a wash whose colour sinks, then drops coming down.
+std::vector<float> Splash(int rate) {
+  Take take(1.0f, rate, 139);
+  BiquadFilter body = take.Filter(BiquadFilter::Shape::LowPass, 3000.0f, 0.7f);
+  const std::size_t count = take.At(0.7f);
+  for (std::size_t i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / take.rate();
+    if (i % 64 == 0) body.SetFrequency(400.0f + 2600.0f * std::exp(-t / 0.15f));
+    take.Add(i, body.Process(take.noise().Next()) * std::min(1.0f, t / 0.01f) * std::exp(-t / 0.22f));
+  }
+  for (int drop = 0; drop < 6; ++drop) {
+    take.Ring(take.noise().Between(0.2f, 0.75f), take.noise().Between(900.0f, 1800.0f), 0.12f, 0.02f);
+  }
+  return take.Finish();
+}
+
+// Rain on deck and canvas: many small ticks over a soft hiss.
+std::vector<float> Rain(int rate) {
+  Take take(3.0f, rate, 149);
+  auto edges = [](float t) { return std::min({1.0f, t / 0.5f, (3.0f - t) / 0.5f}); };
+  take.Hiss(0.0f, 3.0f, take.Filter(BiquadFilter::Shape::LowPass, 1200.0f, 0.7f), 0.25f, edges);
+  for (int tick = 0; tick < 260; ++tick) {
+    const float at = take.noise().Between(0.0f, 2.95f);
+    const float loudness = take.noise().Between(0.2f, 1.0f) * edges(at);
+    take.Hiss(at, 0.004f, take.Filter(BiquadFilter::Shape::BandPass, take.noise().Between(2000.0f, 4500.0f), 1.5f),
+              loudness, Decay(0.001f));
+  }
+  return take.Finish();
+}
+
+// A horn blown far off: a low reedy tone that swells and fades, with a slight waver.
+std::vector<float> Horn(int rate) {
+  Take take(1.7f, rate, 151);
+  BiquadFilter mellow = take.Filter(BiquadFilter::Shape::LowPass, 900.0f, 0.7f);
+  const std::size_t count = take.At(1.7f);
+  float phase = 0.0f;
+  for (std::size_t i = 0; i < count; ++i) {
+    const float t = static_cast<float>(i) / take.rate();
+    phase += 110.0f * (1.0f + 0.004f * std::sin(kTwoPi * 5.0f * t)) / take.rate();
+    phase -= std::floor(phase);
+    float tone = 0.0f;
+    for (int harmonic = 1; harmonic <= 8; ++harmonic) tone += std::sin(kTwoPi * harmonic * phase) / harmonic;
+    const float envelope = std::min({1.0f, t / 0.18f, (1.7f - t) / 0.45f});
+    take.Add(i, mellow.Process(tone) * envelope);
+  }
+  return take.Finish(0.35f);
+}
+
+// Drums: three low thumps, the last the strongest.
+std::vector<float> Drums(int rate) {
+  Take take(1.2f, rate, 157);
+  for (const auto& [at, loudness] : {std::pair{0.0f, 0.7f}, std::pair{0.33f, 0.7f}, std::pair{0.66f, 1.0f}}) {
+    take.Ring(at, 85.0f, loudness, 0.12f);
+    take.Ring(at, 170.0f, 0.4f * loudness, 0.05f);
+    take.Hiss(at, 0.05f, take.Filter(BiquadFilter::Shape::LowPass, 600.0f, 0.7f), 0.5f * loudness, Decay(0.015f));
+  }
+  return take.Finish();
+}
+
 struct Recipe {
   std::string_view name;
   std::vector<float> (*render)(int rate);
 };
 
 constexpr Recipe kRecipes[] = {
-    {"dice", Dice},     {"coins", Coins}, {"page", Page},   {"waves", Waves}, {"sword", Sword},
-    {"cannon", Cannon}, {"bell", Bell},   {"quill", Quill}, {"rope", Rope},   {"tap", Tap},
+    {"dice", Dice},     {"coins", Coins},     {"page", Page},     {"waves", Waves},   {"sword", Sword},
+    {"cannon", Cannon}, {"bell", Bell},       {"quill", Quill},   {"rope", Rope},     {"tap", Tap},
+    {"wind", Wind},     {"victory", Victory}, {"defeat", Defeat}, {"chime", Chime},   {"crack", Crack},
+    {"sparkle", Sparkle}, {"splash", Splash}, {"rain", Rain},     {"horn", Horn},     {"drums", Drums},
 };
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace tidebook {
 // recordings: soft and wooden, like the book they belong to. Samples are mono, -1..1.
 class EffectRenderer {
  public:
-  // dice, coins, page, waves, sword, cannon, bell, quill, rope, tap (a button).
+  // dice, coins, page, waves, sword, cannon, bell, quill, rope, tap (a button), wind, victory,
+  // defeat, chime, crack, sparkle, splash, rain, horn, drums.
   static bool Knows(std::string_view effect);
   // Throws std::invalid_argument for an effect it does not know.
   static std::vector<float> Render(std::string_view effect, int sample_rate);

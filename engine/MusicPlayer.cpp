@@ -93,6 +93,17 @@ void MusicPlayer::Update() {
   }
 }
 
+void MusicPlayer::OnApplicationPause(bool paused) {
+  if (!AudioDevice::Available()) return;
+  for (int index = 0; index < 2; ++index) {
+    if (paused) {
+      Mix_Pause(index);
+    } else {
+      Mix_Resume(index);
+    }
+  }
+}
+
 void MusicPlayer::OnDestroy() {
   for (int index = 0; index < 2; ++index) {
     decks_[index] = Deck{};

@@ -17,6 +17,7 @@ class MusicPlayer : public Component {
   void Play(const SoundClip* clip, float volume, double fade_seconds = kDefaultFadeSeconds);
   // Changes the running music's volume at once.
   void SetVolume(float volume);
+  // Fades the music out; it counts as playing until it has faded.
   void Stop(double fade_seconds = kDefaultFadeSeconds);
 
   const SoundClip* clip() const { return decks_[active_].clip; }
@@ -27,6 +28,8 @@ class MusicPlayer : public Component {
 
   void Update() override;
   void OnDestroy() override;
+  // In the background the music holds its place and goes on when the game comes back.
+  void OnApplicationPause(bool paused) override;
 
  private:
   struct Deck {

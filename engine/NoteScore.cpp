@@ -114,7 +114,9 @@ class ScoreReader {
     float beats = 0.0f;
     if (colon == std::string_view::npos || !ParseNumber(word.substr(colon + 1), beats) ||
         beats <= 0.0f) {
-      Fail("\"" + std::string(word) + "\" is not NOTE:BEATS");
+      std::string message(1, '"');
+      message.append(word).append("\" is not NOTE:BEATS");
+      Fail(message);
     }
     const std::string_view pitch = word.substr(0, colon);
     ScoreNote note;

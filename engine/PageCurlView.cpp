@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/ObjectSpace.h"
+#include "engine/Palette.h"
 #include "engine/SceneDrawer.h"
 #include "engine/World.h"
 
@@ -14,7 +15,6 @@ namespace {
 
 // Render targets larger than this are not asked of the GPU.
 constexpr float kMaxTargetSide = 4096.0f;
-const Color kInk = Color::FromHex("#2B2118");
 // Paper seen from behind with light through it: a little paler.
 const Color kBackWash = Color::FromHex("#FBF5E6");
 constexpr float kBackWashAlpha = 0.22f;
@@ -117,6 +117,9 @@ void PageCurlView::Land(bool turned) {
   if (!turned) std::swap(current_, previous_);
   phase_ = Phase::Resting;
   corner_ = Geometry().StartCorner(direction_);
+  // Two book-sized targets are a lot of memory on a phone; a resting book needs none.
+  previous_target_.reset();
+  current_target_.reset();
   UpdatePages();
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) listener(turned);
@@ -187,15 +190,14 @@ void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* textur
                                const CurlPolygon& polygon, Color colour, bool shade_is_alpha) {
   if (polygon.Empty()) return;
   const Vector2 centre = context.rect.Center();
-  scratch_vertices_.clear();
-  for (const CurlVertex& vertex : polygon.vertices) {
+  auto corner = [&](const CurlVertex& vertex) {
     const float alpha = (shade_is_alpha ? vertex.shade : 1.0f) * context.alpha;
-    scratch_vertices_.push_back({{centre.x + vertex.position.x, centre.y - vertex.position.y},
-                                 colour.WithAlpha(alpha),
-                                 vertex.uv});
-  }
-  const std::vector<int> indices = polygon.FanIndices();
-  context.renderer.DrawMesh(texture, scratch_vertices_, indices, context.transform);
+    return MeshVertex{{centre.x + vertex.position.x, centre.y - vertex.position.y},
+                      colour.WithAlpha(alpha), vertex.uv};
+  };
+  scratch_vertices_.clear();
+  for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
+  context.renderer.DrawMesh(texture, scratch_vertices_, polygon.FanIndices(), context.transform);
 }
 
 void PageCurlView::DrawCurl(const DrawContext& context) {
@@ -204,20 +206,14 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
   const Texture* before = previous_target_.get();
   const Texture* after = current_target_.get();
   const float w = geometry.page_width();
-  const float h = geometry.page_height() * 0.5f;
 
-  // The half that is not turning still shows the old paper.
-  CurlPolygon still;
-  const float x0 = direction_ == TurnDirection::Forward ? -w : 0.0f;
-  for (Vector2 p : {Vector2{x0, h}, Vector2{x0 + w, h}, Vector2{x0 + w, -h}, Vector2{x0, -h}}) {
-    still.vertices.push_back({p, geometry.SpreadUv(p), 1.0f});
-  }
-  DrawPolygon(context, before, still, colors::White, false);
-  DrawPolygon(context, before, shape.flat, colors::White, false);
+  // The old paper lies under everything and shows wherever the sheet has not lifted: drawn
+  // whole as one picture, it stays as sharp as the page at rest.
+  context.renderer.DrawTexture(*before, context.rect, context.transform, colors::White.WithAlpha(context.alpha));
   if (!shape.folded) return;
   DrawPolygon(context, after, shape.revealed, colors::White, false);
-  DrawPolygon(context, nullptr, shape.crease, kInk, true);
-  DrawPolygon(context, nullptr, shape.fold_shadow, kInk, true);
+  DrawPolygon(context, nullptr, shape.crease, palette::Ink, true);
+  DrawPolygon(context, nullptr, shape.fold_shadow, palette::Ink, true);
 
   // The lifted flap throws a soft shadow away from the fold onto what lies beneath it, made of
   // a few offset layers so that its edge is blurred.
@@ -234,14 +230,14 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
         vertex.position.y -= lift.y / lift_length * offset;
         vertex.shade = kDropShadowAlpha * strength / kDropShadowLayers;
       }
-      DrawPolygon(context, nullptr, drop, kInk, true);
+      DrawPolygon(context, nullptr, drop, palette::Ink, true);
     }
   }
   DrawPolygon(context, after, shape.back, colors::White, false);
   CurlPolygon wash = shape.back;
   for (CurlVertex& vertex : wash.vertices) vertex.shade = kBackWashAlpha * strength;
   DrawPolygon(context, nullptr, wash, kBackWash, true);
-  DrawPolygon(context, nullptr, shape.back_shading, kInk, true);
+  DrawPolygon(context, nullptr, shape.back_shading, palette::Ink, true);
 }
 
 }  // namespace tidebook

@@ -7,6 +7,7 @@
 #include "engine/Color.h"
 #include "engine/Drawable.h"
 #include "engine/PageCurlGeometry.h"
+#include "engine/Palette.h"
 #include "engine/Renderer.h"
 #include "engine/Texture.h"
 #include "engine/Tweener.h"
@@ -91,7 +92,7 @@ class PageCurlView : public Drawable {
   Vector2 corner_;
   bool landing_turns_ = false;
   Tweener::TweenId landing_tween_ = 0;
-  Color page_colour_ = Color::FromHex("#EFE3C6");
+  Color page_colour_ = palette::Parchment;
   TexturePtr previous_target_;
   TexturePtr current_target_;
   ListenerId next_listener_id_ = 1;

@@ -40,8 +40,9 @@ ParticleSettings ParticleSettings::Rain(float width) {
   rain.spread_degrees = 4.0f;
   rain.size_start = 2.0f;
   rain.size_end = 2.0f;
-  rain.colour_start = {31, 94, 102, 150};
-  rain.colour_end = {31, 94, 102, 60};
+  // Pale streaks read on the night sea and on parchment alike.
+  rain.colour_start = {226, 228, 222, 140};
+  rain.colour_end = {226, 228, 222, 70};
   rain.streak_seconds = 0.035f;
   return rain;
 }
@@ -58,11 +59,11 @@ ParticleSettings ParticleSettings::Sparks() {
   sparks.spread_degrees = 360.0f;
   sparks.gravity = {0.0f, 500.0f};
   sparks.drag = 2.5f;
-  sparks.size_start = 3.0f;
-  sparks.size_end = 1.0f;
+  sparks.size_start = 4.0f;
+  sparks.size_end = 1.5f;
   sparks.colour_start = {236, 200, 120, 255};
   sparks.colour_end = {176, 138, 62, 0};
-  sparks.streak_seconds = 0.02f;
+  sparks.streak_seconds = 0.03f;
   return sparks;
 }
 

@@ -14,14 +14,17 @@ namespace tidebook {
 
 namespace {
 
-void PutLittle(std::vector<std::uint8_t>& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+void PutLittle(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(static_cast<std::uint8_t>(value >> (8 * i))));
 }
 
-// A RIFF WAVE image of the samples, which the mixer converts to the device's format.
-std::vector<std::uint8_t> WaveImage(const std::vector<std::int16_t>& samples, int rate) {
+}  // namespace
+
+std::string SoundClip::WaveImage() const {
+  const std::vector<std::int16_t>& samples = samples_;
+  const int rate = sample_rate_;
   const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
-  std::vector<std::uint8_t> image;
+  std::string image;
   image.reserve(44 + data_bytes);
   auto tag = [&image](const char* four) { image.insert(image.end(), four, four + 4); };
   tag("RIFF");
@@ -40,8 +43,6 @@ std::vector<std::uint8_t> WaveImage(const std::vector<std::int16_t>& samples, in
   for (std::int16_t sample : samples) PutLittle(image, static_cast<std::uint16_t>(sample), 2);
   return image;
 }
-
-}  // namespace
 
 SoundClip::SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate)
     : path_(std::move(path)), samples_(std::move(samples)), sample_rate_(sample_rate) {}
@@ -65,7 +66,8 @@ Mix_Chunk* SoundClip::Chunk() const {
   if (!AudioDevice::Available() || samples_.empty()) return nullptr;
   if (chunk_ && chunk_device_ == AudioDevice::OpeningNumber()) return chunk_;
   ReleaseChunk();
-  const std::vector<std::uint8_t> image = WaveImage(samples_, sample_rate_);
+  // The mixer converts the WAVE image to the device's format.
+  const std::string image = WaveImage();
   SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   chunk_ = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
   if (!chunk_) PlatformLog::Warning("audio: " + path_ + " cannot be handed to the mixer: " + Mix_GetError());

@@ -24,6 +24,9 @@ class SoundClip {
   int sample_rate() const { return sample_rate_; }
   double Seconds() const { return static_cast<double>(samples_.size()) / sample_rate_; }
 
+  // The clip as the bytes of a WAVE file (16-bit mono PCM).
+  std::string WaveImage() const;
+
   // The mixer's copy for the open device (made on first use), or none without a device.
   Mix_Chunk* Chunk() const;
 

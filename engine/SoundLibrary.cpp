@@ -1,8 +1,8 @@
 #include "engine/SoundLibrary.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <future>
+#include <map>
 #include <sstream>
 #include <stdexcept>
 
@@ -10,10 +10,7 @@
 #include "engine/NoteScore.h"
 #include "engine/TuneRenderer.h"
 #include "platform/PlatformLog.h"
-
-#ifndef TIDEBOOK_RESOURCE_DIR
-#define TIDEBOOK_RESOURCE_DIR "."
-#endif
+#include "platform/ResourceFiles.h"
 
 namespace tidebook {
 
@@ -60,34 +57,31 @@ std::vector<float> Make(const ClipOrder& order, const std::filesystem::path& fol
   return TuneRenderer::Render(NoteScore::Load(folder / order.source), rate);
 }
 
-std::string ResourceRoot() {
-  const char* overridden = std::getenv("TIDEBOOK_RESOURCE_DIR");
-  return overridden && *overridden ? overridden : TIDEBOOK_RESOURCE_DIR;
-}
-
 }  // namespace
 
 std::filesystem::path SoundLibrary::DefaultManifestPath() {
-  return std::filesystem::path(ResourceRoot()) / "assets" / "sound" / "clips.txt";
+  return ResourceFiles::Root() / "assets" / "sound" / "clips.txt";
 }
 
 SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate) {
   const std::vector<ClipOrder> orders = ReadManifest(manifest);
   const std::filesystem::path folder = manifest.parent_path();
-  // Clips are independent: render them side by side, then keep them in manifest order.
-  std::vector<std::future<std::vector<float>>> renders;
-  renders.reserve(orders.size());
+  // Many paths share one recipe or tune: each is made once, side by side with the others.
+  std::map<std::string, std::shared_future<std::vector<float>>> renders;
   for (const ClipOrder& order : orders) {
-    renders.push_back(std::async(std::launch::async, [&order, &folder, sample_rate] {
-      return Make(order, folder, sample_rate);
-    }));
+    const std::string source = order.kind + " " + order.source;
+    if (renders.contains(source)) continue;
+    renders.emplace(source, std::async(std::launch::async, [&order, &folder, sample_rate] {
+                              return Make(order, folder, sample_rate);
+                            }).share());
   }
   SoundLibrary library;
-  for (std::size_t i = 0; i < orders.size(); ++i) {
+  for (const ClipOrder& order : orders) {
     try {
-      library.Add(std::make_shared<SoundClip>(orders[i].path, SoundClip::ToPcm(renders[i].get()), sample_rate));
+      const std::vector<float>& samples = renders.at(order.kind + " " + order.source).get();
+      library.Add(std::make_shared<SoundClip>(order.path, SoundClip::ToPcm(samples), sample_rate));
     } catch (const std::exception& fault) {
-      PlatformLog::Error(std::string(fault.what()) + " (" + orders[i].path + " has no sound)");
+      PlatformLog::Error(std::string(fault.what()) + " (" + order.path + " has no sound)");
     }
   }
   return library;

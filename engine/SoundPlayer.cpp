@@ -60,6 +60,16 @@ void SoundPlayer::Stop() {
   playing_ = false;
 }
 
+void SoundPlayer::OnApplicationPause(bool paused) {
+  const int channel = Channel();
+  if (channel < 0) return;
+  if (paused) {
+    Mix_Pause(channel);
+  } else {
+    Mix_Resume(channel);
+  }
+}
+
 bool SoundPlayer::IsPlaying() const {
   if (!playing_ || !clip_) return false;
   if (loop_) return true;

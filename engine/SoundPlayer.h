@@ -30,6 +30,8 @@ class SoundPlayer : public Component {
   int Channel() const;
 
   void OnDestroy() override { Stop(); }
+  // A sound holds its place while the game is in the background.
+  void OnApplicationPause(bool paused) override;
 
  private:
   const SoundClip* clip_ = nullptr;

@@ -22,7 +22,8 @@ constexpr float kLongestRing = 4.0f;
 // Karplus-Strong with a softened pluck: a short burst of filtered noise circulates in a delay
 // line one period long, losing its highs on every pass like a gut string on a wooden body.
 std::vector<float> Pluck(float frequency, float held_seconds, int rate, std::uint32_t seed) {
-  const float ring = std::min(kLongestRing, held_seconds + 0.35f);
+  constexpr float kRelease = 0.35f;
+  const float ring = std::min(kLongestRing, held_seconds + kRelease);
   std::vector<float> out(static_cast<std::size_t>(ring * rate));
   const int period = std::max(2, static_cast<int>(std::lround(rate / frequency - 0.5f)));
   std::vector<float> line(static_cast<std::size_t>(period));
@@ -42,7 +43,10 @@ std::vector<float> Pluck(float frequency, float held_seconds, int rate, std::uin
     line[at] = damping * 0.5f * (current + line[next]);
     at = next;
     const float attack = std::min(1.0f, static_cast<float>(i) / (0.002f * rate));
-    out[i] = body.Process(current) * attack;
+    // Let go of the string: the damper silences it over the release, whatever its pitch.
+    const float release =
+        i < held ? 1.0f : std::max(0.0f, 1.0f - static_cast<float>(i - held) / (kRelease * rate));
+    out[i] = body.Process(current) * attack * release;
   }
   return out;
 }
@@ -95,7 +99,7 @@ std::vector<float> Pad(float frequency, float held_seconds, int rate) {
 
 // A wooden bar: the fundamental rings, the high partials knock and die at once.
 std::vector<float> Mallet(float frequency, float held_seconds, int rate) {
-  const float ring = std::min(kLongestRing, std::min(held_seconds, 1.2f) + 0.5f);
+  const float ring = std::min(kLongestRing, std::min(held_seconds, 1.2f) + 0.9f);
   std::vector<float> out(static_cast<std::size_t>(ring * rate), 0.0f);
   const float partials[3][3] = {{1.0f, 1.0f, 0.45f}, {3.93f, 0.3f, 0.06f}, {9.2f, 0.06f, 0.015f}};
   for (const auto& partial : partials) {
@@ -123,6 +127,12 @@ std::vector<float> Brush(float frequency, float held_seconds, int rate, std::uin
   return out;
 }
 
+// Every voice ends on silence, so that cutting it off makes no click.
+void FadeTail(std::vector<float>& voice, int rate) {
+  const std::size_t fade = std::min(voice.size(), static_cast<std::size_t>(0.02f * rate));
+  for (std::size_t i = 0; i < fade; ++i) voice[voice.size() - 1 - i] *= static_cast<float>(i) / fade;
+}
+
 }  // namespace
 
 std::vector<float> TuneRenderer::Render(const NoteScore& score, int sample_rate) {
@@ -145,6 +155,7 @@ std::vector<float> TuneRenderer::Render(const NoteScore& score, int sample_rate)
           case Instrument::Mallet: voice = Mallet(frequency, held, sample_rate); break;
           case Instrument::Brush: voice = Brush(frequency, held, sample_rate, seed); break;
         }
+        FadeTail(voice, sample_rate);
         for (std::size_t i = 0; i < voice.size(); ++i) loop[(start + i) % length] += voice[i] * voice_gain;
       }
     }

@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "frame/GameManager.h"
+#include "records/d_Event.h"
 #include "records/d_Story.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_EventNode.h"
 #include "rules/DataController.h"
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
@@ -68,6 +71,60 @@ void InGameManager::NextTutorial(eTutorial state) {
 void InGameManager::SkipTutorial() { Game().SkipTutorial(); }
 
 void InGameManager::FinishTutorial() { Game().FinishTutorial(); }
+
+// ---- the voyage ----
+
+void InGameManager::StartSail(const l_Chapter& chapter) {
+  Game().StartSail(chapter);
+  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Sail(chapter.ChapterNumber());
+}
+
+void InGameManager::EndSail() { Game().EndSail(); }
+
+void InGameManager::AnchorShip() {
+  if (const d_Story* story = Game().cur_story()) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_SailCount(story->total_sail_count);
+  }
+  Game().AnchorShip();
+  if (Hooks().hide_deck) Hooks().hide_deck();
+}
+
+void InGameManager::NextSailDay() { Game().NextSailDay(); }
+
+void InGameManager::RemoveCargo(std::int32_t id) { Game().RemoveCargo(id); }
+
+void InGameManager::ClearDailyLog() { Game().ClearDailyLog(); }
+
+void InGameManager::PlayEventSound(const d_Event& event_data) {
+  if (event_data.sound_played) return;
+  if (event_data.cur_node_t) {
+    if (SoundManager* sounds = SoundManager::I()) sounds->Play_OneShot(event_data.cur_node_t->Sound());
+  }
+  Game().PlayEventSound();
+}
+
+void InGameManager::NextEvent() { Game().NextEvent(); }
+void InGameManager::EndEvent() { Game().EndEvent(); }
+void InGameManager::StartEvent() { Game().StartEvent(); }
+void InGameManager::LogSecondEventNode() { Game().LogSecondEventNode(); }
+void InGameManager::NextEventNode() { Game().NextEventNode(); }
+void InGameManager::ConfirmEventChoice() { Game().ConfirmEventChoice(); }
+void InGameManager::ConfirmSelectSailor() { Game().ConfirmSelectSailor(); }
+void InGameManager::StartEventBattle() { Game().StartEventBattle(); }
+void InGameManager::EndEventBattle() { Game().EndEventBattle(); }
+void InGameManager::StartEventDice() { Game().StartEventDice(); }
+void InGameManager::StartEventSearch() { Game().StartEventSearch(); }
+void InGameManager::EndEventSearch() { Game().EndEventSearch(); }
+void InGameManager::ReturnShip() { Game().ReturnShip(); }
+void InGameManager::GiveUpSail() { Game().GiveUpSail(); }
+void InGameManager::SelectEventChoice(std::int32_t index) { Game().SelectEventChoice(index); }
+void InGameManager::SelectEventSailor(std::int32_t index) { Game().SelectEventSailor(index); }
+void InGameManager::ActionEventSearch(std::int32_t index) { Game().ActionEventSearch(index); }
+void InGameManager::ActionEventBattle(eBattleBehavior behavior) { Game().ActionEventBattle(behavior); }
+
+void InGameManager::ChangeFoodConsume(std::int32_t sailor_id, bool increase) {
+  Game().ChangeFoodConsume(sailor_id, increase);
+}
 
 // ---- crew, ships, pets, items ----
 

@@ -10,12 +10,15 @@
 #include "records/eExpState.h"
 #include "records/eTutorial.h"
 #include "records/d_Sailor.h"
+#include "records/eBattleBehavior.h"
 #include "rules/eAdsDisplacement.h"
 #include "tables/eLanguage.h"
 
 namespace tidebook {
 
 class DataController;
+class d_Event;
+class l_Chapter;
 class l_Sailor;
 
 // The one way the interface changes the game: each command runs the game controller's
@@ -46,6 +49,35 @@ class InGameManager : public Singleton<InGameManager> {
   void NextTutorial(eTutorial state);
   void SkipTutorial();
   void FinishTutorial();
+
+  // The voyage.
+  void StartSail(const l_Chapter& chapter);
+  void EndSail();
+  void AnchorShip();
+  void NextSailDay();
+  void RemoveCargo(std::int32_t id);
+  void ClearDailyLog();
+  // Plays the node's sound once per event, then marks it played.
+  void PlayEventSound(const d_Event& event_data);
+  void NextEvent();
+  void EndEvent();
+  void StartEvent();
+  void LogSecondEventNode();
+  void NextEventNode();
+  void ConfirmEventChoice();
+  void ConfirmSelectSailor();
+  void StartEventBattle();
+  void EndEventBattle();
+  void StartEventDice();
+  void StartEventSearch();
+  void EndEventSearch();
+  void ReturnShip();
+  void GiveUpSail();
+  void SelectEventChoice(std::int32_t index);
+  void SelectEventSailor(std::int32_t index);
+  void ActionEventSearch(std::int32_t index);
+  void ActionEventBattle(eBattleBehavior behavior);
+  void ChangeFoodConsume(std::int32_t sailor_id, bool increase);
 
   // Crew, ships, pets, items.
   void FireSailor(const d_Sailor& sailor);

@@ -28,7 +28,8 @@ constexpr std::array<const char*, 8> kAttributedCodes = {
 
 std::vector<std::string> KnownKeys() {
   std::vector<std::string> keys = {"save_key", "table_server_base_url", "ad_app_key", "random_seed",
-                                   "analytics_endpoint", "ads_available", "ads_fail_chance"};
+                                   "analytics_endpoint", "ads_available", "ads_fail_chance",
+                                   "ads_capped_placements"};
   for (const char* code : kAttributedCodes) keys.push_back(std::string(kTokenPrefix) + code);
   return keys;
 }
@@ -156,6 +157,14 @@ void BuildSettings::Validate(const std::map<std::string, Entry>& entries) {
     if (error != std::errc() || stop != end || ads_fail_chance_ < 0 || ads_fail_chance_ > 100) {
       Fail(chance.origin, "ads_fail_chance must be a percentage from 0 to 100, not \"" + chance.value + "\"");
     }
+  }
+
+  std::string_view capped = entries.at("ads_capped_placements").value;
+  while (!capped.empty()) {
+    const std::size_t comma = capped.find(',');
+    const std::string placement = Trim(capped.substr(0, comma));
+    if (!placement.empty()) ads_capped_placements_.insert(placement);
+    capped = comma == std::string_view::npos ? std::string_view() : capped.substr(comma + 1);
   }
 
   for (const char* code : kAttributedCodes) {

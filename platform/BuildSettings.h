@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -38,6 +39,8 @@ class BuildSettings {
   const std::string& AnalyticsEndpoint() const { return analytics_endpoint_; }
   bool AdsAvailable() const { return ads_available_; }
   int AdsFailChance() const { return ads_fail_chance_; }
+  // Placements the advert stand-in reports as capped (comma-separated placement names).
+  const std::set<std::string>& AdsCappedPlacements() const { return ads_capped_placements_; }
 
  private:
   struct Entry {
@@ -55,6 +58,7 @@ class BuildSettings {
   std::string analytics_endpoint_;
   bool ads_available_ = true;
   int ads_fail_chance_ = 0;
+  std::set<std::string> ads_capped_placements_;
 };
 
 }  // namespace tidebook

@@ -8,6 +8,12 @@ namespace tidebook {
 
 namespace {
 
+std::string Negative(const std::string& magnitude) {
+  std::string text(1, '-');
+  text += magnitude;
+  return text;
+}
+
 std::string FormatNumber(const TextFormat::Argument& argument, std::string_view spec) {
   const bool is_integer = std::holds_alternative<long long>(argument);
   const double as_double = is_integer ? static_cast<double>(std::get<long long>(argument))
@@ -19,7 +25,7 @@ std::string FormatNumber(const TextFormat::Argument& argument, std::string_view 
     const long long value = is_integer ? std::get<long long>(argument) : std::llround(as_double);
     std::string text = std::to_string(value < 0 ? -value : value);
     if (digits > 0 && static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
-    return value < 0 ? "-" + text : text;
+    return value < 0 ? Negative(text) : text;
   }
   if (kind == 'N' || kind == 'n' || kind == 'F' || kind == 'f') {
     const int decimals = digits < 0 ? 2 : digits;
@@ -32,7 +38,7 @@ std::string FormatNumber(const TextFormat::Argument& argument, std::string_view 
       const std::string fraction = dot == std::string::npos ? "" : text.substr(dot);
       text = TextFormat::GroupThousands(std::atoll(whole.c_str())) + fraction;
     }
-    return as_double < 0 && text.find_first_not_of("0.,") != std::string::npos ? "-" + text : text;
+    return as_double < 0 && text.find_first_not_of("0.,") != std::string::npos ? Negative(text) : text;
   }
   if (is_integer) return std::to_string(std::get<long long>(argument));
   char buffer[64];
@@ -48,9 +54,16 @@ std::string FormatArgument(const TextFormat::Argument& argument, std::string_vie
 }  // namespace
 
 std::string TextFormat::GroupThousands(long long value) {
-  std::string digits = std::to_string(value < 0 ? -value : value);
-  for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(i, ",");
-  return value < 0 ? "-" + digits : digits;
+  const unsigned long long magnitude =
+      value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+  const std::string digits = std::to_string(magnitude);
+  std::string grouped;
+  if (value < 0) grouped.push_back('-');
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) grouped.push_back(',');
+    grouped.push_back(digits[i]);
+  }
+  return grouped;
 }
 
 std::string TextFormat::FormatList(std::string_view format, const std::vector<Argument>& arguments) {

@@ -9,6 +9,7 @@
 
 #include "records/DataCenter.h"
 #include "records/ePayment_Type.h"
+#include "records/eBattleBehavior.h"
 #include "records/eExpState.h"
 #include "rules/ChangeListeners.h"
 #include "tables/eLanguage.h"
@@ -16,6 +17,7 @@
 namespace tidebook {
 
 class FileManager;
+class l_Chapter;
 class l_ItemBuff;
 class l_Sailor;
 
@@ -162,12 +164,68 @@ class DataController {
   void FinishTutorial();
   void SkipTutorial();
 
+  // ---- the voyage: departure, days, return and anchoring ----
+  // Every operation below works on the current story's voyage and its ready ship, and does
+  // nothing while no voyage is under way (StartSail excepted) or its ship is missing.
+  void StartSail(const l_Chapter& chapter);
+  // One night and the next day; nothing once the voyage has ended.
+  void NextSailDay();
+  void ReturnShip();
+  void GiveUpSail();
+  // The pay-out: cargo sold, part of the voyage gold turned into experience for the free crew.
+  void EndSail();
+  void AnchorShip();
+  void ChangeFoodConsume(std::int32_t sailor_uid, bool increase);
+  void RemoveCargo(std::int32_t cargo_id);
+  void ClearDailyLog();
+  // Ends the voyage as a failure when the ship has sunk or nobody of the crew is free.
+  void CheckSailFailure();
+  void FailSail();
+
+  // ---- the day's event, step by step ----
+  // Each step does nothing when the current event is not at the step it belongs to, so a
+  // repeated or late button press cannot move an event off its path.
+  void StartEvent();
+  void LogSecondEventNode();
+  void SelectEventChoice(std::int32_t choice_index);
+  void ConfirmEventChoice();
+  void SelectEventSailor(std::int32_t sailor_index);
+  void ConfirmSelectSailor();
+  void StartEventDice();
+  void StartEventBattle();
+  // A Skill is refused until the skill is charged.
+  void ActionEventBattle(eBattleBehavior behaviour);
+  void EndEventBattle();
+  void StartEventSearch();
+  // A card already turned, or outside the table, is refused.
+  void ActionEventSearch(std::int32_t card_index);
+  void EndEventSearch();
+  void ReservationEventNode();
+  void NextEventNode();
+  void EndEvent();
+  // Brings a parked event forward once the current one is finished; saves only then.
+  void NextEvent();
+  void PlayEventSound();
+
  private:
   d_Story& Story() const;
   void NotifyShip() const { on_update_ship_handler.Notify(); }
   void NotifyWallet() const;
   // Buffs follow a changed item while a voyage runs.
   void RefreshVoyageBuffs();
+  // The running voyage and its ship; none when no voyage runs or its ship is gone.
+  d_Sail* Voyage() const;
+  d_Ship* VoyageShip() const;
+  // The current event when it is at the given step and has a node.
+  d_Event* EventAt(eEventState state) const;
+  // A node's first text is shown: its results are paid, the crew and the voyage are checked, and
+  // a last node (or a failed voyage) writes the event's summary.
+  void EnterNodeResults();
+  void AddVisitedNode();
+  // The reserved node becomes current and its first text and results follow.
+  void EnterNextNode(d_Event& event);
+  // A check was decided: the next node is reserved and the check's lines are written.
+  void DecideCheck(bool success, const d_Log& result_line);
 
   static FileManager& Files();
   void LoadStories(FileManager& files);

@@ -18,7 +18,7 @@ void AdsManager::Initialize() {
   AdNetworkStandIn& network = AdNetworkStandIn::Instance();
   const std::uint64_t seed = settings.RandomSeed().value_or(
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()));
-  network.Configure(settings.AdsAvailable(), settings.AdsFailChance(), {}, seed);
+  network.Configure(settings.AdsAvailable(), settings.AdsFailChance(), settings.AdsCappedPlacements(), seed);
   network.SetListener(this);
   try {
     network.ValidateIntegration(settings.AdAppKey());

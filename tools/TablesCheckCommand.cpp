@@ -5,16 +5,13 @@
 #include <vector>
 
 #include "tables/TableChecker.h"
+#include "platform/BuildSettings.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
 namespace {
 
-// The repository root the build was made from, unless TIDEBOOK_RESOURCES points elsewhere.
-std::filesystem::path ResourceRoot() {
-  if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
-  return TIDEBOOK_RESOURCE_DIR;
-}
+std::filesystem::path ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 int CheckTables(const std::vector<std::string>& arguments) {
   if (arguments.size() > 1) {

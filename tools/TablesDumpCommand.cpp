@@ -9,16 +9,13 @@
 
 #include "tables/TableError.h"
 #include "tools/TableDumpRegistry.h"
+#include "platform/BuildSettings.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
 namespace {
 
-// The repository root the build was made from, unless TIDEBOOK_RESOURCES points elsewhere.
-std::filesystem::path ResourceRoot() {
-  if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
-  return TIDEBOOK_RESOURCE_DIR;
-}
+std::filesystem::path ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);

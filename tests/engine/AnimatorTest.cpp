@@ -44,6 +44,7 @@ TEST_F(AnimatorTest, TriggerMovesAlongItsTransitionAndTheClipEndReturns) {
   animator->SetTrigger(NameHash::Of("Attack"));
   world.Tick(kFrame);
   EXPECT_EQ(animator->CurrentState(), "Attack");
+  EXPECT_FLOAT_EQ(animator->CurrentClip()->Length(), 0.5f);
   EXPECT_FLOAT_EQ(figure.transform().rotation_degrees, 30.0f);
   EXPECT_FALSE(animator->IsTriggerSet(NameHash::Of("Attack")));
   for (int i = 0; i < 29; ++i) world.Tick(kFrame);

@@ -114,6 +114,21 @@ TEST_F(AudioPlayerTest, MusicCrossfadesOnGameTimeAndTakesItsVolumeAtOnce) {
   EXPECT_EQ(Mix_Playing(0), 0);
 }
 
+TEST_F(AudioPlayerTest, TheBackgroundHoldsMusicAndLoopsAndTheForegroundResumesThem) {
+  auto& music = world.CreateObject("music").AddComponent<MusicPlayer>();
+  music.Play(bell.get(), 1.0f, 0.0);
+  auto& loop = world.CreateObject("loop").AddComponent<SoundPlayer>();
+  loop.SetClip(tap.get());
+  loop.SetLoop(true);
+  loop.Play();
+  world.Pause(true);
+  EXPECT_EQ(Mix_Paused(1), 1);
+  EXPECT_EQ(Mix_Paused(loop.Channel()), 1);
+  world.Pause(false);
+  EXPECT_EQ(Mix_Paused(1), 0);
+  EXPECT_EQ(Mix_Paused(loop.Channel()), 0);
+}
+
 TEST(AudioDevice, WithNoDriverTheGameRunsSilent) {
   const char* previous = std::getenv("SDL_AUDIODRIVER");
   const std::string saved = previous ? previous : "";

@@ -38,11 +38,11 @@ TEST(ParticleSimulation, ColourAndSizeFollowAge) {
   sparks.Emit(1);
   const Particle young = sparks.particles().front();
   EXPECT_EQ(sparks.ColourOf(young).a, 255);
-  EXPECT_FLOAT_EQ(sparks.SizeOf(young), 3.0f);
+  EXPECT_FLOAT_EQ(sparks.SizeOf(young), 4.0f);
   Particle old = young;
   old.age = old.lifetime;
   EXPECT_EQ(sparks.ColourOf(old).a, 0);
-  EXPECT_FLOAT_EQ(sparks.SizeOf(old), 1.0f);
+  EXPECT_FLOAT_EQ(sparks.SizeOf(old), 1.5f);
 }
 
 }  // namespace

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <stdexcept>
 
+#include "support/TempFolder.h"
 #include "engine/AudioDevice.h"
 #include "engine/EffectRenderer.h"
 #include "engine/NoteScore.h"
@@ -29,7 +32,7 @@ float Rms(const std::vector<std::int16_t>& samples) {
 }
 
 // The shipped manifest, rendered once for the whole suite as the game does at start.
-class ShippedSounds : public testing::Test {
+class ShippedSounds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     library = new SoundLibrary(SoundLibrary::FromManifest(SoundLibrary::DefaultManifestPath(), kRate));
@@ -48,17 +51,21 @@ TEST_F(ShippedSounds, EffectsAreMadeAtTheirLengthsAndLevels) {
     const char* path;
     double seconds;
   } effects[] = {
-      {"Sound/Node/Dice", 1.0},  {"Sound/Node/Coin", 1.0},   {"Sound/Node/Page", 0.6},
+      {"Sound/Node/Dice", 0.75},  {"Sound/Node/Coin", 1.0},   {"Sound/Node/Page", 0.6},
       {"Sound/Node/Wave", 4.0},  {"Sound/Node/Sword", 1.1},  {"Sound/Node/Cannon", 1.9},
       {"Sound/Node/Bell", 2.8},  {"Sound/Node/Quill", 0.7},  {"Sound/Node/Rope", 1.15},
-      {"Sound/UI/Button", 0.15}, {"Sound/UI/PageTurn", 0.6},
+      {"Sound/UI/Button", 0.15}, {"Sound/UI/PageTurn", 0.6},  {"Sound/Node/Wind", 3.0},
+      {"Sound/Node/Victory", 1.4}, {"Sound/Node/Defeat", 1.6}, {"Sound/Node/Chime", 2.0},
+      {"Sound/Node/Crack", 0.5}, {"Sound/Node/Treasure", 1.2}, {"Sound/Node/Splash", 1.0},
+      {"Sound/Node/Rain", 3.0},  {"Sound/Node/WarHorn", 1.7}, {"Sound/Node/Drums", 1.2},
   };
   for (const auto& effect : effects) {
     SCOPED_TRACE(effect.path);
     const SoundClip* clip = library->Find(effect.path);
     ASSERT_NE(clip, nullptr);
     EXPECT_NEAR(clip->Seconds(), effect.seconds, 0.001);
-    EXPECT_NEAR(Peak(clip->samples()), 0.7f, 0.01f);
+    EXPECT_GT(Peak(clip->samples()), 0.3f);
+    EXPECT_LE(Peak(clip->samples()), 0.71f);
     EXPECT_GT(Rms(clip->samples()), 0.01f);
     EXPECT_EQ(clip->samples().back(), 0);  // faded out: no click at the end
   }
@@ -91,8 +98,8 @@ TEST_F(ShippedSounds, AMissingPathGivesNoClip) {
 }
 
 TEST(SoundLibrary, ABrokenLineIsLeftOutAndTheRestLoads) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tidebook_sound_test";
-  std::filesystem::create_directories(folder);
+  const tidebook::testing::TempFolder scratch;
+  const std::filesystem::path folder = scratch.path();
   {
     std::ofstream manifest(folder / "clips.txt");
     manifest << "Sound/Node/Tap effect tap\n"
@@ -158,6 +165,25 @@ TEST(TuneRenderer, ANoteRingingPastTheEndSoundsAtTheStart) {
   float start_energy = 0.0f;
   for (int i = 0; i < kRate / 10; ++i) start_energy += std::fabs(samples[i]);
   EXPECT_GT(start_energy, 10.0f);
+}
+
+TEST(SoundClip, ItsWaveImageReadsBackAsTheSameSamples) {
+  const SoundClip clip("Sound/UI/Button", SoundClip::ToPcm({0.0f, 0.5f, -1.0f, 2.0f}), kRate);
+  const std::string image = clip.WaveImage();
+  SDL_AudioSpec spec;
+  Uint8* buffer = nullptr;
+  Uint32 length = 0;
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1, &spec,
+                           &buffer, &length),
+            nullptr);
+  EXPECT_EQ(spec.freq, kRate);
+  EXPECT_EQ(spec.channels, 1);
+  ASSERT_EQ(length, 8u);
+  const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
+  EXPECT_EQ(samples[1], 16384);
+  EXPECT_EQ(samples[2], -32767);
+  EXPECT_EQ(samples[3], 32767);  // clipped
+  SDL_FreeWAV(buffer);
 }
 
 TEST(EffectRenderer, KnowsItsRecipesOnly) {

@@ -5,14 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "engine/AudioSystem.h"
+#include "engine/GameObject.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "platform/AtomicFile.h"
+#include "records/d_Event.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "services/AnalysisManager.h"
+#include "services/OneShotSoundPlayer.h"
+#include "services/SoundManager.h"
 #include "support/RulesTables.h"
 #include "support/SaveFolderFixture.h"
+#include "support/VoyageTables.h"
+#include "tables/l_Chapter.h"
 
 namespace tidebook {
 namespace {
@@ -88,6 +95,59 @@ TEST_F(InGameManagerTest, PaymentsByAdvertGoThroughTheAdvertAndReportTheClick) {
   facade->OnPayment(ePayment_Type::AD, 0, [] {}, eAdsDisplacement::SailorRecruitBoost);
   EXPECT_EQ(AnalyticsLines(), lines) << "an advert click goes to attribution only";
   EXPECT_TRUE(std::filesystem::exists(home_ / "attribution.jsonl"));
+}
+
+}  // namespace
+}  // namespace tidebook
+
+namespace tidebook {
+namespace {
+
+// A voyage on the small voyage table set, with one synthesised node sound.
+class InGameVoyageTest : public testing::SaveFolderFixture {
+ protected:
+  InGameVoyageTest() {
+    GameManager::ResetForNewWorld();
+    InGameManager::ResetForNewWorld();
+    SoundManager::ResetForNewWorld();
+    std::ofstream(home_ / "clips.txt") << "Sound/Node/s effect tap\n";
+    audio = std::make_unique<AudioSystem>(home_ / "clips.txt");
+    GameManager& game = *GameManager::I();
+    game.data_controller = std::make_unique<DataController>();
+    game.data_controller->Initialize();
+    game.data_controller->Load();
+    game.data_controller->list_story()[0] = std::make_unique<d_Story>();
+    testing::FillPortStory(*game.data_controller->cur_story(), 3);
+    facade = InGameManager::I();
+  }
+  ~InGameVoyageTest() override {
+    GameManager::ResetForNewWorld();
+    InGameManager::ResetForNewWorld();
+    SoundManager::ResetForNewWorld();
+  }
+
+  std::size_t OneShotPlayers() const {
+    std::size_t count = 0;
+    for (const auto& child : SoundManager::I()->gameObject().children()) {
+      if (!child->IsDestroyed() && child->GetComponent<OneShotSoundPlayer>()) ++count;
+    }
+    return count;
+  }
+
+  testing::VoyageTables tables;
+  std::unique_ptr<AudioSystem> audio;
+  InGameManager* facade = nullptr;
+};
+
+TEST_F(InGameVoyageTest, AnEventNodeSoundPlaysOnce) {
+  facade->StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+  facade->StartEvent();
+  const d_Event& event = GameManager::I()->DataController()->cur_story()->data_sail.cur_event;
+  ASSERT_NE(event.cur_node_t, nullptr);
+  facade->PlayEventSound(event);
+  facade->PlayEventSound(event);
+  EXPECT_TRUE(event.sound_played);
+  EXPECT_EQ(OneShotPlayers(), 1u);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <set>
 #include <string>
 
 #include "platform/AtomicFile.h"
@@ -42,6 +43,7 @@ TEST(BuildSettings, EnvironmentOverridesTheFile) {
   ScopedEnv key("TIDEBOOK_SAVE_KEY", std::string(40, 'k'));
   ScopedEnv seed("TIDEBOOK_RANDOM_SEED", "42");
   ScopedEnv token("TIDEBOOK_ATTRIBUTION_TOKEN_ADCLICK", "zz9zz9");
+  ScopedEnv capped("TIDEBOOK_ADS_CAPPED_PLACEMENTS", " SaveSlotUnlock ,,RandomEvent");
   const BuildSettings settings = BuildSettings::Load(folder / "settings.ini");
   EXPECT_EQ(settings.SaveKey(), std::string(40, 'k'));
   EXPECT_EQ(settings.RandomSeed(), 42u);
@@ -49,6 +51,7 @@ TEST(BuildSettings, EnvironmentOverridesTheFile) {
   EXPECT_EQ(settings.TableServerBaseUrl(), "https://a.example/tables");
   EXPECT_EQ(settings.AdsFailChance(), 10);
   EXPECT_TRUE(settings.AdsAvailable());
+  EXPECT_EQ(settings.AdsCappedPlacements(), (std::set<std::string>{"RandomEvent", "SaveSlotUnlock"}));
 }
 
 TEST(BuildSettings, RefusesABadSaveKeyWithoutShowingIt) {
