@@ -6,11 +6,16 @@
 #include "ui/frame/RootUI.h"
 #include "ui/frame/eUI_Paper.h"
 #include "ui/frame/eUI_Popup.h"
+#include "ui/pages/Paper_CapSelect.h"
+#include "ui/pages/Paper_Credits.h"
 #include "ui/pages/Paper_Main.h"
+#include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
 #include "ui/pages/Paper_Whereabouts.h"
+#include "ui/popups/Popup_ChangeName.h"
 #include "ui/popups/Popup_Message.h"
 #include "ui/popups/Popup_SelectStory.h"
+#include "ui/popups/Popup_Setting.h"
 
 namespace tidebook {
 
@@ -30,10 +35,15 @@ void InterfaceViews::RegisterAll() {
   static const bool registered = [] {
     ViewRegistry::Instance().Register(RootUI::kViewPath, RootUI::BuildView);
     Paper(eUI_Paper::Page_Main, Paper_Main::BuildView);
+    Paper(eUI_Paper::Page_Setting, Paper_Setting::BuildView);
+    Paper(eUI_Paper::Page_CapSelect, Paper_CapSelect::BuildView);
     Paper(eUI_Paper::Page_Story, Paper_Story::BuildView);
+    Paper(eUI_Paper::Page_Credits, Paper_Credits::BuildView);
     Paper(eUI_Paper::Page_Whereabouts, Paper_Whereabouts::BuildView);
-    Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
+    Popup(eUI_Popup::Popup_ChangeName, Popup_ChangeName::BuildView);
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
+    Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
+    Popup(eUI_Popup::Popup_Setting, Popup_Setting::BuildView);
     return true;
   }();
   (void)registered;

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
 #include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
@@ -33,6 +35,8 @@ void Popup_Message::OnClick_Ok() {
     callback();
   }
   OnClose();
+  // A message about a broken save can come before there is a game to report to.
+  if (GameManager::I()->DataController()) InGameManager::I()->NextTutorial(eTutorial::Tuto7_9);
 }
 
 }  // namespace tidebook
