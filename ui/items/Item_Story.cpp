@@ -77,7 +77,8 @@ void Item_Story::Initialize(d_Story* data, bool _lock) {
   std::string sail = TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
                                         GameUtility::GetOrdinalNumber(data->total_sail_count));
   if (data->Is_Sailing()) {
-    sail += " " + TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), data->data_sail.sail_days);
+    sail.push_back(' ');
+    sail += TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), data->data_sail.sail_days);
   }
   text_sail->SetText(sail);
   image_icon->SetPicture(ResourceHelper::Load_SailorIcon(EnumName(data->data_captain.Type())));
