@@ -81,7 +81,7 @@ void Popup_Level::BuildView(GameObject& view) {
   popup.image_picture = &ViewBuilder::Node(portrait, "Picture", 30, 30, 280, 280).AddComponent<Image>();
   popup.image_picture->preserve_aspect = true;
   popup.image_picture->SetRaycastTarget(false);
-  TextStyle level = ViewBuilder::Style(type_size::Title, FontFace::SansBold, TextAlign::Center);
+  TextStyle level = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center);
   level.vertical_align = TextVerticalAlign::Middle;
   level.wrap = false;
   popup.text_pre_level = &ViewBuilder::Text(card, "PreLevel", "", level, 64, 520, 130, 90);
