@@ -69,7 +69,11 @@ TEST_F(PortScript, EveryScreenInEnglish) {
 }
 
 TEST_F(PortScript, EveryScreenInKorean) {
-  PrepareStory(PrepareScreens);
+  // The language lives in the system record, which the preparation writes.
+  PrepareStory([](DataController& game, d_Story& story) {
+    game.Set_Language(eLanguage::Korean);
+    PrepareScreens(game, story);
+  });
   EXPECT_EQ(RunScript("port_screens.txt", "ko"), 0);
 }
 
