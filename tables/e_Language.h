@@ -213,6 +213,7 @@ class e_Language {
       Family{"SkillName", 40000, 60},
       Family{"Guide", 40100, 270},
       Family{"ETC", 41000, 30},
+      Family{"Port", 41100, 40},
   });
 
   constexpr e_Language() = default;

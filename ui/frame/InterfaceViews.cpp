@@ -9,13 +9,22 @@
 #include "ui/pages/Paper_CapSelect.h"
 #include "ui/pages/Paper_Credits.h"
 #include "ui/pages/Paper_Main.h"
+#include "ui/pages/Paper_Port.h"
 #include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
 #include "ui/pages/Paper_Whereabouts.h"
 #include "ui/popups/Popup_ChangeName.h"
+#include "ui/popups/Popup_Clinic.h"
+#include "ui/popups/Popup_ClinicPatient.h"
 #include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
 #include "ui/popups/Popup_Setting.h"
+#include "ui/popups/Popup_ShipInfo.h"
+#include "ui/popups/Popup_Shipyard.h"
+#include "ui/popups/Popup_Tavern.h"
+#include "ui/popups/Popup_TavernCrew.h"
+#include "ui/port/ShipFigure.h"
 
 namespace tidebook {
 
@@ -44,6 +53,15 @@ void InterfaceViews::RegisterAll() {
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
     Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
     Popup(eUI_Popup::Popup_Setting, Popup_Setting::BuildView);
+    Paper(eUI_Paper::Page_Port, Paper_Port::BuildView);
+    Popup(eUI_Popup::Popup_Tavern, Popup_Tavern::BuildView);
+    Popup(eUI_Popup::Popup_TavernCrew, Popup_TavernCrew::BuildView);
+    Popup(eUI_Popup::Popup_Clinic, Popup_Clinic::BuildView);
+    Popup(eUI_Popup::Popup_ClinicPatient, Popup_ClinicPatient::BuildView);
+    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
+    Popup(eUI_Popup::Popup_Shipyard, Popup_Shipyard::BuildView);
+    Popup(eUI_Popup::Popup_ShipInfo, Popup_ShipInfo::BuildView);
+    ShipFigure::RegisterAll();
     return true;
   }();
   (void)registered;
