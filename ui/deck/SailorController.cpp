@@ -81,7 +81,9 @@ void SailorController::Face(bool is_right) {
 }
 
 void SailorController::ApplyLook() {
-  const Picture look = ResourceHelper::Load_SailorTexture(type, asset_name);
+  Picture look = ResourceHelper::Load_SailorTexture(type, asset_name);
+  // Without a material of its own the figure is drawn as the sailor's portrait.
+  if (look.Empty() || look.placeholder) look = ResourceHelper::Load_SailorIcon(asset_name);
   for (Image* part : renderers) part->SetPicture(look);
 }
 

@@ -38,7 +38,7 @@ void Paper_NextDay::BuildView(GameObject& view) {
   paper.text_joke = &ViewBuilder::Text(right, "Joke", "", joke, 96, 360, ViewBuilder::kPageWidth - 192, 320);
   Button& next = ViewBuilder::LidButton(right, "Next", e_Language::Continue, Button::Look::Ink,
                                         (ViewBuilder::kPageWidth - 420) / 2, ViewBuilder::kPageHeight - 120 - 88, 420,
-                                        "plain-arrow");
+                                        "fast-forward-button");
   next.onClick = [&paper] { paper.OnNext(); };
 
   DataController* controller = GameManager::I()->DataController();

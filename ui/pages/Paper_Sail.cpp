@@ -1,6 +1,7 @@
 #include "ui/pages/Paper_Sail.h"
 
 #include "engine/GameObject.h"
+#include "engine/Mask.h"
 #include "engine/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -75,6 +76,7 @@ void Paper_Sail::BuildView(GameObject& view) {
 
   GameObject& left = paper.LeftPage();
   paper.tran_weather = &ViewBuilder::Node(left, "Environment", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
+  paper.tran_weather->AddComponent<Mask>();
   paper.tran_ship = &ViewBuilder::Node(left, "Ship", 0, DeckLayout::kDeckY, DeckLayout::kWidth, DeckLayout::kDeckHeight);
   paper.obj_darkness = &Overlay(left, "Darkness", ViewBuilder::kPageHeight, palette::Night.WithAlpha(0.28f)).gameObject();
   paper.obj_fog = &Overlay(left, "Fog", DeckLayout::kSkyHeight, palette::Parchment.WithAlpha(0.62f)).gameObject();

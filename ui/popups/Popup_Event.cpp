@@ -46,10 +46,10 @@ void Popup_Event::BuildView(GameObject& view) {
                                            kSideWidth, "return-arrow");
   popup.btn_Left->onClick = [&popup] { popup.OnClick_Left(); };
   popup.btn_Right = &ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kRightX, kButtonY,
-                                            kSideWidth, "plain-arrow");
+                                            kSideWidth, "fast-forward-button");
   popup.btn_Right->onClick = [&popup] { popup.OnClick_Right(); };
   popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
-                                                          kRightX, kButtonY, kSideWidth, "plain-arrow"));
+                                                          kRightX, kButtonY, kSideWidth, "fast-forward-button"));
   popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kMiddleX,
                                                kButtonY, kMiddleWidth, "check-mark");
   popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };

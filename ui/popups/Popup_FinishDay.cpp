@@ -62,7 +62,7 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   PopupLayout::Heading(sailing, e_Language::Title_SailingStatus, kWidth);
   popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipSize);
   popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipSize);
-  popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "plain-arrow", palette::Sea, 440, 330, 96).gameObject();
+  popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
   popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
   TextStyle message = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   message.wrap = false;
@@ -84,7 +84,7 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   popup.obj_sailing = &sailing;
 
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
-                                         kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "plain-arrow");
+                                         kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
   popup.obj_food_button = &right.gameObject();
   Button& give_up = ViewBuilder::LidButton(sailing, "GiveUp", e_Language::AbandonSail, Button::Look::Danger, 64, button_y,

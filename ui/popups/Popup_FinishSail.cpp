@@ -77,7 +77,7 @@ void Popup_FinishSail::BuildView(GameObject& view) {
 
   const float button_y = PopupLayout::BottomButtonY(kHeight);
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - 64 - 340,
-                                         button_y, 340, "plain-arrow");
+                                         button_y, 340, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
   popup.obj_right_button = &right.gameObject();
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, kWidth, kHeight);
