@@ -20,6 +20,9 @@ void UIManager::Initialize_Ingame() {
   InGameManager::Hooks().language_changed = [] {
     if (UIManager::ExistInstance()) UIManager::I()->ChangeLanguage();
   };
+  InGameManager::Hooks().hide_deck = [] {
+    if (UIManager::ExistInstance()) UIManager::I()->Hide_Deck();
+  };
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
   LockOff();
@@ -84,6 +87,14 @@ GameObject& UIManager::PopupLayer(eUI_Popup name) const {
 void UIManager::Show_MessagePopup(const std::string& message, std::function<void()> callback) {
   if (!HasBook()) return;
   if (auto* popup = Show_Popup<Popup_Message>(eUI_Popup::Popup_Message)) popup->Initialize(message, std::move(callback));
+}
+
+void UIManager::Show_Deck(const std::vector<d_Sailor*>& list) {
+  if (HasBook()) root_ui->Show_Deck(list);
+}
+
+void UIManager::Hide_Deck() {
+  if (HasBook()) root_ui->Hide_Deck();
 }
 
 void UIManager::ChangeLanguage() { change_language_handler.Invoke(); }
