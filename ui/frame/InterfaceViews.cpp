@@ -16,7 +16,6 @@
 #include "ui/pages/Paper_Sail.h"
 #include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
-#include "ui/pages/Paper_Whereabouts.h"
 #include "ui/popups/Popup_Cargo.h"
 #include "ui/popups/Popup_ChangeName.h"
 #include "ui/popups/Popup_Clinic.h"
@@ -62,7 +61,6 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Chapter, Paper_Chapter::BuildView);
     Paper(eUI_Paper::Page_NextDay, Paper_NextDay::BuildView);
     Paper(eUI_Paper::Page_Sail, Paper_Sail::BuildView);
-    Paper(eUI_Paper::Page_Whereabouts, Paper_Whereabouts::BuildView);
     Popup(eUI_Popup::Popup_ChangeName, Popup_ChangeName::BuildView);
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
     Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);

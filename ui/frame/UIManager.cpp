@@ -68,11 +68,7 @@ Paper_Base* UIManager::Show_InGame() {
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return nullptr;
-  const eUI_Paper paper = story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port;
-  if (!ViewRegistry::Instance().Has("Prefabs/UI/Papers/" + PaperName(paper))) {
-    return Show_Paper(true, eUI_Paper::Page_Whereabouts);
-  }
-  return Show_Paper(true, paper);
+  return Show_Paper(true, story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port);
 }
 
 Paper_Base* UIManager::Get_Current_Paper() const { return HasBook() ? root_ui->Get_Current_Paper() : nullptr; }
