@@ -9,7 +9,12 @@
 #include "ui/pages/Paper_Main.h"
 #include "ui/pages/Paper_Story.h"
 #include "ui/pages/Paper_Whereabouts.h"
+#include "ui/popups/Popup_Achievement.h"
+#include "ui/popups/Popup_Gift.h"
+#include "ui/popups/Popup_Guide.h"
+#include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
 
 namespace tidebook {
@@ -34,6 +39,11 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Whereabouts, Paper_Whereabouts::BuildView);
     Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
+    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
+    Popup(eUI_Popup::Popup_Gift, Popup_Gift::BuildView);
+    Popup(eUI_Popup::Popup_Level, Popup_Level::BuildView);
+    Popup(eUI_Popup::Popup_Achievement, Popup_Achievement::BuildView);
+    Popup(eUI_Popup::Popup_Guide, Popup_Guide::BuildView);
     return true;
   }();
   (void)registered;

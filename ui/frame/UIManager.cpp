@@ -10,12 +10,14 @@
 #include "ui/frame/InterfaceViews.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/RootUI.h"
+#include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Message.h"
 
 namespace tidebook {
 
 void UIManager::Initialize_Ingame() {
   InterfaceViews::RegisterAll();
+  Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
   LockOff();

@@ -40,7 +40,7 @@ void Popup_Achievement::BuildView(GameObject& view) {
   ViewBuilder::Rule(list_view, 64, 114, kInner);
   GameObject& bar = ViewBuilder::Node(list_view, "Goal", 64, 140, kInner - 180, 36);
   popup.slider_goal = &bar.AddComponent<ProgressBar>(0.0f, palette::Brass);
-  TextStyle number = ViewBuilder::Style(type_size::Body, FontFace::SansBold, TextAlign::Right);
+  TextStyle number = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
   number.vertical_align = TextVerticalAlign::Middle;
   popup.text_goal = &ViewBuilder::Text(list_view, "GoalText", "", number, kWidth - 64 - 160, 130, 160, 56);
   GameObject& frame = ViewBuilder::Node(list_view, "List", 64, 200, kInner, 560);
