@@ -9,11 +9,14 @@
 #include "ui/pages/Paper_Main.h"
 #include "ui/pages/Paper_Story.h"
 #include "ui/pages/Paper_Whereabouts.h"
+#include "ui/pet/PetController.h"
 #include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Gift.h"
 #include "ui/popups/Popup_Guide.h"
 #include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_Pet.h"
+#include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
 
@@ -44,6 +47,14 @@ void InterfaceViews::RegisterAll() {
     Popup(eUI_Popup::Popup_Level, Popup_Level::BuildView);
     Popup(eUI_Popup::Popup_Achievement, Popup_Achievement::BuildView);
     Popup(eUI_Popup::Popup_Guide, Popup_Guide::BuildView);
+    Popup(eUI_Popup::Popup_Pet, Popup_Pet::BuildView);
+    Popup(eUI_Popup::Popup_PetEvent, Popup_PetEvent::BuildView);
+    for (const char* figure : PetController::kFigures) {
+      ViewRegistry::Instance().Register(std::string("Prefabs/UI/Pet/") + figure,
+                                        [name = std::string(figure)](GameObject& view) {
+                                          PetController::BuildFigure(view, name);
+                                        });
+    }
     return true;
   }();
   (void)registered;

@@ -10,6 +10,7 @@
 #include "ui/frame/InterfaceViews.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/RootUI.h"
+#include "ui/pet/PetScheduler.h"
 #include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Message.h"
 
@@ -20,6 +21,8 @@ void UIManager::Initialize_Ingame() {
   Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
+  pet_scheduler = gameObject().GetComponent<PetScheduler>();
+  if (!pet_scheduler) pet_scheduler = &gameObject().AddComponent<PetScheduler>();
   LockOff();
 }
 
@@ -38,6 +41,7 @@ GameObject* UIManager::NewPaper(eUI_Paper paper) {
 
 Paper_Base* UIManager::Show_Paper(bool forward, eUI_Paper paper) {
   if (!HasBook() || IsTurning()) return nullptr;
+  if (pet_scheduler) pet_scheduler->Clear();
   LockOn();
   Popup_Base::AllClose();
   GameObject* view = NewPaper(paper);

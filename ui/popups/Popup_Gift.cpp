@@ -24,7 +24,7 @@ void Popup_Gift::BuildView(GameObject& view) {
   heading.shrink_to_fit = true;
   ViewBuilder::LidText(card, "Title", e_Language::Title_Gift, heading, 160, 44, kWidth - 320, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 36 - 96, 28, 96);
+  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
   close.onClick = [&popup] { popup.OnClose(); };
   GameObject& frame = ViewBuilder::Node(card, "List", 64, 140, kWidth - 128, kHeight - 140 - 64);
   frame.AddComponent<Panel>(Panel::Look::Inset);

@@ -27,7 +27,7 @@ void Popup_Guide::BuildView(GameObject& view) {
   heading.shrink_to_fit = true;
   ViewBuilder::LidText(card, "Title", e_Language::Title_Guide, heading, 200, 44, kWidth - 400, 60);
   ViewBuilder::Rule(card, 64, 114, kInner);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 36 - 96, 28, 96);
+  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
   close.onClick = [&popup] { popup.OnClose(); };
 
   GameObject& topics = ViewBuilder::Node(card, "Topics", 0, 0, kWidth, kHeight);

@@ -135,7 +135,7 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
                           .gameObject();
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   // Opened from the crew list in port nothing else closes the sheet.
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 36 - 96, 28, 96);
+  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
   close.onClick = [&popup] { popup.OnClose(); };
 
   // Left: the card, class, name and experience.
