@@ -19,6 +19,7 @@
 #include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -49,6 +50,7 @@ void InterfaceViews::RegisterAll() {
     Popup(eUI_Popup::Popup_Guide, Popup_Guide::BuildView);
     Popup(eUI_Popup::Popup_Pet, Popup_Pet::BuildView);
     Popup(eUI_Popup::Popup_PetEvent, Popup_PetEvent::BuildView);
+    Popup(eUI_Popup::Popup_Tutorial, Popup_Tutorial::BuildView);
     for (const char* figure : PetController::kFigures) {
       ViewRegistry::Instance().Register(std::string("Prefabs/UI/Pet/") + figure,
                                         [name = std::string(figure)](GameObject& view) {

@@ -20,6 +20,7 @@
 #include "ui/frame/Item_Base.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Card.h"
@@ -161,8 +162,6 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   TextStyle exp_style = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Center);
   exp_style.wrap = false;
   popup.text_exp = &ViewBuilder::Text(left, "ExpText", "", exp_style, 0, card_h + 186, kLeftWidth, 36);
-  GameObject& speech = ViewBuilder::Node(left, "Speech", 0, card_h + 10, 0, 0);
-  popup.dialogue = &Popup_Dialogue::Build(speech);
 
   // Right: three tabs.
   GameObject& right = ViewBuilder::Node(card, "Sheet", kRightX, 0, kRightWidth, kHeight);
@@ -228,6 +227,7 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
                                           kBottomY, 300);
   accept.onClick = [&popup] { popup.OnClick_Accept(); };
   popup.obj_Accept_btn = &accept.gameObject();
+  accept.gameObject().AddComponent<TutorialTarget>("obj_tuto_4_6");
   Button& gift = ViewBuilder::LidButton(bottom, "Gift", e_Language::Gift, Button::Look::Parchment, kRightX, kBottomY,
                                         300, "present");
   gift.onClick = [&popup] { popup.OnClick_Gift(); };
@@ -243,6 +243,10 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
                             popup.obj_Sailor_max}) {
     bonus->transform().position.x = bonus_x;
   }
+
+  // The bubble last, over everything else on the card.
+  GameObject& speech = ViewBuilder::Node(card, "Speech", 64, 140 + card_h + 10, 0, 0);
+  popup.dialogue = &Popup_Dialogue::Build(speech);
 }
 
 bool Popup_SailorInfo::is_gifted() const { return captain_data && !captain_data->list_item.empty(); }
@@ -393,8 +397,8 @@ void Popup_SailorInfo::setup_bottom() {
 
 void Popup_SailorInfo::Say(e_DialogueTrigerType trigger, std::int32_t gift_item_id) {
   if (!sailor_data || !dialogue->Is_Finish) return;
-  dialogue->Initialize(false, obj_card_holder->transform().position.x + obj_card_holder->transform().size.x / 2,
-                       trigger, *sailor_data, {}, gift_item_id);
+  const Transform& holder = obj_card_holder->transform();
+  dialogue->Initialize(false, holder.position.x + holder.size.x / 2, trigger, *sailor_data, {}, gift_item_id);
 }
 
 void Popup_SailorInfo::OnClick_Tab(int tab) {
