@@ -61,7 +61,10 @@ void DataController::LogSecondEventNode() {
     ShowFromHere(*event);
     event->Add_DefaultLog(d_Log::Create_Text(event->cur_node_t->TextLog2LID()));
   } else {
+    // From the choices themselves, or back from picking a sailor (the check views' left
+    // button): the player returns to the choices.
     event = EventAt(eEventState::LogSecond);
+    if (!event) event = EventAt(eEventState::ChoiceSailor);
     if (!event) return;
   }
   event->state = eEventState::LogSecond;

@@ -180,7 +180,8 @@ void VoyageTableCheck::CheckChoices(TableProblemList& problems) {
       if (type == e_ConditionType::SubClass || type == e_ConditionType::MainClass) {
         RequireEnumNumber<e_ClassType>(problems, row, column, value);
       }
-      if (type != e_ConditionType::None && Loaded<l_ConditionType>() && !condition_types.contains(type)) {
+      // None too: a choice looks up the row of each of its two conditions, whatever they are.
+      if (Loaded<l_ConditionType>() && !condition_types.contains(type)) {
         problems.AddAt(row, "ChoiceConditionType" + std::to_string(slot + 1) + " " + EnumName(type) +
                                 " has no l_ConditionType row");
       }

@@ -85,7 +85,7 @@ void Dropdown::OnClick(const PointerEvent& /*event*/) {
 void Dropdown::Open() {
   if (IsOpen() || options_.empty()) return;
   World& world = gameObject().world();
-  GameObject& list = world.CreateObject(gameObject().name() + "/Options");
+  GameObject& list = world.CreateObject(gameObject().name() + "Options");
   list.AddComponent<DrawLayer>(kOpenListLayer);
   list.transform().size = {ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight};
   list.AddComponent<OutsideCatcher>(*this);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/Application.h"
 #include "engine/GameObject.h"
@@ -73,7 +74,12 @@ bool TextInput::OnKey(int sdl_keycode) {
   return false;
 }
 
-void TextInput::OnFocusLost() { composition_.clear(); }
+// What is being composed is on screen as part of the text, so leaving the field keeps it.
+void TextInput::OnFocusLost() {
+  if (composition_.empty()) return;
+  std::string composed = std::exchange(composition_, std::string());
+  SetText(text_ + composed);
+}
 
 RectF TextInput::CompositionArea() const { return ObjectSpace::CanvasBounds(gameObject()); }
 

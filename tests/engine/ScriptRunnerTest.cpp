@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "support/TempFolder.h"
 #include "engine/Application.h"
 #include "engine/GameObject.h"
 #include "engine/LaunchOptions.h"
@@ -64,7 +65,8 @@ struct ScriptScreen {
 
 TEST(ScriptRunner, TapsTypesDragsAndChecksThenExitsCleanly) {
   ScriptScreen screen;
-  const auto shot = std::filesystem::path(testing::TempDir()) / "script_shot.png";
+  const tidebook::testing::TempFolder folder;
+  const auto shot = std::filesystem::path(folder.path()) / "script_shot.png";
   const int code = screen.Run(
       "# a comment, then a blank line\n"
       "\n"

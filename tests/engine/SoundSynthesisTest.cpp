@@ -7,6 +7,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "support/TempFolder.h"
 #include "engine/AudioDevice.h"
 #include "engine/EffectRenderer.h"
 #include "engine/NoteScore.h"
@@ -31,7 +32,7 @@ float Rms(const std::vector<std::int16_t>& samples) {
 }
 
 // The shipped manifest, rendered once for the whole suite as the game does at start.
-class ShippedSounds : public testing::Test {
+class ShippedSounds : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     library = new SoundLibrary(SoundLibrary::FromManifest(SoundLibrary::DefaultManifestPath(), kRate));
@@ -97,8 +98,8 @@ TEST_F(ShippedSounds, AMissingPathGivesNoClip) {
 }
 
 TEST(SoundLibrary, ABrokenLineIsLeftOutAndTheRestLoads) {
-  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "tidebook_sound_test";
-  std::filesystem::create_directories(folder);
+  const tidebook::testing::TempFolder scratch;
+  const std::filesystem::path folder = scratch.path();
   {
     std::ofstream manifest(folder / "clips.txt");
     manifest << "Sound/Node/Tap effect tap\n"

@@ -210,6 +210,10 @@ TEST_F(VoyageOperationsTest, ARefusingSailorCannotBePicked) {
   EXPECT_TRUE(voyage().list_sailor[1]->is_refuse_enable);
   controller.ConfirmSelectSailor();
   EXPECT_EQ(event().state, eEventState::ChoiceSailor) << "nobody was chosen";
+  // When nobody will go, the check view's left button leads back to the choices.
+  controller.LogSecondEventNode();
+  EXPECT_EQ(event().state, eEventState::LogSecond);
+  EXPECT_EQ(event().select_choice_index, -1);
 }
 
 TEST_F(VoyageOperationsTest, GivingUpWithPenaltyFiftyHalvesHullAndMoraleAndStillPaysTheCrew) {

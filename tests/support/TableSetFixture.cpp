@@ -111,7 +111,7 @@ TableSetFixture::TableSetFixture() {
       "HideFailureLuckRatio",
       {"1,20000,Gold,10,None,0,20001,Dice,7,Sailing,None,0,2,-1,0,0,-1,-1,0,0"});
   Add("l_ResultType.csv", "Id,Type,Value,Target,NameLID", {"1,AddCargo,1,None,0"});
-  Add("l_ConditionType.csv", "Id,Type,ValueType,NameLID", {"1,Gold,0,41005"});
+  Add("l_ConditionType.csv", "Id,Type,ValueType,NameLID", {"1,Gold,0,41005", "2,None,0,41005"});
   std::vector<std::string> lines;
   int dialogue_id = 1;
   for (const char* class_name : {"Navigator", "Chef"}) {

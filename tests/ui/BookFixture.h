@@ -12,6 +12,7 @@
 #include "engine/World.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
+#include "frame/InGameManager.h"
 #include "frame/IngameSceneManager.h"
 #include "records/FileManager.h"
 #include "services/AdsManager.h"
@@ -46,6 +47,7 @@ class BookFixture : public ::testing::Test {
 
   static void ResetManagers() {
     GameManager::ResetForNewWorld();
+    InGameManager::ResetForNewWorld();
     UIManager::ResetForNewWorld();
     FileManager::ResetForNewWorld();
     AdsManager::ResetForNewWorld();

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/ViewRegistry.h"
 #include "frame/GameManager.h"
+#include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "engine/World.h"
@@ -18,6 +19,9 @@ namespace tidebook {
 
 void UIManager::Initialize_Ingame() {
   InterfaceViews::RegisterAll();
+  InGameManager::Hooks().language_changed = [] {
+    if (UIManager::ExistInstance()) UIManager::I()->ChangeLanguage();
+  };
   Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;

@@ -33,17 +33,14 @@ Item_Story& Item_Story::Build(GameObject& node) {
   item.image_icon = &ViewBuilder::Node(frame, "Icon", 14, 14, 100, 100).AddComponent<Image>();
   item.image_icon->preserve_aspect = true;
   item.image_icon->SetRaycastTarget(false);
-  TextStyle caption = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  caption.wrap = false;
-  ViewBuilder::LidText(unlock, "Caption", e_Language::CapainName, caption, 184, 18, 600, 34);
   TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
   name.wrap = false;
   name.shrink_to_fit = true;
-  item.text_name = &ViewBuilder::Text(unlock, "Name", "", name, 184, 52, 600, 56);
+  item.text_name = &ViewBuilder::Text(unlock, "Name", "", name, 184, 30, 600, 60);
   TextStyle sail = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::Sea);
   sail.wrap = false;
   sail.shrink_to_fit = true;
-  item.text_sail = &ViewBuilder::Text(unlock, "Sail", "", sail, 184, 112, 600, 42);
+  item.text_sail = &ViewBuilder::Text(unlock, "Sail", "", sail, 184, 100, 600, 42);
   item.obj_unlock = &unlock;
 
   GameObject& lock = ViewBuilder::Node(node, "Lock", 0, 0, kWidth, kHeight);
@@ -76,12 +73,12 @@ void Item_Story::Initialize(d_Story* data, bool _lock) {
   obj_lock_image->SetActive(state == eStoryState::Lock);
   obj_unlock->SetActive(state == eStoryState::Activated);
   if (state != eStoryState::Activated) return;
-  // The table's captain text is a caption of its own, so the name stands beside it.
-  text_name->SetText(data->data_captain.name);
+  text_name->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::CapainName), data->data_captain.name));
   std::string sail = TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
                                         GameUtility::GetOrdinalNumber(data->total_sail_count));
   if (data->Is_Sailing()) {
-    sail += " " + TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), data->data_sail.sail_days);
+    sail.push_back(' ');
+    sail += TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), data->data_sail.sail_days);
   }
   text_sail->SetText(sail);
   image_icon->SetPicture(ResourceHelper::Load_SailorIcon(EnumName(data->data_captain.Type())));

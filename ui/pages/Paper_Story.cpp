@@ -39,10 +39,11 @@ void Paper_Story::BuildView(GameObject& view) {
   paper.scroll->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Story>()->ScrollCellIndex(index); });
 }
 
-void Paper_Story::Initialize_New(d_Sailor* captain) {
+void Paper_Story::Initialize_New(const d_Sailor& captain) {
   is_new = true;
   is_continue = false;
-  Temp_Captain = captain;
+  chosen_captain_ = captain;
+  Temp_Captain = &*chosen_captain_;
   Fill();
 }
 

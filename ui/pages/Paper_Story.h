@@ -1,12 +1,14 @@
 #pragma once
 
+#include <optional>
+
+#include "records/d_Sailor.h"
 #include "ui/frame/Paper_Base.h"
 
 namespace tidebook {
 
 class GameObject;
 class ScrollList;
-class d_Sailor;
 
 // The story slots: a new story is written into one, a saved one is continued from one.
 class Paper_Story : public Paper_Base {
@@ -22,7 +24,8 @@ class Paper_Story : public Paper_Base {
   // The captain chosen for a new story; it lives only in the pages until a story keeps it.
   d_Sailor* Temp_Captain = nullptr;
 
-  void Initialize_New(d_Sailor* captain);
+  // Keeps its own copy of the captain: the carousel card it came from goes with its page.
+  void Initialize_New(const d_Sailor& captain);
   void Initialize_Story();
   bool Is_Continue() const { return is_continue; }
   void OnClick_Back();
@@ -30,6 +33,8 @@ class Paper_Story : public Paper_Base {
 
  private:
   void Fill();
+
+  std::optional<d_Sailor> chosen_captain_;
 };
 
 }  // namespace tidebook

@@ -44,6 +44,7 @@ void Popup_Guide::BuildView(GameObject& view) {
   Button& back = ViewBuilder::LidButton(pages, "Back", e_Language::Back, Button::Look::Parchment, 64,
                                         kHeight - 44 - layout::TouchTarget, 320, "return-arrow");
   back.onClick = [&popup] { popup.OnClick_Back(); };
+  pages.SetActive(false);
 }
 
 void Popup_Guide::Initialize() {

@@ -2,6 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
@@ -20,6 +23,7 @@ void Popup_Message::BuildView(GameObject& view) {
   popup.text_message = &ViewBuilder::Text(card, "Message", "", body, 64, 56, kWidth - 128, 240);
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 320) / 2, 340, 320);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_9");
 }
 
 void Popup_Message::Initialize(const std::string& message, std::function<void()> callback) {
@@ -33,6 +37,8 @@ void Popup_Message::OnClick_Ok() {
     callback();
   }
   OnClose();
+  // A message about a broken save can come before there is a game to report to.
+  if (GameManager::I()->DataController()) InGameManager::I()->NextTutorial(eTutorial::Tuto7_9);
 }
 
 }  // namespace tidebook

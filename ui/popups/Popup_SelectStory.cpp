@@ -3,6 +3,10 @@
 #include "engine/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "frame/InGameManager.h"
+#include "services/AnalysisManager.h"
+#include "ui/frame/Paper_Base.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Story.h"
 
@@ -32,6 +36,7 @@ void Popup_SelectStory::BuildView(GameObject& view) {
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
   close.onClick = [&popup] { popup.OnClose(); };
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 360) / 2, 420, 360);
+  ok.onClick = [&popup] { popup.OnClick_OK(); };
   popup.obj_Ads = &ViewBuilder::Icon(ok.gameObject(), "Ads", "film-projector", palette::Brass, 24, 16, 56).gameObject();
 }
 
@@ -47,6 +52,34 @@ void Popup_SelectStory::Initialize(d_Story* data, d_Sailor* _captain, bool _lock
   obj_title_unlock->SetActive(!data && _lock);
   obj_Ads->SetActive(!data && _lock);
   item_story->Initialize(data, _lock);
+}
+
+void Popup_SelectStory::OnClick_OK() {
+  InGameManager& game = *InGameManager::I();
+  if (is_locked) {
+    // The advert ends after this popup has gone, so the reward touches only the records and
+    // whichever paper is showing then. It opens the next free slot, whichever lock was touched.
+    game.OnPayment(
+        ePayment_Type::AD, 0,
+        [] {
+          InGameManager::I()->AddStorySlot();
+          if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
+        },
+        eAdsDisplacement::SaveSlotUnlock);
+    OnClose();
+    return;
+  }
+  if (is_continue) {
+    game.SelectStory(index);
+    UIManager::I()->Show_InGame();
+    OnClose();
+    return;
+  }
+  if (!temp_cap) return;
+  game.CreateStory(index, *temp_cap);
+  UIManager::I()->Show_InGame();
+  AnalysisManager::I()->SendEvent(eAnalysisCode::Save_Slot_Select_00);
+  OnClose();
 }
 
 }  // namespace tidebook

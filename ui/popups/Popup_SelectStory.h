@@ -27,6 +27,8 @@ class Popup_SelectStory : public Popup_Base {
   d_Sailor* temp_cap = nullptr;
 
   void Initialize(d_Story* data, d_Sailor* _captain, bool _lock, bool _continue, int _index);
+  // Unlocks a slot through an advert, continues the slot's story, or writes a new one into it.
+  void OnClick_OK();
 };
 
 }  // namespace tidebook

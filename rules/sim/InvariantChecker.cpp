@@ -1,0 +1,204 @@
+#include "rules/sim/InvariantChecker.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+#include <utility>
+
+#include "records/d_Story.h"
+#include "tables/l_EffectType.h"
+
+namespace tidebook {
+
+namespace {
+
+std::string Int(std::int64_t value) { return std::to_string(value); }
+
+std::string SailorName(const d_Sailor& sailor) {
+  return sailor.Is_Captain() ? std::string("the captain") : "sailor " + Int(sailor.uid);
+}
+
+// Stored values of effect types are kept within 0 and the type's maximum.
+std::optional<std::string> CheckStats(const std::map<e_EffectType, std::int32_t>& stats, const std::string& owner,
+                                      const char* dictionary) {
+  const auto& rows = l_EffectType::Dic();
+  for (const auto& [type, value] : stats) {
+    std::int64_t maximum = std::numeric_limits<std::int32_t>::max();
+    if (rows) {
+      if (const auto row = rows->find(type); row != rows->end()) maximum = std::max(row->second.MaxValue(), 0);
+    }
+    if (value < 0 || value > maximum) {
+      return owner + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
+             ", outside 0.." + Int(maximum);
+    }
+  }
+  return std::nullopt;
+}
+
+bool Holds(const std::vector<d_Sailor>& crew, const d_Sailor* sailor) {
+  return std::any_of(crew.begin(), crew.end(), [sailor](const d_Sailor& member) { return &member == sailor; });
+}
+
+}  // namespace
+
+InvariantChecker::EventStep InvariantChecker::Observe(const d_Story& story) {
+  return {story.data_sail.is_sailing, story.data_sail.cur_event.tid, story.data_sail.cur_event.state};
+}
+
+std::optional<std::string> InvariantChecker::CheckStory(const d_Story& story) {
+  if (auto problem = CheckWallet(story)) return problem;
+  if (auto problem = CheckSailor(story.data_captain)) return problem;
+  for (const d_Sailor& sailor : story.list_crew) {
+    if (auto problem = CheckSailor(sailor)) return problem;
+  }
+  for (const d_Ship& ship : story.list_ship) {
+    if (auto problem = CheckShip(ship)) return problem;
+  }
+  if (auto problem = CheckCrewLists(story)) return problem;
+  return CheckVoyage(story);
+}
+
+std::optional<std::string> InvariantChecker::CheckWallet(const d_Story& story) {
+  const d_Wallet& wallet = story.data_wallet;
+  const std::pair<const char*, std::int32_t> amounts[] = {{"gold", wallet.gold},
+                                                          {"gold_sail", wallet.gold_sail},
+                                                          {"gold_remain", wallet.gold_remain},
+                                                          {"food", wallet.food},
+                                                          {"max_food", wallet.max_food}};
+  for (const auto& [name, value] : amounts) {
+    if (value < 0) return std::string("the wallet's ") + name + " is " + Int(value);
+  }
+  if (wallet.food > wallet.max_food) {
+    return "the wallet holds " + Int(wallet.food) + " food, more than its store of " + Int(wallet.max_food);
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor) {
+  const std::string name = SailorName(sailor);
+  if (!sailor.l_cur_table) return name + " has no sailor row for id " + Int(sailor.tid);
+  if (sailor.lv < 1) return name + " is at level " + Int(sailor.lv);
+  if (sailor.exp < 0) return name + " has " + Int(sailor.exp) + " experience";
+  const std::int32_t max_morale = sailor.GetFinalStat(e_EffectType::Morale);
+  if (sailor.cur_morale < 0 || sailor.cur_morale > max_morale) {
+    return name + " has morale " + Int(sailor.cur_morale) + ", outside 0.." + Int(max_morale);
+  }
+  // The values with items and conditions (dic_stat) are sums that every read clamps; what is
+  // stored for itself is kept within bounds when written.
+  if (auto problem = CheckStats(sailor.dic_base_stat, name, "base")) return problem;
+  if (auto problem = CheckStats(sailor.dic_buff, name, "buff")) return problem;
+  return CheckStats(sailor.dic_buff_revolt, name, "revolt buff");
+}
+
+std::optional<std::string> InvariantChecker::CheckShip(const d_Ship& ship) {
+  const std::string name = "ship " + Int(ship.id);
+  if (!ship.l_cur_table) return name + " has no ship row for level " + Int(ship.lv);
+  if (ship.durability < 0 || ship.durability > ship.max_durability) {
+    return name + " has durability " + Int(ship.durability) + ", outside 0.." + Int(ship.max_durability);
+  }
+  return CheckStats(ship.dic_stat, name, "value");
+}
+
+std::optional<std::string> InvariantChecker::CheckCrewLists(const d_Story& story) {
+  if (!story.data_captain.Is_Captain()) return "the captain has uid " + Int(story.data_captain.uid);
+  std::set<std::int32_t> uids;
+  for (const d_Sailor& sailor : story.list_crew) {
+    if (sailor.uid < 0 || sailor.uid >= story.sailor_last_id) {
+      return "sailor " + Int(sailor.uid) + " has an id outside 0.." + Int(story.sailor_last_id - 1);
+    }
+    if (!uids.insert(sailor.uid).second) return "two sailors of the crew have uid " + Int(sailor.uid);
+  }
+  if (story.data_recruited.state != eSailorState::None && uids.contains(story.data_recruited.uid)) {
+    return "the waiting recruit has uid " + Int(story.data_recruited.uid) + ", which a crew member has";
+  }
+
+  std::set<std::int32_t> boarded;
+  for (std::int32_t uid : story.list_ship_crew_id) {
+    if (!uids.contains(uid)) return "sailor " + Int(uid) + " is on the ship but not in the crew";
+    if (!boarded.insert(uid).second) return "sailor " + Int(uid) + " is on the ship twice";
+  }
+  if (story.list_ship_crew.size() != story.list_ship_crew_id.size()) {
+    return "the ship's crew lists " + Int(static_cast<std::int64_t>(story.list_ship_crew.size())) + " sailors for " +
+           Int(static_cast<std::int64_t>(story.list_ship_crew_id.size())) + " ids";
+  }
+  for (std::size_t i = 0; i < story.list_ship_crew.size(); ++i) {
+    const d_Sailor* sailor = story.list_ship_crew[i];
+    if (!Holds(story.list_crew, sailor) || sailor->uid != story.list_ship_crew_id[i]) {
+      return "place " + Int(static_cast<std::int64_t>(i)) + " of the ship's crew is not crew member " +
+             Int(story.list_ship_crew_id[i]);
+    }
+  }
+  for (const d_Sailor& sailor : story.list_crew) {
+    if (sailor.is_on_board != boarded.contains(sailor.uid)) {
+      return "sailor " + Int(sailor.uid) + (sailor.is_on_board ? " is marked on board but is not on the ship"
+                                                                : " is on the ship but not marked on board");
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> InvariantChecker::CheckVoyage(const d_Story& story) {
+  const d_Sail& voyage = story.data_sail;
+  if (!voyage.is_sailing) return std::nullopt;
+  if (voyage.list_sailor.empty() || voyage.list_sailor.front() != &story.data_captain) {
+    return "the voyage's crew does not start with the captain";
+  }
+  std::set<const d_Sailor*> seen;
+  for (std::size_t i = 1; i < voyage.list_sailor.size(); ++i) {
+    const d_Sailor* sailor = voyage.list_sailor[i];
+    if (!Holds(story.list_crew, sailor)) return "crew index " + Int(static_cast<std::int64_t>(i)) + " of the voyage is not in the crew";
+    if (!seen.insert(sailor).second) return "sailor " + Int(sailor->uid) + " sails twice";
+  }
+  if (voyage.sail_distance < 0) return "the voyage's distance is " + Int(voyage.sail_distance);
+  const d_Event& event = voyage.cur_event;
+  if (event.select_choice_index < -1 || event.select_choice_index >= static_cast<std::int32_t>(event.list_choice.size())) {
+    return "the event's chosen choice " + Int(event.select_choice_index) + " is not one of its " +
+           Int(static_cast<std::int64_t>(event.list_choice.size())) + " choices";
+  }
+  if (event.select_sailor_index < -1 || event.select_sailor_index >= static_cast<std::int32_t>(voyage.list_sailor.size())) {
+    return "the event's chosen sailor " + Int(event.select_sailor_index) + " is not on the voyage";
+  }
+  return std::nullopt;
+}
+
+bool InvariantChecker::Is_Transition(eEventState from, eEventState to) {
+  using S = eEventState;
+  static const std::set<std::pair<S, S>> transitions = {
+      {S::None, S::LogReward},                                  // StartEvent
+      {S::LogReward, S::LogSecond},                             // LogSecondEventNode
+      {S::LogSecond, S::ChoiceSailor},                          // a choice that needs a sailor
+      {S::LogSecond, S::LogReward},                             // a plain choice enters its next node
+      {S::LogSecond, S::Delay},                                 // a plain choice with a delayed outcome
+      {S::ChoiceSailor, S::LogSecond},                          // back to the choices
+      {S::ChoiceSailor, S::Ongoing},                            // the dice
+      {S::ChoiceSailor, S::Director},                           // a duel or a search
+      {S::Director, S::Ongoing},                                // the duel or search begins
+      {S::Director, S::Result},    {S::Director, S::Delay},     // a search with no turns
+      {S::Ongoing, S::Result},     {S::Ongoing, S::Delay},      // the check is decided
+      {S::Result, S::LogReward},                                // NextEventNode
+      {S::Delay, S::LogReward},                                 // the next morning
+      {S::LogReward, S::End},      {S::LogSecond, S::End},      // EndEvent
+  };
+  return from == to || transitions.contains({from, to});
+}
+
+std::optional<std::string> InvariantChecker::CheckEventStep(std::string_view operation, const EventStep& before,
+                                                            const d_Story& story) {
+  const EventStep after = Observe(story);
+  if (!after.sailing) return std::nullopt;
+  const bool new_event = !before.sailing || after.tid != before.tid || operation == "StartSail";
+  if (new_event || (before.state == eEventState::End && after.state == eEventState::None)) {
+    // A new voyage, a new day or a parked event brings a fresh event.
+    const bool may_bring = operation == "StartSail" || operation == "NextSailDay" || operation == "NextEvent";
+    if (!may_bring) return "the event changed from " + Int(before.tid) + " to " + Int(after.tid);
+    if (!before.sailing || before.state == eEventState::End || before.state == eEventState::Delay) return std::nullopt;
+    return "event " + Int(before.tid) + " was replaced in state " + Int(static_cast<int>(before.state));
+  }
+  if (after.state == eEventState::End && operation == "GiveUpSail") return std::nullopt;
+  if (Is_Transition(before.state, after.state)) return std::nullopt;
+  return "event " + Int(after.tid) + " moved from state " + Int(static_cast<int>(before.state)) + " to " +
+         Int(static_cast<int>(after.state));
+}
+
+}  // namespace tidebook

@@ -1,0 +1,267 @@
+#include "rules/sim/PortPolicy.h"
+
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "records/d_Story.h"
+#include "rules/sim/StorySimulator.h"
+#include "tables/e_SystemVariable.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Port.h"
+#include "tables/l_Ship.h"
+#include "tables/l_SystemVariable.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr auto kSecond = std::chrono::seconds(1);
+
+std::int32_t RecruitCost(const d_Story& story, const d_TavernSlot& slot) {
+  if (story.data_tavern.first_recruited) {
+    return l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::TutorialFirstSailorCost);
+  }
+  return slot.l_table ? slot.l_table->Cost() : 0;
+}
+
+// What the player keeps back for recruiting before spending on ships.
+std::int32_t Reserve(const d_Story& story) {
+  std::int32_t reserve = 0;
+  for (const d_TavernSlot& slot : story.data_tavern.list_slot) {
+    if (slot.Type() == e_SlotType::Recruit) reserve = std::max(reserve, 2 * RecruitCost(story, slot));
+  }
+  return reserve;
+}
+
+// Pays a price as the buttons do: only when it can be paid, the operation running on success.
+bool Pay(StorySimulator& sim, std::int32_t cost, std::string_view operation, const std::function<void()>& on_paid) {
+  DataController& controller = sim.controller();
+  if (!controller.Is_Enough(ePayment_Type::Gold, cost)) return false;
+  sim.Do(operation, true, [&] { controller.OnPayment(ePayment_Type::Gold, cost, on_paid); });
+  return true;
+}
+
+// The player waits in port until the timer has run out.
+void WaitFor(StorySimulator& sim, std::chrono::milliseconds remaining) {
+  if (remaining > std::chrono::milliseconds::zero()) sim.clock().Advance(remaining + kSecond);
+}
+
+int FreeCrewCount(const d_Story& story) {
+  return static_cast<int>(std::count_if(story.list_crew.begin(), story.list_crew.end(),
+                                        [](const d_Sailor& sailor) { return sailor.Is_Freedom(); }));
+}
+
+int PlacesBesideCaptain(const d_Ship& ship) { return std::max(0, ship.GetStat(e_EffectType::Crew) - 1); }
+
+}  // namespace
+
+void PortPolicy::Anchor(StorySimulator& sim) {
+  const d_Sail& voyage = sim.story().data_sail;
+  if (voyage.is_sailing && voyage.is_finish) sim.Do("AnchorShip", true, [&] { sim.controller().AnchorShip(); });
+}
+
+const l_Chapter* PortPolicy::PrepareVoyage(StorySimulator& sim) {
+  Anchor(sim);
+  CureInClinic(sim);
+  CureMorale(sim);
+  UnlockShips(sim);
+  const int ship = ChooseShip(sim);
+  if (ship < 0) return nullptr;
+  Recruit(sim, PlacesBesideCaptain(sim.story().list_ship[static_cast<std::size_t>(ship)]));
+  UpgradeShip(sim);
+  const int ready = ChooseShip(sim);
+  WaitForRepair(sim, ready);
+  if (!Board(sim, ready)) return nullptr;
+  return ChooseChapter(sim);
+}
+
+void PortPolicy::CureInClinic(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  for (d_Sailor* patient : story.Get_ClinicCureSailor()) {
+    const std::int32_t uid = patient->uid;
+    auto& slots = story.data_clinic.list_slot;
+    auto free_slot = std::find_if(slots.begin(), slots.end(), [](const d_ClinicSlot& slot) { return !slot.is_lock; });
+    if (free_slot == slots.end()) {
+      free_slot = std::find_if(slots.begin(), slots.end(), [](const d_ClinicSlot& slot) { return slot.is_lock; });
+      if (free_slot == slots.end() || !free_slot->l_table) break;
+      const std::size_t index = static_cast<std::size_t>(free_slot - slots.begin());
+      if (!Pay(sim, free_slot->l_table->UnlockCost(), "UnlockClinicCure", [&] { controller.UnlockClinicCure(index); })) break;
+    }
+    const std::size_t index = static_cast<std::size_t>(free_slot - slots.begin());
+    sim.Do("RegisterClinicCure", false, [&] { controller.RegisterClinicCure(index, uid); });
+    if (!Pay(sim, slots[index].start_cost, "StartClinicCure", [&] { controller.StartClinicCure(index); })) break;
+    WaitFor(sim, slots[index].GetRemainTime());
+    sim.Do("FinishClinicCure", true, [&] { controller.FinishClinicCure(index); });
+  }
+  sim.Do("ClearAllClinic", true, [&] { controller.ClearAllClinic(); });
+}
+
+void PortPolicy::CureMorale(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  for (d_Sailor* unhappy : story.Get_MoraleCureSailor()) {
+    if (unhappy->GetMoraleLevel() > 3) continue;
+    const std::int32_t uid = unhappy->uid;
+    auto& slots = story.data_tavern.list_slot;
+    const auto slot = std::find_if(slots.begin(), slots.end(), [](const d_TavernSlot& candidate) {
+      return candidate.Type() == e_SlotType::MoraleCure && !candidate.is_starting;
+    });
+    if (slot == slots.end() || !slot->l_table) break;
+    const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
+    if (slot->is_lock &&
+        !Pay(sim, slot->l_table->UnlockCost(), "UnlockMoraleCure", [&] { controller.UnlockMoraleCure(index); })) {
+      break;
+    }
+    sim.Do("RegisterMoraleCure", false, [&] { controller.RegisterMoraleCure(index, uid); });
+    if (!Pay(sim, slots[index].l_table->Cost(), "StartMoraleCure", [&] { controller.StartMoraleCure(index); })) break;
+    WaitFor(sim, slots[index].GetRemainTime());
+    sim.Do("FinishMoraleCure", true, [&] { controller.FinishMoraleCure(index); });
+  }
+  sim.Do("ClearAllTavern", true, [&] { controller.ClearAllTavern(); });
+}
+
+void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  auto& slots = story.data_tavern.list_slot;
+  const auto slot = std::find_if(slots.begin(), slots.end(),
+                                 [](const d_TavernSlot& candidate) { return candidate.Type() == e_SlotType::Recruit; });
+  if (slot == slots.end()) return;
+  const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
+  // One spare hand beyond what the ship needs, when the money is plentiful.
+  auto more_wanted = [&] {
+    if (story.Is_FullCrew()) return false;
+    if (FreeCrewCount(story) < wanted) return true;
+    return FreeCrewCount(story) == wanted && story.data_wallet.gold >= 4 * RecruitCost(story, slots[index]);
+  };
+  // Sailors lost at sea hold places in a full crew; the player lets them go to hire new hands.
+  while (story.Is_FullCrew() && FreeCrewCount(story) < wanted) {
+    const auto missing = std::find_if(story.list_crew.begin(), story.list_crew.end(),
+                                      [](const d_Sailor& sailor) { return sailor.state == eSailorState::Missing; });
+    if (missing == story.list_crew.end()) break;
+    const d_Sailor fired = *missing;
+    sim.Do("FireSailor", true, [&] { controller.FireSailor(fired); });
+  }
+  while (more_wanted() || slots[index].is_starting) {
+    if (!slots[index].is_starting &&
+        !Pay(sim, RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
+      return;
+    }
+    WaitFor(sim, slots[index].GetRemainTime());
+    sim.Do("FinishRecruited", true, [&] { controller.FinishRecruited(); });
+    if (story.Is_FullCrew()) {
+      sim.Do("DenyRecruited", true, [&] { controller.DenyRecruited(index); });
+      return;
+    }
+    sim.Do("AcceptRecruited", true, [&] { controller.AcceptRecruited(index); });
+  }
+}
+
+void PortPolicy::UnlockShips(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  for (std::size_t index = 0; index < story.list_ship.size(); ++index) {
+    d_Ship& ship = story.list_ship[index];
+    if (!ship.is_lock || !ship.l_cur_table || ship.l_cur_table->NeedCost() < 0) continue;
+    // Without any ship the first one is worth all the money; later ones only what is spare.
+    const std::int32_t reserve = ChooseShip(sim) < 0 ? 0 : Reserve(story);
+    if (story.data_wallet.gold < ship.l_cur_table->NeedCost() + reserve) continue;
+    Pay(sim, ship.l_cur_table->NeedCost(), "UnlockShip", [&] { controller.UnlockShip(index); });
+  }
+}
+
+void PortPolicy::UpgradeShip(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  const int ready = ChooseShip(sim);
+  if (ready < 0) return;
+  const std::size_t index = static_cast<std::size_t>(ready);
+  d_Ship& ship = story.list_ship[index];
+  if (ship.Is_MaxLevel() || story.data_wallet.gold < ship.Upgrade_Cost() + Reserve(story)) return;
+  Pay(sim, ship.Upgrade_Cost(), "UpgradeShip", [&] { controller.UpgradeShip(index); });
+}
+
+int PortPolicy::ChooseShip(StorySimulator& sim) {
+  const d_Story& story = sim.story();
+  const int hands = FreeCrewCount(story);
+  int best = -1;
+  for (std::size_t index = 0; index < story.list_ship.size(); ++index) {
+    const d_Ship& ship = story.list_ship[index];
+    if (ship.is_lock) continue;
+    if (best < 0) {
+      best = static_cast<int>(index);
+      continue;
+    }
+    const d_Ship& held = story.list_ship[static_cast<std::size_t>(best)];
+    const bool manned = PlacesBesideCaptain(ship) <= hands;
+    const bool held_manned = PlacesBesideCaptain(held) <= hands;
+    // A ship the crew can man first, then the larger store of food, then the higher level.
+    if (manned != held_manned) {
+      if (manned) best = static_cast<int>(index);
+      continue;
+    }
+    const auto rank = [](const d_Ship& candidate) {
+      return std::pair(candidate.GetStat(e_EffectType::Food), candidate.lv);
+    };
+    if (manned ? rank(ship) > rank(held) : PlacesBesideCaptain(ship) < PlacesBesideCaptain(held)) {
+      best = static_cast<int>(index);
+    }
+  }
+  return best;
+}
+
+void PortPolicy::WaitForRepair(StorySimulator& sim, int ship_index) {
+  if (ship_index < 0) return;
+  const std::size_t index = static_cast<std::size_t>(ship_index);
+  d_Ship& ship = sim.story().list_ship[index];
+  if (!ship.Is_Repaired()) return;
+  if (sim.PolicyRandom(0, 2) == 0) {
+    DataController& controller = sim.controller();
+    sim.Do("AdBoostShip", true, [&] { controller.OnPayment(ePayment_Type::AD, 0, [&] { controller.AdBoostShip(index); }); });
+  }
+  WaitFor(sim, ship.GetRepairProgress().remaining);
+}
+
+bool PortPolicy::Board(StorySimulator& sim, int ship_index) {
+  if (ship_index < 0) return false;
+  DataController& controller = sim.controller();
+  d_Story& story = sim.story();
+  if (story.select_ship_index != ship_index) {
+    sim.Do("ReadyShip", true, [&] { controller.ReadyShip(ship_index); });
+  }
+  std::vector<const d_Sailor*> waiting;
+  for (const d_Sailor& sailor : story.list_crew) {
+    if (sailor.Is_Freedom() && !sailor.is_on_board) waiting.push_back(&sailor);
+  }
+  std::stable_sort(waiting.begin(), waiting.end(), [](const d_Sailor* a, const d_Sailor* b) { return a->lv > b->lv; });
+  for (const d_Sailor* sailor : waiting) {
+    if (story.Is_FullShip()) break;
+    const std::int32_t uid = sailor->uid;
+    sim.Do("OnBoardSailor", true, [&] { controller.OnBoardSailor(uid); });
+  }
+  return story.Is_FullShip() && story.data_captain.Is_Freedom();
+}
+
+const l_Chapter* PortPolicy::ChooseChapter(StorySimulator& sim) {
+  const d_Story& story = sim.story();
+  std::vector<const l_Chapter*> within_reach;
+  const l_Chapter* easiest = nullptr;
+  for (const d_Chapter& chapter : story.list_chapter) {
+    const l_Chapter* row = chapter.l_table;
+    if (!row) continue;
+    if (!easiest || row->ChapterLevel() < easiest->ChapterLevel()) easiest = row;
+    if (row->ChapterLevel() <= story.data_captain.lv + 1) within_reach.push_back(row);
+  }
+  if (within_reach.empty()) return easiest;
+  // Mostly the hardest chapter within reach, now and then any of them.
+  if (sim.PolicyRandom(0, 4) == 0) {
+    return within_reach[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(within_reach.size())))];
+  }
+  return *std::max_element(within_reach.begin(), within_reach.end(), [](const l_Chapter* a, const l_Chapter* b) {
+    return a->ChapterLevel() < b->ChapterLevel();
+  });
+}
+
+}  // namespace tidebook

@@ -1,0 +1,89 @@
+#include "rules/sim/SaveReloadCheck.h"
+
+#include <nlohmann/json.hpp>
+
+#include "records/DataCenter.h"
+#include "records/FileManager.h"
+#include "rules/DataController.h"
+
+namespace tidebook {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+std::optional<std::string> Walk(const Json& expected, const Json& actual, const std::string& path) {
+  const std::string here = path.empty() ? "(the story)" : path;
+  if (expected.type() != actual.type()) return here;
+  if (expected.is_object()) {
+    for (auto item = expected.begin(); item != expected.end(); ++item) {
+      const std::string key = path.empty() ? item.key() : path + "." + item.key();
+      const auto other = actual.find(item.key());
+      if (other == actual.end()) return key;
+      if (std::optional<std::string> found = Walk(item.value(), *other, key)) return found;
+    }
+    for (auto item = actual.begin(); item != actual.end(); ++item) {
+      if (!expected.contains(item.key())) return path.empty() ? item.key() : path + "." + item.key();
+    }
+    return std::nullopt;
+  }
+  if (expected.is_array()) {
+    for (std::size_t i = 0; i < expected.size() && i < actual.size(); ++i) {
+      if (std::optional<std::string> found = Walk(expected[i], actual[i], path + "[" + std::to_string(i) + "]")) {
+        return found;
+      }
+    }
+    if (expected.size() != actual.size()) return here + " (length)";
+    return std::nullopt;
+  }
+  if (expected != actual) return here;
+  return std::nullopt;
+}
+
+std::optional<std::string> Differs(const std::string& what, const std::string& expected, const std::string& actual) {
+  if (expected == actual) return std::nullopt;
+  const std::optional<std::string> key = SaveReloadCheck::FirstDifference(expected, actual);
+  return what + " at " + key.value_or("(the text only)");
+}
+
+// The story text read back into a fresh container, and written again.
+std::string Reloaded(const DataController& controller, int slot, const std::string& text) {
+  DataCenter fresh;
+  fresh.data_game = controller.data_game();
+  fresh.list_story.resize(static_cast<std::size_t>(slot) + 1);
+  fresh.SetData_Story(text, slot);
+  return fresh.GetData_Story(slot).value_or("");
+}
+
+}  // namespace
+
+std::optional<std::string> SaveReloadCheck::FirstDifference(const std::string& expected, const std::string& actual) {
+  Json left;
+  Json right;
+  try {
+    left = Json::parse(expected);
+    right = Json::parse(actual);
+  } catch (const Json::exception& failure) {
+    return std::string("(unreadable JSON: ") + failure.what() + ")";
+  }
+  return Walk(left, right, "");
+}
+
+std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bool operation_saved) {
+  const int slot = controller.data_game().cur_story_index;
+  const std::optional<std::string> in_memory = controller.data_center().GetData_Story(slot);
+  if (!in_memory || in_memory->empty()) return "the current slot " + std::to_string(slot) + " holds no story";
+
+  FileManager& files = *FileManager::I();
+  const std::optional<std::string> round_trip = files.Decrypt(files.Encrypt(*in_memory));
+  if (std::optional<std::string> problem =
+          Differs("the story reloaded from its saved text differs", *in_memory, Reloaded(controller, slot, round_trip.value_or(""))))
+    return problem;
+
+  if (!operation_saved) return std::nullopt;
+  const std::optional<std::string> stored = files.LoadFile(DataController::StoryFileNameOf(slot));
+  if (!stored) return "the operation saved no story file";
+  return Differs("the story file differs from the story in memory", *in_memory, *stored);
+}
+
+}  // namespace tidebook

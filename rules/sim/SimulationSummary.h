@@ -1,0 +1,75 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+
+namespace tidebook {
+
+// What a simulation found about the content: how voyages end, how long they take, what they
+// earn, how checks and duels go, who is lost and how much of the event graph is reached.
+class SimulationSummary {
+ public:
+  enum class Ending { Returned, Failed, GaveUp };
+
+  struct Voyage {
+    Ending ending = Ending::Returned;
+    std::int32_t days = 0;
+    std::int64_t gold = 0;        // the voyage's gold at its end, cargo included
+    std::int64_t gold_kept = 0;   // what went into the port money
+    std::int64_t experience = 0;  // gained by the whole crew
+    int deaths = 0;
+    int desertions = 0;
+  };
+
+  void AddVoyage(const Voyage& voyage);
+  void AddDice(bool success);
+  void AddSearch(bool success);
+  void AddDuel(bool won);
+  void AddStory(std::int32_t captain_level, bool stranded);
+  void AddCrewLevel(std::int32_t level);
+  void AddVisitedNode(std::int32_t node_id) { visited_nodes_.insert(node_id); }
+  void AddOperation() { ++operations_; }
+  void AddEventlessDay() { ++eventless_days_; }
+  void SetNodeCount(std::size_t count) { node_count_ = count; }
+  void SetElapsedSeconds(double seconds) { elapsed_seconds_ = seconds; }
+
+  int voyages() const { return voyages_; }
+  std::int64_t days() const { return days_; }
+  std::int64_t operations() const { return operations_; }
+
+  std::string Text() const;
+  std::string Json() const;
+
+ private:
+  static double Share(std::int64_t part, std::int64_t whole);
+  double PerVoyage(std::int64_t total) const { return Share(total, voyages_); }
+
+  int voyages_ = 0;
+  int returns_ = 0;
+  int failures_ = 0;
+  int give_ups_ = 0;
+  std::int64_t days_ = 0;
+  std::int32_t shortest_ = 0;
+  std::int32_t longest_ = 0;
+  std::int64_t gold_ = 0;
+  std::int64_t gold_kept_ = 0;
+  std::int64_t experience_ = 0;
+  int deaths_ = 0;
+  int desertions_ = 0;
+  std::int64_t dice_ = 0, dice_won_ = 0;
+  std::int64_t searches_ = 0, searches_won_ = 0;
+  std::int64_t duels_ = 0, duels_won_ = 0;
+  int stories_ = 0;
+  int stranded_ = 0;
+  std::map<std::int32_t, int> captain_levels_;
+  std::map<std::int32_t, int> crew_levels_;
+  std::set<std::int32_t> visited_nodes_;
+  std::size_t node_count_ = 0;
+  std::int64_t operations_ = 0;
+  std::int64_t eventless_days_ = 0;
+  double elapsed_seconds_ = 0;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,329 @@
+#include "rules/sim/VoyagePolicy.h"
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "records/d_Story.h"
+#include "rules/DataCalculator.h"
+#include "rules/sim/StorySimulator.h"
+#include "tables/l_Cargo.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_Sailor.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr int kMaxVoyageDays = 1000;
+constexpr int kMaxEventSteps = 500;
+
+d_Sail& Voyage(StorySimulator& sim) { return sim.story().data_sail; }
+d_Event& Event(StorySimulator& sim) { return sim.story().data_sail.cur_event; }
+
+std::string StateName(eEventState state) {
+  static const char* const names[] = {"None",     "LogReward", "LogSecond", "ChoiceSailor", "Director",
+                                      "Ongoing",  "Result",    "Delay",     "End"};
+  const auto index = static_cast<std::size_t>(state);
+  return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(state));
+}
+
+// A button that must move the event on: when it leaves the event where it was, the player is stuck.
+void Press(StorySimulator& sim, std::string_view operation, const std::function<void()>& run) {
+  const eEventState before = Event(sim).state;
+  sim.Do(operation, true, run);
+  if (Event(sim).state == before && !Voyage(sim).is_finish) {
+    sim.Fail(std::string(operation) + " left event " + std::to_string(Event(sim).tid) + " in state " +
+             StateName(before) + ", where the player can do nothing else");
+  }
+}
+
+bool IsDuel(e_ChoiceType type) { return type == e_ChoiceType::Duel || type == e_ChoiceType::RevoltDuel; }
+
+// How well a sailor suits the chosen check.
+std::int64_t Suitability(const d_Ship& ship, const d_Sailor& sailor, const l_EventChoice& choice) {
+  if (IsDuel(choice.ChoiceType())) {
+    return std::int64_t{sailor.GetFinalStat(e_EffectType::Strength)} + sailor.GetFinalStat(e_EffectType::Fortitude) +
+           sailor.GetFinalStat(e_EffectType::Combat);
+  }
+  std::int64_t score = sailor.GetAllDice(false);
+  for (e_EffectType stat : {choice.ChoiceTypeStat1(), choice.ChoiceTypeStat2()}) {
+    if (stat != e_EffectType::None) score += d_Dice::StatPoint(ship, sailor, stat);
+  }
+  return score;
+}
+
+}  // namespace
+
+std::int64_t VoyagePolicy::Experience(const d_Sailor& sailor) {
+  std::int64_t total = sailor.exp;
+  for (const l_Sailor* row = sailor.l_cur_table; row; row = l_Sailor::GetPrevious(row)) {
+    if (l_Sailor::GetPrevious(row)) total += row->NeedExp();
+  }
+  return total;
+}
+
+void VoyagePolicy::Sail(StorySimulator& sim, const l_Chapter& chapter) {
+  DataController& controller = sim.controller();
+  sim.Do("StartSail", true, [&] { controller.StartSail(chapter); });
+  d_Sail& voyage = Voyage(sim);
+  if (!voyage.is_sailing) sim.Fail("StartSail did not put to sea");
+  if (Event(sim).Is_Empty()) sim.summary().AddEventlessDay();
+
+  std::vector<std::pair<const d_Sailor*, std::int64_t>> crew;
+  for (const d_Sailor* sailor : voyage.list_sailor) crew.emplace_back(sailor, Experience(*sailor));
+  const std::int32_t planned_days = sim.PolicyRandom(std::min(5, sim.options().longest_plan), sim.options().longest_plan + 1);
+  bool gave_up = false;
+
+  while (!voyage.is_finish) {
+    if (voyage.sail_days > kMaxVoyageDays) sim.Fail("the voyage has not ended after " + std::to_string(kMaxVoyageDays) + " days");
+    if (!voyage.list_daily_log.empty()) sim.Do("ClearDailyLog", true, [&] { controller.ClearDailyLog(); });
+    const d_Event& event = Event(sim);
+    if (!event.Is_Empty() && !event.Is_Finish() && event.state != eEventState::Delay) PlayEvent(sim);
+    // Closing the event popup redraws the voyage page, which brings a parked event forward.
+    sim.Do("NextEvent", false, [&] { controller.NextEvent(); });
+    if (voyage.is_finish) break;
+    if (!Event(sim).Is_Empty() && !Event(sim).Is_Finish() && Event(sim).state != eEventState::Delay) continue;
+    gave_up = EndDay(sim, planned_days);
+    if (!voyage.is_finish && Event(sim).Is_Empty()) sim.summary().AddEventlessDay();
+  }
+
+  SimulationSummary::Voyage outcome;
+  outcome.ending = gave_up ? SimulationSummary::Ending::GaveUp
+                   : voyage.is_failure ? SimulationSummary::Ending::Failed
+                                       : SimulationSummary::Ending::Returned;
+  outcome.days = voyage.sail_days;
+  outcome.gold = sim.story().data_wallet.gold_sail;
+  outcome.gold_kept = sim.story().data_wallet.gold_remain;
+  for (const auto& [sailor, before] : crew) {
+    outcome.experience += Experience(*sailor) - before;
+    outcome.deaths += sailor->state == eSailorState::Death ? 1 : 0;
+    outcome.desertions += sailor->state == eSailorState::Missing ? 1 : 0;
+  }
+  sim.summary().AddVoyage(outcome);
+}
+
+void VoyagePolicy::PlayEvent(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  std::set<std::int32_t> abandoned;  // choices the player tried and had to leave
+  for (int step = 0; step < kMaxEventSteps; ++step) {
+    d_Event& event = Event(sim);
+    switch (event.state) {
+      case eEventState::None:
+        Press(sim, "StartEvent", [&] { controller.StartEvent(); });
+        break;
+      case eEventState::LogReward: {
+        if (!event.sound_played) sim.Do("PlayEventSound", true, [&] { controller.PlayEventSound(); });
+        d_Ship& ship = *sim.story().Cur_Ship();
+        if (Voyage(sim).is_failure) {
+          sim.Do("EndEvent", true, [&] { controller.EndEvent(); });
+          if (!Event(sim).Is_Finish()) sim.Fail("EndEvent did not end the event of a failed voyage");
+        } else if (ship.Is_OverCargo()) {
+          // The full hold must be lightened first: the cheapest cargo goes overboard.
+          const auto cheapest = std::min_element(ship.list_cargo.begin(), ship.list_cargo.end(),
+                                                 [](const l_Cargo* a, const l_Cargo* b) { return a->CargoPrice() < b->CargoPrice(); });
+          const std::int32_t id = (*cheapest)->ID();
+          const std::size_t held = ship.list_cargo.size();
+          sim.Do("RemoveCargo", true, [&] { controller.RemoveCargo(id); });
+          if (ship.list_cargo.size() != held - 1) sim.Fail("RemoveCargo did not drop cargo " + std::to_string(id));
+        } else {
+          Press(sim, "LogSecondEventNode", [&] { controller.LogSecondEventNode(); });
+        }
+        break;
+      }
+      case eEventState::LogSecond:
+        if (event.list_choice.empty()) {
+          Press(sim, "EndEvent", [&] { controller.EndEvent(); });
+        } else {
+          PlayLogSecond(sim, abandoned);
+        }
+        break;
+      case eEventState::ChoiceSailor:
+        PlayChoiceSailor(sim, abandoned);
+        break;
+      case eEventState::Director:
+        if (IsDuel(event.Cur_ChoiceType())) {
+          Press(sim, "StartEventBattle", [&] { controller.StartEventBattle(); });
+        } else {
+          Press(sim, "StartEventSearch", [&] { controller.StartEventSearch(); });
+          if (Event(sim).state != eEventState::Ongoing) sim.summary().AddSearch(Event(sim).is_success);
+        }
+        break;
+      case eEventState::Ongoing:
+        PlayOngoing(sim);
+        break;
+      case eEventState::Result:
+        Press(sim, "NextEventNode", [&] { controller.NextEventNode(); });
+        break;
+      case eEventState::Delay:
+      case eEventState::End:
+        return;
+    }
+    if (Voyage(sim).is_finish && Event(sim).Is_Finish()) return;
+  }
+  sim.Fail("event " + std::to_string(Event(sim).tid) + " has not ended after " + std::to_string(kMaxEventSteps) + " steps");
+}
+
+void VoyagePolicy::PlayLogSecond(StorySimulator& sim, std::set<std::int32_t>& abandoned) {
+  DataController& controller = sim.controller();
+  d_Event& event = Event(sim);
+  std::vector<std::int32_t> possible;
+  for (std::size_t i = 0; i < event.list_choice.size(); ++i) {
+    const auto index = static_cast<std::int32_t>(i);
+    if (abandoned.contains(index)) continue;
+    if (DataCalculator::Calc_ChoiceCondition(event.list_choice[i], sim.story()).is_possibility) possible.push_back(index);
+  }
+  if (possible.empty()) {
+    sim.Fail("no choice of node " + std::to_string(event.cur_nid) + " can be taken, the player is stuck");
+  }
+  const std::int32_t choice = possible[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(possible.size())))];
+  if (event.select_choice_index != choice) {
+    sim.Do("SelectEventChoice", false, [&] { controller.SelectEventChoice(choice); });
+  }
+  const eEventState before = event.state;
+  sim.Do("ConfirmEventChoice", true, [&] { controller.ConfirmEventChoice(); });
+  // A revolt with nobody to lead it cannot be confirmed; the player picks another choice.
+  if (Event(sim).state == before && !Voyage(sim).is_finish) abandoned.insert(choice);
+}
+
+void VoyagePolicy::PlayChoiceSailor(StorySimulator& sim, std::set<std::int32_t>& abandoned) {
+  DataController& controller = sim.controller();
+  d_Sail& voyage = Voyage(sim);
+  d_Event& event = voyage.cur_event;
+  if (event.select_sailor_index >= 0) {
+    Press(sim, "ConfirmSelectSailor", [&] { controller.ConfirmSelectSailor(); });
+    return;
+  }
+  const l_EventChoice& choice = *event.Cur_Choice();
+  const EventCalculator::ChoiceCondition condition = DataCalculator::Calc_ChoiceCondition(&choice, sim.story());
+  const d_Ship& ship = *sim.story().Cur_Ship();
+  std::int32_t best = -1;
+  std::int64_t best_score = 0;
+  for (std::size_t i = 0; i < voyage.list_sailor.size(); ++i) {
+    const d_Sailor& sailor = *voyage.list_sailor[i];
+    const auto index = static_cast<std::int32_t>(i);
+    const bool allowed = condition.is_possibility &&
+                         std::find(condition.sailors.begin(), condition.sailors.end(), &sailor) != condition.sailors.end();
+    if (!allowed || !sailor.Is_Freedom() || sailor.is_refuse_enable || index == event.revolt_sailor_index) continue;
+    const std::int64_t score = Suitability(ship, sailor, choice);
+    if (best < 0 || score > best_score) {
+      best = index;
+      best_score = score;
+    }
+  }
+  if (best >= 0) {
+    sim.Do("SelectEventSailor", false, [&] { controller.SelectEventSailor(best); });
+    if (event.select_sailor_index < 0 && !voyage.list_sailor[static_cast<std::size_t>(best)]->is_refuse_enable) {
+      sim.Fail("SelectEventSailor chose nobody for crew index " + std::to_string(best) + ", who does not refuse");
+    }
+    return;
+  }
+  // Nobody can take the check: back to the choices.
+  abandoned.insert(event.select_choice_index);
+  Press(sim, "LogSecondEventNode", [&] { controller.LogSecondEventNode(); });
+}
+
+void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Event& event = Event(sim);
+  const e_ChoiceType type = event.Cur_ChoiceType();
+  if (type == e_ChoiceType::Dice) {
+    Press(sim, "StartEventDice", [&] { controller.StartEventDice(); });
+    sim.summary().AddDice(Event(sim).is_success);
+    return;
+  }
+  if (IsDuel(type)) {
+    if (!event.data_battle) sim.Fail("a duel is under way without its battle");
+    d_Battle& battle = *event.data_battle;
+    if (battle.Is_Finished()) {
+      Press(sim, "EndEventBattle", [&] { controller.EndEventBattle(); });
+      sim.summary().AddDuel(Event(sim).is_success);
+      return;
+    }
+    eBattleBehavior behaviour = eBattleBehavior::Attack;
+    if (battle.Is_Reroll()) {
+      behaviour = battle.player_behavior;  // the view sends the same action again
+    } else if (battle.Enable_Skill()) {
+      behaviour = eBattleBehavior::Skill;
+    } else if (battle.enemy_next_att_point > battle.enemy_next_def_point || sim.PolicyRandom(0, 5) == 0) {
+      behaviour = eBattleBehavior::Defence;
+    }
+    const std::int32_t turn = battle.cur_turn;
+    sim.Do("ActionEventBattle", true, [&] { controller.ActionEventBattle(behaviour); });
+    const d_Battle& after = *Event(sim).data_battle;
+    if (after.cur_turn == turn && !after.Is_Reroll() && !after.Is_Finished()) {
+      sim.Fail("ActionEventBattle played no turn");
+    }
+    return;
+  }
+  if (!event.data_search) sim.Fail("a search is under way without its cards");
+  const d_Search& search = *event.data_search;
+  std::vector<std::int32_t> hidden;
+  for (std::int32_t card = 0; card < search.total_card_count; ++card) {
+    if (std::find(search.list_open.begin(), search.list_open.end(), card) == search.list_open.end()) hidden.push_back(card);
+  }
+  if (hidden.empty()) sim.Fail("a search is under way with every card turned");
+  const std::int32_t card = hidden[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(hidden.size())))];
+  const std::size_t turned = search.list_open.size();
+  sim.Do("ActionEventSearch", true, [&] { controller.ActionEventSearch(card); });
+  const d_Event& after = Event(sim);
+  if (after.data_search && after.data_search->list_open.size() != turned + 1) sim.Fail("ActionEventSearch turned no card");
+  if (after.state != eEventState::Ongoing) sim.summary().AddSearch(after.is_success);
+}
+
+void VoyagePolicy::SetRations(StorySimulator& sim) {
+  DataController& controller = sim.controller();
+  d_Sail& voyage = Voyage(sim);
+  const d_Wallet& wallet = sim.story().data_wallet;
+  for (d_Sailor* sailor : voyage.list_sailor) {
+    if (!sailor->Is_Freedom()) continue;
+    const std::int32_t uid = sailor->uid;
+    const std::int64_t total = std::max<std::int64_t>(1, voyage.Get_TotalFoodConsumeCount());
+    const std::int64_t days_of_food = wallet.food / total;
+    eFoodState wanted = days_of_food >= 3 ? eFoodState::Normal : eFoodState::Half;
+    if (days_of_food >= 8 && sailor->GetMoraleLevel() <= 2) wanted = eFoodState::Double;
+    if (wallet.food == 0) wanted = eFoodState::None;
+    while (sailor->food_consume < wanted) {
+      // The up arrow is enabled only while the store covers the new total.
+      const std::int64_t needed =
+          voyage.Get_TotalFoodConsumeCount() - sailor->GetFoodConsumeCount() + sailor->GetNextFoodConsumeCount();
+      if (wallet.food < needed) break;
+      const eFoodState before = sailor->food_consume;
+      sim.Do("ChangeFoodConsume", true, [&] { controller.ChangeFoodConsume(uid, true); });
+      if (sailor->food_consume == before) sim.Fail("ChangeFoodConsume did not raise an affordable ration");
+    }
+    while (sailor->food_consume > wanted) {
+      const eFoodState before = sailor->food_consume;
+      sim.Do("ChangeFoodConsume", true, [&] { controller.ChangeFoodConsume(uid, false); });
+      if (sailor->food_consume == before) sim.Fail("ChangeFoodConsume did not lower a ration");
+    }
+  }
+}
+
+bool VoyagePolicy::EndDay(StorySimulator& sim, std::int32_t planned_days) {
+  DataController& controller = sim.controller();
+  d_Sail& voyage = Voyage(sim);
+  SetRations(sim);
+  if (!voyage.is_returning) {
+    const d_Wallet& wallet = sim.story().data_wallet;
+    const d_Ship& ship = *sim.story().Cur_Ship();
+    const std::int64_t daily = std::max<std::int64_t>(1, voyage.Get_TotalFoodConsumeCount());
+    const std::int64_t days_of_food = wallet.food / daily;
+    if ((wallet.food == 0 && voyage.sail_days > 2) || sim.PolicyRandom(0, 200) == 0) {
+      sim.Do("GiveUpSail", true, [&] { controller.GiveUpSail(); });
+      sim.Do("EndSail", true, [&] { controller.EndSail(); });
+      if (!voyage.is_finish || !voyage.is_failure) sim.Fail("giving up did not end the voyage as a failure");
+      return true;
+    }
+    const bool hull_low = ship.durability * 10 < ship.max_durability * 3;
+    // Coming home takes about as many days as going out did.
+    if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low) {
+      sim.Do("ReturnShip", true, [&] { controller.ReturnShip(); });
+    }
+  }
+  sim.Do("NextSailDay", true, [&] { controller.NextSailDay(); });
+  return false;
+}
+
+}  // namespace tidebook

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "platform/AtomicFile.h"
+#include "records/FileManager.h"
+#include "rules/sim/SaveReloadCheck.h"
+#include "rules/sim/SimulationViolation.h"
+#include "rules/sim/StorySimulator.h"
+#include "support/TableSetFixture.h"
+#include "support/TempFolder.h"
+#include "tables/TableChecker.h"
+
+namespace tidebook {
+namespace {
+
+using testing_support::TableSetFixture;
+
+// The checked small table set with playable tuning and a second event that offers a plain
+// choice with a delayed outcome, a duel and a search.
+class SimulatorTables {
+ public:
+  SimulatorTables() {
+    const std::pair<const char*, const char*> tuning[] = {
+        {"MaxStorySlot", "3"},      {"Morale1", "10"},           {"Morale2", "30"},
+        {"Morale3", "50"},          {"Morale4", "70"},           {"Morale5", "90"},
+        {"MoraleDefault", "70"},    {"BaseSpeedRatio", "100"},   {"ReturningSpeedRatio", "100"},
+        {"SailingSkillContributeRatio", "10"}, {"ExpBonusPer", "50"}, {"SailResultGoldToEXPRatio", "50"},
+        {"AbondonSailingPenelty", "50"}, {"BattleTurnCount", "5"}, {"BattleWinPoint", "10"},
+        {"SearchingCardCount", "5"}, {"StarvingDay", "3"},        {"StartMoney", "5000"},
+        {"WeatherRatioClean", "100"}, {"WeatherRatioCloudy", "100"}, {"WeatherRatioRain", "100"},
+        {"WeatherRatioStorm", "100"}, {"WeatherRatioFog", "100"}};
+    for (const auto& [code, value] : tuning) {
+      tables_.SetCell("l_SystemVariable.csv", LineOfCode(code), "Data", value);
+    }
+    // The whole catalogue of effect types, so morale, hull, food and speed have their bounds.
+    const char* const effect_types[] = {
+        "Fortitude,0,99",       "Insight,0,99",         "Combat,0,99",          "Sailing,0,99",
+        "Fishing,0,99",         "Foraging,0,99",        "Exploring,0,99",       "Gunnery,0,99",
+        "Medicine,0,99",        "Carpentry,0,99",       "Persuade,0,99",        "Intimidate,0,99",
+        "AllDice,0,10",         "Crew_Strength,0,20",   "Crew_Fortitude,0,20",  "Crew_Insight,0,20",
+        "Crew_Combat,0,20",     "Crew_Sailing,0,20",    "Crew_Fishing,0,20",    "Crew_Foraging,0,20",
+        "Crew_Exploring,0,20",  "Crew_Gunnery,0,20",    "Crew_Medicine,0,20",   "Crew_Carpentry,0,20",
+        "Crew_Persuade,0,20",   "Crew_Intimidate,0,20", "Crew_AllDice,0,5",     "MaxCrew,0,12",
+        "CargoGold,1,300",      "Food_Consume,1,300",   "Food_Morale,1,300",    "Earn_Morale,1,300",
+        "Luck,0,99",            "Ship_HP,1,200",        "Refuse,1,300",         "Morale,0,300",
+        "Leave,1,300",          "DecreseRevolt,0,100",  "Durability,0,999",     "Speed,0,99",
+        "Gun,0,99",             "Crew,0,20",            "Food,0,999",           "Cargo,0,30"};
+    int effect_id = 2;
+    for (const char* row : effect_types) {
+      tables_.Append("l_EffectType.csv", std::to_string(effect_id++) + "," + row + ",10700");
+    }
+    tables_.Append("l_Event.csv", "2,11300,10,storm,");
+    tables_.Append("l_EventPool.csv", "2,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0");
+    tables_.Append("l_EventNode.csv", "10,2,11600,11601,11602,0,10,11,12,0,0,0,0,wave");
+    tables_.Append("l_EventNode.csv", "11,2,11603,11604,0,0,0,0,0,2,0,0,0,");
+    tables_.Append("l_EventNode.csv", "12,2,11603,11604,0,0,0,0,0,3,0,0,0,");
+    tables_.Append("l_EventChoice.csv", "10,20000,None,0,None,0,20001,None,0,None,None,1,11,-1,0,0,-1,-1,0,0");
+    tables_.Append("l_EventChoice.csv", "11,20000,None,0,None,0,20001,Duel,1,None,None,0,11,-1,0,0,12,-1,0,0");
+    tables_.Append("l_EventChoice.csv", "12,20000,None,0,None,0,20001,Searching,3,Exploring,None,0,11,-1,0,0,12,-1,0,0");
+    tables_.Append("l_ResultType.csv", "2,Gold,50,None,0");
+    tables_.Append("l_ResultType.csv", "3,ShipHP,-5,None,0");
+    tables_.Write(folder_.path());
+    report_ = TableChecker(folder_.path()).Run();
+  }
+
+  const TableChecker::Report& report() const { return report_; }
+
+ private:
+  std::size_t LineOfCode(const std::string& code) {
+    for (std::size_t line = 2;; ++line) {
+      const std::string& text = tables_.Line("l_SystemVariable.csv", line);
+      if (text.find("," + code + ",") != std::string::npos) return line;
+    }
+  }
+
+  TableSetFixture tables_;
+  testing::TempFolder folder_;
+  TableChecker::Report report_;
+};
+
+class StorySimulatorTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    for (const TableProblem& problem : tables_.report().problems) ADD_FAILURE() << problem.Describe();
+  }
+
+  // Short voyages: every operation saves the story, which is what a simulated day costs.
+  static StorySimulator::Options Options(int stories, int voyages, std::uint64_t seed, bool to_disk = false) {
+    StorySimulator::Options options;
+    options.longest_plan = 3;
+    options.stories = stories;
+    options.voyages = voyages;
+    options.seed = seed;
+    options.to_disk = to_disk;
+    return options;
+  }
+
+  SimulatorTables tables_;
+  testing::TempFolder home_;
+  testing::ScopedEnv home_env_{"TIDEBOOK_HOME", home_.path()};
+};
+
+TEST_F(StorySimulatorTest, PlaysVoyagesWithEveryKindOfCheckAndBreaksNoRule) {
+  StorySimulator simulator(Options(20, 10, 11));
+  SimulationSummary summary;
+  try {
+    summary = simulator.Run();
+  } catch (const SimulationViolation& violation) {
+    FAIL() << violation.what();
+  }
+  const nlohmann::json json = nlohmann::json::parse(summary.Json());
+  // A story that can no longer crew its ship stops early; that is the fixture's economy, not a
+  // broken rule, so only most of the voyages need to happen.
+  EXPECT_GE(json["voyages"].get<int>(), 150) << summary.Text();
+  EXPECT_GT(json["returns"].get<int>(), 0);
+  EXPECT_GT(json["dice_checks"].get<int>(), 0);
+  EXPECT_GT(json["duels"].get<int>(), 0);
+  EXPECT_GT(json["searches"].get<int>(), 0);
+  EXPECT_EQ(json["event_nodes_reached"], json["event_nodes"]);
+}
+
+TEST_F(StorySimulatorTest, TheSameSeedPlaysTheSameStories) {
+  const std::string first = StorySimulator(Options(1, 2, 4)).Run().Text();
+  const std::string again = StorySimulator(Options(1, 2, 4)).Run().Text();
+  auto without_time = [](const std::string& text) { return text.substr(0, text.find("time per simulated day")); };
+  EXPECT_EQ(without_time(first), without_time(again));
+}
+
+TEST_F(StorySimulatorTest, AMoneyFaultIsReportedWithItsSeedAndOperation) {
+  StorySimulator simulator(Options(1, 3, 5));
+  int payments = 0;
+  simulator.controller().on_update_wallet_handler.Add([&](const d_Wallet&) {
+    if (++payments == 4) simulator.story().data_wallet.gold = -7;
+  });
+  try {
+    simulator.Run();
+    FAIL() << "the negative gold went unnoticed";
+  } catch (const SimulationViolation& violation) {
+    EXPECT_EQ(violation.place().seed, 5u);
+    EXPECT_EQ(violation.place().story, 0);
+    EXPECT_FALSE(violation.place().operation.empty());
+    EXPECT_EQ(violation.problem(), "the wallet's gold is -7");
+    EXPECT_NE(std::string(violation.what()).find("seed 5, story 0, voyage "), std::string::npos) << violation.what();
+  }
+}
+
+TEST_F(StorySimulatorTest, ASaveFileThatLostAChangeIsReportedWithTheFirstDifferingKey) {
+  StorySimulator::Options options = Options(1, 2, 6, true);
+  options.reload_interval = 1;
+  StorySimulator simulator(options);
+  int story_writes = 0;
+  bool rewriting = false;
+  AtomicFile::SetWriteObserver([&](const std::string& path) {
+    if (rewriting || !path.ends_with("save_story0") || ++story_writes != 30) return;
+    rewriting = true;
+    std::string text = simulator.controller().data_center().GetData_Story(0).value();
+    const std::string gold = "\"gold\":" + std::to_string(simulator.story().data_wallet.gold);
+    text.replace(text.find(gold), gold.size(), "\"gold\":123456");
+    AtomicFile::Write(path, FileManager::I()->Encrypt(text));
+    rewriting = false;
+  });
+  try {
+    simulator.Run();
+    ADD_FAILURE() << "the damaged save went unnoticed";
+  } catch (const SimulationViolation& violation) {
+    EXPECT_EQ(violation.problem(), "the story file differs from the story in memory at data_wallet.gold");
+  }
+  AtomicFile::SetWriteObserver({});
+}
+
+TEST(SaveReloadCheckTest, NamesTheFirstDifferingKey) {
+  const struct {
+    const char* expected;
+    const char* actual;
+    std::optional<std::string> key;
+  } cases[] = {
+      {R"({"a":1,"b":{"c":[1,2]}})", R"({"a":1,"b":{"c":[1,2]}})", std::nullopt},
+      {R"({"a":1,"b":{"c":[1,2]}})", R"({"a":1,"b":{"c":[1,3]}})", "b.c[1]"},
+      {R"({"a":1,"b":{"c":[1,2]}})", R"({"a":1,"b":{"c":[1]}})", "b.c (length)"},
+      {R"({"a":1,"b":2})", R"({"a":1})", "b"},
+      {R"({"a":1})", R"({"a":1,"z":0})", "z"},
+      {R"({"a":1})", R"({"a":"1"})", "a"},
+      {R"({"a":1})", "not json", "(unreadable JSON: "},
+  };
+  for (const auto& check : cases) {
+    const std::optional<std::string> key = SaveReloadCheck::FirstDifference(check.expected, check.actual);
+    if (check.key && check.key->ends_with(": ")) {
+      ASSERT_TRUE(key.has_value());
+      EXPECT_TRUE(key->starts_with(*check.key)) << *key;
+    } else {
+      EXPECT_EQ(key, check.key) << check.actual;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tidebook

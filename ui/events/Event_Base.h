@@ -1,0 +1,53 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "tables/e_EffectType.h"
+
+namespace tidebook {
+
+class EventViewHost;
+class GameObject;
+class Image;
+class Item_EventSailor;
+class Label;
+class d_Event;
+class d_Sailor;
+class d_Story;
+class l_EventChoice;
+
+// What every event view keeps: its host, the event, the voyage crew and the chosen choice, and
+// the header and crew cards most of them show.
+class Event_Base : public Component {
+ public:
+  static constexpr float kWidth = 1440.0f;
+  static constexpr float kHeight = 700.0f;
+  static constexpr int kCrewCardPlaces = 4;
+
+  EventViewHost* popup = nullptr;
+  d_Event* data_event = nullptr;
+  std::vector<d_Sailor*> list_sailor;
+  const l_EventChoice* t_choice = nullptr;
+
+  Image* image_event_icon = nullptr;
+  Label* text_title = nullptr;
+  std::vector<Item_EventSailor*> list_card;
+
+ protected:
+  // Takes the host, the event, the crew and the chosen choice.
+  void Bind(EventViewHost& host, d_Event& event);
+  d_Story& Story() const;
+  // The icon and title of the event along the top of the view.
+  void BuildHeader(GameObject& view);
+  void ShowHeader();
+  // The crew card places, in a row from x, y.
+  void BuildCrewCards(GameObject& parent, float x, float y);
+  // One card per free crew member in crew order (the rebel of a revolt left out), locked as
+  // asked, with the choice's stats beside it; the other places are hidden.
+  void ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2);
+  // The chosen sailor's card, or none when it is not shown.
+  Item_EventSailor* SelectedCard() const;
+};
+
+}  // namespace tidebook
