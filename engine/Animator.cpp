@@ -86,6 +86,12 @@ void Animator::Play(std::string_view state) {
   ApplyPose();
 }
 
+void Animator::Play(std::string_view state, float normalized_time) {
+  Enter(StateIndex(state));
+  state_time_ = normalized_time * states_[*current_].clip->Length();
+  ApplyPose();
+}
+
 const std::string& Animator::CurrentState() const {
   static const std::string none;
   return current_ ? states_[*current_].name : none;

@@ -38,6 +38,8 @@ class Animator : public Component {
 
   // Jumps to a state at its start, whatever the transitions say.
   void Play(std::string_view state);
+  // Jumps to a state at a point of its clip (0 its start, 1 its end).
+  void Play(std::string_view state, float normalized_time);
 
   bool HasState(std::string_view state) const;
   // Empty while the animator has no states.

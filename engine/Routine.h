@@ -26,6 +26,11 @@ class Routine {
     std::exception_ptr failure;
     bool started = false;
 
+    // A routine stopped while it waits on another takes that one with it.
+    ~promise_type() {
+      if (child) child.destroy();
+    }
+
     Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

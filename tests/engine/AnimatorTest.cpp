@@ -128,5 +128,19 @@ TEST(NameHash, IsStableAndTellsTheFigureTriggersApart) {
   EXPECT_EQ(NameHash::Of(""), static_cast<std::int32_t>(2166136261u));
 }
 
+TEST(AnimatorResume, PlaysAStateFromAPointOfItsClip) {
+  World world;
+  GameObject& figure = world.CreateObject("figure");
+  Animator& animator = figure.AddComponent<Animator>();
+  auto sway = std::make_shared<AnimationClip>("sway", false);
+  sway->AddTrack("", "rotation", {{0.0f, 0.0f}, {4.0f, 40.0f}});
+  animator.AddState("Sway", sway);
+  animator.Play("Sway", 0.5f);
+  EXPECT_FLOAT_EQ(animator.StateTime(), 2.0f);
+  EXPECT_FLOAT_EQ(figure.transform().rotation_degrees, 20.0f) << "the pose is applied at once";
+  world.Tick(1.0);
+  EXPECT_NEAR(figure.transform().rotation_degrees, 30.0f, 1e-3);
+}
+
 }  // namespace
 }  // namespace tidebook

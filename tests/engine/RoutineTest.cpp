@@ -28,6 +28,19 @@ Routine Nested(std::vector<int>& steps) {
   steps.push_back(200);
 }
 
+// Counts its own end, wherever the routine holding it stops.
+struct EndCounter {
+  int& ends;
+  ~EndCounter() { ++ends; }
+};
+
+Routine HoldsCounter(int& ends) {
+  EndCounter counter{ends};
+  co_await WaitSeconds{100.0};
+}
+
+Routine AwaitsHolder(int& ends) { co_await HoldsCounter(ends); }
+
 Routine WaitsSeconds(std::vector<int>& steps) {
   co_await WaitSeconds{0.05};
   steps.push_back(1);
@@ -96,6 +109,17 @@ TEST(Routine, StoppedRoutineNeverResumes) {
   recorder.StopRoutine(id);
   world.Tick(1.0 / 60);
   EXPECT_EQ(recorder.steps, (std::vector<int>{0}));
+}
+
+TEST(Routine, StoppingARoutineEndsTheOneItAwaits) {
+  World world;
+  auto& recorder = world.CreateObject("r").AddComponent<Recorder>();
+  int ends = 0;
+  const auto id = recorder.StartRoutine(AwaitsHolder(ends));
+  world.Tick(1.0 / 60);
+  EXPECT_EQ(ends, 0);
+  recorder.StopRoutine(id);
+  EXPECT_EQ(ends, 1);
 }
 
 }  // namespace

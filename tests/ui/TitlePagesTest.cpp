@@ -237,7 +237,7 @@ TEST_F(TitlePages, TheInGameSettingsPopupAlsoRefreshesThePageAfterALanguageChang
   Frames(10);
   Shot("popup_setting_en.png");
   EXPECT_EQ(game().Language(), eLanguage::English) << "setting the controls up changes nothing";
-  EXPECT_FALSE(popup->guide_button->gameObject().activeSelf()) << "no guide in the game yet";
+  EXPECT_TRUE(popup->guide_button->gameObject().activeSelf()) << "the game has its guide";
   popup->bgm_volume->SetValue(0.4f);
   EXPECT_FLOAT_EQ(game().BGM_Volume(), 0.4f);
   EXPECT_EQ(paper->refreshed, 0);

@@ -16,6 +16,8 @@
 #include "ui/pages/Paper_Sail.h"
 #include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
+#include "ui/pet/PetController.h"
+#include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Cargo.h"
 #include "ui/popups/Popup_ChangeName.h"
 #include "ui/popups/Popup_Clinic.h"
@@ -25,7 +27,12 @@
 #include "ui/popups/Popup_FinishDay.h"
 #include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_FreePort.h"
+#include "ui/popups/Popup_Gift.h"
+#include "ui/popups/Popup_Guide.h"
+#include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_Pet.h"
+#include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
@@ -34,6 +41,7 @@
 #include "ui/popups/Popup_Shipyard.h"
 #include "ui/popups/Popup_Tavern.h"
 #include "ui/popups/Popup_TavernCrew.h"
+#include "ui/popups/Popup_Tutorial.h"
 #include "ui/port/ShipFigure.h"
 
 namespace tidebook {
@@ -63,6 +71,20 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Sail, Paper_Sail::BuildView);
     Popup(eUI_Popup::Popup_ChangeName, Popup_ChangeName::BuildView);
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
+    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
+    Popup(eUI_Popup::Popup_Gift, Popup_Gift::BuildView);
+    Popup(eUI_Popup::Popup_Level, Popup_Level::BuildView);
+    Popup(eUI_Popup::Popup_Achievement, Popup_Achievement::BuildView);
+    Popup(eUI_Popup::Popup_Guide, Popup_Guide::BuildView);
+    Popup(eUI_Popup::Popup_Pet, Popup_Pet::BuildView);
+    Popup(eUI_Popup::Popup_PetEvent, Popup_PetEvent::BuildView);
+    Popup(eUI_Popup::Popup_Tutorial, Popup_Tutorial::BuildView);
+    for (const char* figure : PetController::kFigures) {
+      ViewRegistry::Instance().Register(std::string("Prefabs/UI/Pet/") + figure,
+                                        [name = std::string(figure)](GameObject& view) {
+                                          PetController::BuildFigure(view, name);
+                                        });
+    }
     Popup(eUI_Popup::Popup_Message, Popup_Message::BuildView);
     Popup(eUI_Popup::Popup_Setting, Popup_Setting::BuildView);
     Paper(eUI_Paper::Page_Port, Paper_Port::BuildView);
@@ -70,7 +92,6 @@ void InterfaceViews::RegisterAll() {
     Popup(eUI_Popup::Popup_TavernCrew, Popup_TavernCrew::BuildView);
     Popup(eUI_Popup::Popup_Clinic, Popup_Clinic::BuildView);
     Popup(eUI_Popup::Popup_ClinicPatient, Popup_ClinicPatient::BuildView);
-    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
     Popup(eUI_Popup::Popup_Shipyard, Popup_Shipyard::BuildView);
     Popup(eUI_Popup::Popup_ShipInfo, Popup_ShipInfo::BuildView);
     ShipFigure::RegisterAll();

@@ -11,6 +11,8 @@
 #include "ui/frame/InterfaceViews.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/RootUI.h"
+#include "ui/pet/PetScheduler.h"
+#include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Message.h"
 
 namespace tidebook {
@@ -23,8 +25,11 @@ void UIManager::Initialize_Ingame() {
   InGameManager::Hooks().hide_deck = [] {
     if (UIManager::ExistInstance()) UIManager::I()->Hide_Deck();
   };
+  Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
+  pet_scheduler = gameObject().GetComponent<PetScheduler>();
+  if (!pet_scheduler) pet_scheduler = &gameObject().AddComponent<PetScheduler>();
   LockOff();
 }
 
@@ -43,6 +48,7 @@ GameObject* UIManager::NewPaper(eUI_Paper paper) {
 
 Paper_Base* UIManager::Show_Paper(bool forward, eUI_Paper paper) {
   if (!HasBook() || IsTurning()) return nullptr;
+  if (pet_scheduler) pet_scheduler->Clear();
   LockOn();
   Popup_Base::AllClose();
   GameObject* view = NewPaper(paper);

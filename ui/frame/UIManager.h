@@ -16,6 +16,7 @@
 namespace tidebook {
 
 class Paper_Base;
+class PetScheduler;
 class RootUI;
 class d_Sailor;
 
@@ -29,6 +30,7 @@ class UIManager : public Singleton<UIManager> {
   Color color_Default = palette::Ink;
   Color color_Good = palette::Moss;
   RootUI* root_ui = nullptr;
+  PetScheduler* pet_scheduler = nullptr;
   CallbackList change_language_handler;
 
   // Builds the root view of the game scene and releases the input.
@@ -67,6 +69,8 @@ class UIManager : public Singleton<UIManager> {
   void LockOn();
   void LockOff();
   bool IsLocked() const;
+
+  PetScheduler* Pet() const { return pet_scheduler; }
 
   Color GetTextColor(bool enable) const { return enable ? color_Default : color_Warnning; }
   Color Warnning_Color() const { return color_Warnning; }

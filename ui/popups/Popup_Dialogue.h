@@ -22,7 +22,7 @@ class l_Dialogue;
 // the crew rules opens, stays a while and closes. It never joins the list of open popups.
 class Popup_Dialogue : public Popup_Base {
  public:
-  static constexpr float kWidth = 600.0f;
+  static constexpr float kWidth = 560.0f;
   static constexpr float kHeight = 150.0f;
   // Lays the bubble out under parent, its tails pointing at parent's origin.
   static Popup_Dialogue& Build(GameObject& parent);

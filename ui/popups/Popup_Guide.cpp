@@ -27,7 +27,7 @@ void Popup_Guide::BuildView(GameObject& view) {
   heading.shrink_to_fit = true;
   ViewBuilder::LidText(card, "Title", e_Language::Title_Guide, heading, 200, 44, kWidth - 400, 60);
   ViewBuilder::Rule(card, 64, 114, kInner);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
   close.onClick = [&popup] { popup.OnClose(); };
 
   GameObject& topics = ViewBuilder::Node(card, "Topics", 0, 0, kWidth, kHeight);
@@ -44,6 +44,7 @@ void Popup_Guide::BuildView(GameObject& view) {
   Button& back = ViewBuilder::LidButton(pages, "Back", e_Language::Back, Button::Look::Parchment, 64,
                                         kHeight - 44 - layout::TouchTarget, 320, "return-arrow");
   back.onClick = [&popup] { popup.OnClick_Back(); };
+  pages.SetActive(false);
 }
 
 void Popup_Guide::Initialize() {

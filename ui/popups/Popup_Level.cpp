@@ -85,7 +85,9 @@ void Popup_Level::BuildView(GameObject& view) {
   level.vertical_align = TextVerticalAlign::Middle;
   level.wrap = false;
   popup.text_pre_level = &ViewBuilder::Text(card, "PreLevel", "", level, 64, 520, 130, 90);
-  ViewBuilder::Icon(card, "Arrow", "plain-arrow", palette::Brass, 64 + 130, 530, 80);
+  Image& arrow = ViewBuilder::Icon(card, "Arrow", "plain-arrow", palette::Brass, 64 + 130 + 40, 565, 80);
+  arrow.gameObject().transform().pivot = {0.5f, 0.5f};
+  arrow.gameObject().transform().rotation_degrees = -90.0f;
   popup.text_next_level = &ViewBuilder::Text(card, "NextLevel", "", level, 64 + 210, 520, 130, 90);
 
   TextStyle list_title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);

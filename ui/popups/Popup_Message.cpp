@@ -4,6 +4,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
@@ -22,6 +23,7 @@ void Popup_Message::BuildView(GameObject& view) {
   popup.text_message = &ViewBuilder::Text(card, "Message", "", body, 64, 56, kWidth - 128, 240);
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 320) / 2, 340, 320);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_9");
 }
 
 void Popup_Message::Initialize(const std::string& message, std::function<void()> callback) {

@@ -7,8 +7,10 @@
 #include "engine/widgets/Slider.h"
 #include "frame/InGameManager.h"
 #include "ui/frame/Paper_Base.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Guide.h"
 
 namespace tidebook {
 
@@ -47,6 +49,7 @@ void Popup_Setting::BuildView(GameObject& view) {
   popup.guide_button = &ViewBuilder::LidButton(card, "Guide", e_Language::Btn_Guide, Button::Look::Parchment,
                                                kWidth - 72 - kButtonWidth, kBottomY, kButtonWidth, "open-book");
   popup.guide_button->onClick = [&popup] { popup.OnClick_Guide(); };
+  popup.guide_button->gameObject().AddComponent<TutorialTarget>("obj_tuto_8_3");
 }
 
 void Popup_Setting::Initialize() {
@@ -75,7 +78,9 @@ void Popup_Setting::OnClick_Title() {
 }
 
 void Popup_Setting::OnClick_Guide() {
-  if (!UIManager::I()->Show_Popup<Popup_Base>(eUI_Popup::Popup_Guide)) return;
+  auto* guide = UIManager::I()->Show_Popup<Popup_Guide>(eUI_Popup::Popup_Guide);
+  if (!guide) return;
+  guide->Initialize();
   InGameManager::I()->NextTutorial(eTutorial::Tuto8_3);
 }
 
