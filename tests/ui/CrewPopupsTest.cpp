@@ -221,6 +221,13 @@ TEST_F(CrewPopups, TheSheetOffersWhatTheModeAllows) {
     sheet.OnClose();
   }
   story().data_sail.is_sailing = false;
+  d_Sailor chosen = InGameManager::I()->CreateCaptain(l_Sailor::Rows().front());
+  Popup_SailorInfo& captain_choice = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
+  captain_choice.Initialize_Story(&chosen);
+  EXPECT_TRUE(captain_choice.obj_Ok_btn->activeSelf()) << "a captain being chosen";
+  EXPECT_FALSE(captain_choice.obj_fire_button->activeSelf());
+  EXPECT_EQ(captain_choice.captain_data, nullptr);
+  captain_choice.OnClose();
   Frames(1);
   Popup_SailorInfo& sheet = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
   sheet.Initialize(&story().list_crew[0]);
