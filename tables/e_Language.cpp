@@ -16,7 +16,7 @@ constexpr std::array kSingleTexts = std::to_array<SingleText>({
 #undef TIDEBOOK_LANGUAGE_ENTRY
 });
 
-// The single texts are numbered 1 … 160 in order, so a number finds its name by position.
+// The single texts are numbered 1 … 167 in order, so a number finds its name by position.
 constexpr bool SingleTextsAreNumberedInOrder() {
   for (std::size_t i = 0; i < kSingleTexts.size(); ++i) {
     if (kSingleTexts[i].number != static_cast<std::int32_t>(i + 1)) return false;

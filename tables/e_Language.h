@@ -170,7 +170,14 @@
   X(SailorDistribution, 157) \
   X(Attack, 158) \
   X(Deffence, 159) \
-  X(Skill, 160)
+  X(Skill, 160) \
+  X(Btn_DayEvent, 161) \
+  X(Btn_DayEnd, 162) \
+  X(Btn_DayResult, 163) \
+  X(Btn_TurnHome, 164) \
+  X(Sail_CargoValue, 165) \
+  X(Sail_GoldTotal, 166) \
+  X(Sail_GoldShared, 167)
 
 namespace tidebook {
 
@@ -213,6 +220,7 @@ class e_Language {
       Family{"SkillName", 40000, 60},
       Family{"Guide", 40100, 270},
       Family{"ETC", 41000, 30},
+      Family{"Port", 41100, 40},
   });
 
   constexpr e_Language() = default;

@@ -132,7 +132,7 @@ TEST_F(PetCompanion, APageTurnStopsTheScheduleAndTheNextAnchorStartsItAgain) {
   PetBridge& anchor = Anchor("Quay");
   Seconds(2.1);
   ASSERT_EQ(schedule().State(), ePetState::Show);
-  ASSERT_NE(ui().Show_Paper(true, eUI_Paper::Page_Whereabouts), nullptr);
+  ASSERT_NE(ui().Show_Paper(true, eUI_Paper::Page_Credits), nullptr);
   EXPECT_FALSE(schedule().IsRunning());
   EXPECT_EQ(schedule().pet_ctrl, nullptr);
   ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning(); }));

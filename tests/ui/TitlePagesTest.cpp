@@ -22,7 +22,7 @@
 #include "ui/pages/Paper_Main.h"
 #include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
-#include "ui/pages/Paper_Whereabouts.h"
+#include "ui/pages/Paper_Port.h"
 #include "ui/popups/Popup_ChangeName.h"
 #include "ui/popups/Popup_Message.h"
 #include "ui/popups/Popup_SelectStory.h"
@@ -181,7 +181,7 @@ TEST_F(TitlePages, ANewStoryIsNamedThroughTheImeWrittenIntoItsSlotAndSaved) {
   EXPECT_EQ(story->data_captain.Type(), chosen);
   EXPECT_TRUE(std::filesystem::exists(home_ / "Save/save_story0"));
   EXPECT_TRUE(std::filesystem::exists(home_ / "Save/save_game"));
-  ASSERT_NE(WaitForPaper<Paper_Whereabouts>(), nullptr);
+  ASSERT_NE(WaitForPaper<Paper_Port>(), nullptr);
 
   // What was saved is what a later start finds.
   game().Load();

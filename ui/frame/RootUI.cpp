@@ -8,6 +8,7 @@
 #include "engine/PageCurlView.h"
 #include "ui/book/AutoFlip.h"
 #include "ui/book/BookCover.h"
+#include "ui/deck/DeckUI.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/AdVideoOverlay.h"
 
@@ -31,6 +32,8 @@ void RootUI::BuildView(GameObject& view) {
                                        2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight);
   book.AddComponent<PageCurlView>();
   root.book_controller = &book.AddComponent<AutoFlip>();
+
+  root.deck_ui = &DeckUI::BuildView(Layer(view, "DeckUI"));
 
   GameObject& cover = Layer(view, "BookCover");
   root.book_cover = &BookCover::BuildView(cover);
@@ -61,6 +64,9 @@ void RootUI::Show_Forced_Paper(Paper_Base& paper) { book_controller->Forced_Pape
 Paper_Base* RootUI::Get_Current_Paper() const { return book_controller->Get_Current_Paper(); }
 
 GameObject& RootUI::Book() const { return book_controller->gameObject(); }
+
+void RootUI::Show_Deck(const std::vector<d_Sailor*>& list) { deck_ui->Show(list); }
+void RootUI::Hide_Deck() { deck_ui->Hide(); }
 
 void RootUI::LockOn() { obj_button_lock->SetActive(true); }
 void RootUI::LockOff() { obj_button_lock->SetActive(false); }

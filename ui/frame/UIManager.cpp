@@ -22,6 +22,9 @@ void UIManager::Initialize_Ingame() {
   InGameManager::Hooks().language_changed = [] {
     if (UIManager::ExistInstance()) UIManager::I()->ChangeLanguage();
   };
+  InGameManager::Hooks().hide_deck = [] {
+    if (UIManager::ExistInstance()) UIManager::I()->Hide_Deck();
+  };
   Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
@@ -71,11 +74,7 @@ Paper_Base* UIManager::Show_InGame() {
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return nullptr;
-  const eUI_Paper paper = story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port;
-  if (!ViewRegistry::Instance().Has("Prefabs/UI/Papers/" + PaperName(paper))) {
-    return Show_Paper(true, eUI_Paper::Page_Whereabouts);
-  }
-  return Show_Paper(true, paper);
+  return Show_Paper(true, story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port);
 }
 
 Paper_Base* UIManager::Get_Current_Paper() const { return HasBook() ? root_ui->Get_Current_Paper() : nullptr; }
@@ -90,6 +89,14 @@ GameObject& UIManager::PopupLayer(eUI_Popup name) const {
 void UIManager::Show_MessagePopup(const std::string& message, std::function<void()> callback) {
   if (!HasBook()) return;
   if (auto* popup = Show_Popup<Popup_Message>(eUI_Popup::Popup_Message)) popup->Initialize(message, std::move(callback));
+}
+
+void UIManager::Show_Deck(const std::vector<d_Sailor*>& list) {
+  if (HasBook()) root_ui->Show_Deck(list);
+}
+
+void UIManager::Hide_Deck() {
+  if (HasBook()) root_ui->Hide_Deck();
 }
 
 void UIManager::ChangeLanguage() { change_language_handler.Invoke(); }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/Color.h"
 #include "engine/Palette.h"
@@ -17,6 +18,7 @@ namespace tidebook {
 class Paper_Base;
 class PetScheduler;
 class RootUI;
+class d_Sailor;
 
 // What every page, popup and cell calls to turn to a page, open a popup, lock the input and
 // read the shared text colours. Survives scene changes; the book it drives is built again
@@ -58,6 +60,10 @@ class UIManager : public Singleton<UIManager> {
     return popup;
   }
   void Show_MessagePopup(const std::string& message, std::function<void()> callback = {});
+
+  // The crew figures on the sail page's deck.
+  void Show_Deck(const std::vector<d_Sailor*>& list);
+  void Hide_Deck();
 
   void ChangeLanguage();
   void LockOn();

@@ -20,7 +20,6 @@ enum class eUI_Paper {
   // The credits, reached from the title's settings page.
   Page_Credits = 10,
   // Where the player is, while the port and sail pages are not in the game yet.
-  Page_Whereabouts = 11,
 };
 
 inline std::string PaperName(eUI_Paper paper) {
@@ -36,7 +35,6 @@ inline std::string PaperName(eUI_Paper paper) {
     case eUI_Paper::Page_NextDay: return "Page_NextDay";
     case eUI_Paper::Page_Sail: return "Page_Sail";
     case eUI_Paper::Page_Credits: return "Page_Credits";
-    case eUI_Paper::Page_Whereabouts: return "Page_Whereabouts";
   }
   return "";
 }

@@ -13,7 +13,9 @@
 #include "tables/EnumNames.h"
 #include "tables/l_Enemy.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_SailorInfo.h"
 
 namespace tidebook {
 
@@ -42,28 +44,31 @@ bool HasCondition(const d_Sailor& sailor, e_BuffType type) {
 
 }  // namespace
 
-Item_Card& Item_Card::Build(GameObject& node) {
-  node.transform().size = {kWidth, kHeight};
+Item_Card& Item_Card::Build(GameObject& node, float height) {
+  const float k = height / kHeight;
+  const float width = kWidth * k;
+  node.transform().size = {width, height};
   Item_Card& card = node.AddComponent<Item_Card>();
-  card.image_background = &ViewBuilder::Node(node, "Background", 0, 0, kWidth, kHeight).AddComponent<Image>();
+  card.image_background = &ViewBuilder::Node(node, "Background", 0, 0, width, height).AddComponent<Image>();
   card.image_background->SetRaycastTarget(false);
-  GameObject& frame = ViewBuilder::Node(node, "Frame", 6, 6, kWidth - 12, kHeight - 12);
+  GameObject& frame = ViewBuilder::Node(node, "Frame", 6 * k, 6 * k, width - 12 * k, height - 12 * k);
   frame.AddComponent<Image>().color = palette::Parchment;
   frame.GetComponent<Image>()->SetRaycastTarget(false);
-  card.image_icon = &PlainImage(node, "Icon", 22, 26, kWidth - 44, kHeight - 64);
-  card.image_state = &PlainImage(node, "State", 44, 50, kWidth - 88, kWidth - 88);
-  card.image_morale = &PlainImage(node, "Morale", 10, 10, 44, 44);
-  card.image_level = &ViewBuilder::Node(node, "Level", 10, kHeight - 50, 60, 40).AddComponent<Image>();
+  card.image_icon = &PlainImage(node, "Icon", 22 * k, 26 * k, width - 44 * k, height - 64 * k);
+  card.image_state = &PlainImage(node, "State", 44 * k, 50 * k, width - 88 * k, width - 88 * k);
+  card.image_morale = &PlainImage(node, "Morale", 10 * k, 10 * k, 44 * k, 44 * k);
+  card.image_level = &ViewBuilder::Node(node, "Level", 10 * k, height - 50 * k, 60 * k, 40 * k).AddComponent<Image>();
   card.image_level->SetRaycastTarget(false);
   TextStyle level = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Center, palette::Parchment);
   level.vertical_align = TextVerticalAlign::Middle;
   level.wrap = false;
-  card.text_level = &ViewBuilder::Text(card.image_level->gameObject(), "Text", "", level, 0, 0, 60, 40);
+  card.text_level = &ViewBuilder::Text(card.image_level->gameObject(), "Text", "", level, 0, 0, 60 * k, 40 * k);
+  const float mark = kMarkSize * k;
   for (std::size_t i = 0; i < kMarkedConditions.size(); ++i) {
-    card.list_debuff.push_back(&PlainImage(node, "Mark" + std::to_string(i), kWidth - kMarkSize - 8,
-                                           10 + static_cast<float>(i) * (kMarkSize + 2), kMarkSize, kMarkSize));
+    card.list_debuff.push_back(&PlainImage(node, "Mark" + std::to_string(i), width - mark - 8 * k,
+                                           10 * k + static_cast<float>(i) * (mark + 2 * k), mark, mark));
   }
-  card.button = &ViewBuilder::Node(node, "Button", 0, 0, kWidth, kHeight).AddComponent<Button>(Button::Look::Bare);
+  card.button = &ViewBuilder::Node(node, "Button", 0, 0, width, height).AddComponent<Button>(Button::Look::Bare);
   card.button->onClick = [&card] { card.OnClick(); };
   return card;
 }
@@ -176,6 +181,14 @@ void Item_Card::OnClick() {
       InGameManager::I()->OnBoardSailor(data->uid);
     }
     sail_owner->CrewCard_Changed();
+    return;
+  }
+  if (click_handler) {
+    click_handler(*data);
+    return;
+  }
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo)) {
+    popup->Initialize_Card(data, this);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,10 +31,13 @@ class Item_Card : public Item_Base {
  public:
   static constexpr float kWidth = 168.0f;
   static constexpr float kHeight = 208.0f;
+  // The square a card stands in: its height, the card being narrower than tall.
+  static constexpr float kSize = kHeight;
   static constexpr const char* kCrewTab = "CrewTab";
   static constexpr const char* kSailPopup = "SailPopup";
-  // Lays the card out on node (kWidth × kHeight) and gives its component.
-  static Item_Card& Build(GameObject& node);
+  // Lays the card out on node, height tall (kWidth × kHeight at the natural size), and gives
+  // its component.
+  static Item_Card& Build(GameObject& node, float height = kHeight);
 
   Image* image_background = nullptr;
   Button* button = nullptr;
@@ -52,6 +56,8 @@ class Item_Card : public Item_Base {
   bool is_on_ship = false;
   d_Sailor* data = nullptr;
   CrewCardOwner* sail_owner = nullptr;
+  // What a press does outside the sailing popup; without one a button card opens the sheet.
+  std::function<void(d_Sailor&)> click_handler;
 
   void Initialize(bool _is_button, d_Sailor* sailor);
   // A card of the sailing popup: the ship's list (on_ship) or the waiting list.

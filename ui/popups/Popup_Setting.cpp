@@ -73,7 +73,9 @@ void Popup_Setting::OnLanguageChange() {
   if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
 }
 
-void Popup_Setting::OnClick_Title() { UIManager::I()->Show_Paper(false, eUI_Paper::Page_Main); }
+void Popup_Setting::OnClick_Title() {
+  if (UIManager::I()->Show_Paper(false, eUI_Paper::Page_Main)) UIManager::I()->Hide_Deck();
+}
 
 void Popup_Setting::OnClick_Guide() {
   auto* guide = UIManager::I()->Show_Popup<Popup_Guide>(eUI_Popup::Popup_Guide);

@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+#include "frame/InGameManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Sailor.h"
+#include "ui/deck/DeckUI.h"
+#include "ui/events/Event_NodeText.h"
+#include "ui/pages/Paper_NextDay.h"
+#include "ui/pages/Paper_Sail.h"
+#include "ui/popups/Popup_Dice.h"
+#include "ui/popups/Popup_Event.h"
+#include "ui/popups/Popup_FinishDay.h"
+#include "ui/popups/Popup_FinishSail.h"
+#include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_ResultDay.h"
+#include "BookFixture.h"
+
+namespace tidebook::testing {
+namespace {
+
+class VoyagePages : public BookFixture {
+ protected:
+  DataController& game() { return *GameManager::I()->DataController(); }
+  d_Story& story() { return *game().cur_story(); }
+
+  // A story past its tutorial, at sea on the first chapter's first day, on the sail page.
+  Paper_Sail& SailPage() {
+    OpenBook();
+    DataController& controller = game();
+    controller.CreateStory(0, controller.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
+    controller.FirstIntoStory();
+    controller.StartTutorial();
+    controller.SkipTutorial();
+    story().list_ship.front().Unlock();
+    controller.ReadyShip(0);
+    controller.StartSail(l_Chapter::Rows().front());
+    EXPECT_TRUE(story().Is_Sailing());
+    ui().Show_InGame();
+    EXPECT_TRUE(RunUntil([this] { return !ui().IsTurning() && dynamic_cast<Paper_Sail*>(ui().Get_Current_Paper()); }));
+    return *dynamic_cast<Paper_Sail*>(ui().Get_Current_Paper());
+  }
+
+  static bool Shown(const Button* button) { return button->gameObject().activeInHierarchy(); }
+
+  // Plays the open event to its end by its offered buttons: the first choice, the first sailor.
+  void PlayEvent(Popup_Event& popup) {
+    for (int step = 0; step < 60 && Popup_Base::ActivePopup<Popup_Event>(); ++step) {
+      Event_NodeText& view = *popup.event_log;
+      if (Shown(popup.btn_OK)) popup.OnClick_OK();
+      else if (Shown(popup.btn_Decision)) popup.OnClick_Decision();
+      else if (Shown(popup.btn_Right)) popup.OnClick_Right();
+      else if (Shown(view.sailor_buttons[0])) view.sailor_buttons[0]->Click();
+      else if (Shown(view.choice_buttons[0])) {
+        // An impossible first choice may leave a later one to take.
+        int pick = 0;
+        while (pick + 1 < Event_NodeText::kChoices && Shown(view.choice_buttons[pick + 1]) &&
+               Shown(popup.btn_Right_Dimmed)) {
+          ++pick;
+        }
+        view.choice_buttons[pick]->Click();
+      }
+      Frames(1);
+    }
+  }
+};
+
+TEST_F(VoyagePages, ADayIsPlayedFromTheEventToTheNextMorning) {
+  Paper_Sail& page = SailPage();
+  EXPECT_FALSE(page.lock_button);
+  EXPECT_EQ(root().deck_ui->list_model.size(), story().data_sail.list_sailor.size()) << "the crew stands on deck";
+  ASSERT_TRUE(page.obj_event_btn->activeSelf());
+  page.OnShow_Event();
+  auto* popup = Popup_Base::GetActivePopup<Popup_Event>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_NE(story().data_sail.cur_event.state, eEventState::None) << "opening the host starts the event";
+  PlayEvent(*popup);
+  ASSERT_FALSE(Popup_Base::ActivePopup<Popup_Event>());
+  if (story().data_sail.is_finish) return;
+  if (page.obj_result_btn->activeSelf()) {
+    page.OnShow_Result();
+    auto* results = Popup_Base::GetActivePopup<Popup_ResultDay>();
+    ASSERT_NE(results, nullptr);
+    results->OnClose();
+    EXPECT_TRUE(story().data_sail.list_daily_log.empty());
+  }
+  ASSERT_TRUE(page.obj_next_btn->activeSelf()) << "after the results the day can end";
+  page.OnShow_Next();
+  auto* day_end = Popup_Base::GetActivePopup<Popup_FinishDay>();
+  ASSERT_NE(day_end, nullptr);
+  EXPECT_TRUE(day_end->Is_Food_Viewer());
+  day_end->OnClick_Right();
+  EXPECT_FALSE(day_end->Is_Food_Viewer());
+  EXPECT_TRUE(day_end->obj_sailing_button->activeInHierarchy());
+  const int day = story().data_sail.sail_days;
+  day_end->OnClick_Go();
+  EXPECT_EQ(story().data_sail.sail_days, day + 1);
+  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning() && dynamic_cast<Paper_NextDay*>(ui().Get_Current_Paper()); }));
+  dynamic_cast<Paper_NextDay*>(ui().Get_Current_Paper())->OnNext();
+  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning() && dynamic_cast<Paper_Sail*>(ui().Get_Current_Paper()); }));
+  EXPECT_EQ(root().deck_ui->list_model.size(), story().data_sail.list_sailor.size()) << "the figures stay";
+}
+
+TEST_F(VoyagePages, TheDayButtonFollowsTheEventAndTheDaysLog) {
+  Paper_Sail& page = SailPage();
+  d_Sail& voyage = story().data_sail;
+  d_Event& event = voyage.cur_event;
+  struct Case {
+    eEventState state;
+    bool delayed;
+    int logs;
+    GameObject* expected;
+  };
+  for (const Case& c : {Case{eEventState::End, false, 2, page.obj_result_btn}, Case{eEventState::End, false, 0, page.obj_next_btn},
+                        Case{eEventState::Delay, true, 0, page.obj_next_btn},
+                        Case{eEventState::LogSecond, true, 2, page.obj_event_btn},
+                        Case{eEventState::LogSecond, false, 0, page.obj_event_btn},
+                        Case{eEventState::LogSecond, false, 1, page.obj_result_btn}}) {
+    voyage.next_event.reset();
+    event.state = c.state;
+    event.is_delay = c.delayed;
+    voyage.list_daily_log.assign(static_cast<std::size_t>(c.logs), d_Log::Create_Text(1));
+    page.RefreshPaper();
+    const int shown = page.obj_result_btn->activeSelf() + page.obj_next_btn->activeSelf() + page.obj_event_btn->activeSelf();
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(c.expected->activeSelf()) << "state " << static_cast<int>(c.state) << " delayed " << c.delayed
+                                          << " logs " << c.logs;
+  }
+}
+
+TEST_F(VoyagePages, GivingUpEndsTheVoyageAndOpensItsEndAsAFailure) {
+  Paper_Sail& page = SailPage();
+  page.OnShow_Next();
+  auto* day_end = Popup_Base::GetActivePopup<Popup_FinishDay>();
+  ASSERT_NE(day_end, nullptr);
+  day_end->OnClick_Right();
+  day_end->OnClick_GiveUp();
+  auto* message = Popup_Base::GetActivePopup<Popup_Message>();
+  ASSERT_NE(message, nullptr);
+  message->OnClick_Ok();
+  EXPECT_TRUE(story().data_sail.is_finish);
+  EXPECT_TRUE(story().data_sail.is_failure);
+  auto* finish = Popup_Base::GetActivePopup<Popup_FinishSail>();
+  ASSERT_NE(finish, nullptr) << "the sail page's end check opens the voyage's end";
+  EXPECT_TRUE(finish->obj_failure->activeSelf());
+  EXPECT_FALSE(finish->obj_success->activeSelf());
+  EXPECT_FALSE(finish->obj_ok_button->activeSelf());
+  finish->OnClick_Right();
+  EXPECT_TRUE(RunUntil([finish] { return finish->obj_ok_button->activeSelf(); }, 120)) << "OK once the shares are shown";
+}
+
+TEST_F(VoyagePages, TheDiceLocksTheInputAndARerollShowsOnlyItsRow) {
+  SailPage();
+  auto* dice = ui().Show_Popup<Popup_Dice>(eUI_Popup::Popup_Dice);
+  ASSERT_NE(dice, nullptr);
+  EXPECT_TRUE(ui().IsLocked());
+  dice->Play(4, true, 3, 2, 1, 1);
+  EXPECT_FALSE(dice->Is_Finish);
+  ASSERT_TRUE(RunUntil([dice] { return dice->Is_Finish; }, 180));
+  EXPECT_TRUE(dice->obj_reroll->activeSelf());
+  EXPECT_FALSE(dice->obj_morale->activeSelf());
+  EXPECT_FALSE(dice->obj_all_dice->activeSelf());
+  EXPECT_FALSE(dice->obj_passive->activeSelf());
+  dice->Play(5, false, 3, -2, 1, 0);
+  ASSERT_TRUE(RunUntil([dice] { return dice->Is_Finish; }, 180));
+  EXPECT_TRUE(dice->obj_morale->activeSelf());
+  EXPECT_EQ(dice->text_morale_value->text(), "-2");
+  EXPECT_EQ(dice->text_all_dice_value->text(), "+1");
+  EXPECT_FALSE(dice->obj_passive->activeSelf());
+  dice->OnClose();
+  Frames(1);
+  EXPECT_FALSE(ui().IsLocked());
+}
+
+}  // namespace
+}  // namespace tidebook::testing

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Picture.h"
+#include "tables/e_WeatherType.h"
+
+namespace tidebook {
+
+class GameObject;
+class Image;
+class d_Event;
+class d_Weather;
+
+// The sea and sky of a kind of weather, with the object of the coming event on the water.
+class WeatherController : public Component {
+ public:
+  // The clean view stands for clear and foggy days, the storm view for cloudy, rainy and
+  // stormy ones.
+  static void BuildView(GameObject& view, bool is_clean);
+
+  GameObject* tran_event = nullptr;
+  std::vector<e_WeatherType> weather_types;
+  Image* event_object = nullptr;
+  // How the object reads against a bright and a dark sea.
+  Color mat_clean = Color{0x2B, 0x21, 0x18, 255};
+  Color mat_storm = Color{0x1B, 0x22, 0x33, 255};
+  const d_Event* d_event = nullptr;
+  const d_Weather* d_weather = nullptr;
+
+  bool Is_ThisWeather(e_WeatherType type) const;
+  void Initialize(const d_Event& event_data, const d_Weather& weatherd_data);
+};
+
+}  // namespace tidebook

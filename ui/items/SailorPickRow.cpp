@@ -1,0 +1,47 @@
+#include "ui/items/SailorPickRow.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "records/d_Sailor.h"
+#include "tables/l_Class.h"
+#include "tables/l_Language.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Card.h"
+
+namespace tidebook {
+
+SailorPickRow SailorPickRow::Build(GameObject& row) {
+  row.transform().size = {kWidth, kHeight};
+  SailorPickRow parts;
+  parts.button = &row.AddComponent<Button>(Button::Look::Parchment);
+  GameObject& card = ViewBuilder::Node(row, "Card", 16, (kHeight - Item_Card::kSize) / 2, Item_Card::kSize, Item_Card::kSize);
+  parts.card = &Item_Card::Build(card);
+  parts.card->button->SetRaycastTarget(false);
+  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
+  name.wrap = false;
+  name.shrink_to_fit = true;
+  parts.text_name = &ViewBuilder::Text(row, "Name", "", name, 210, 30, 380, 44);
+  TextStyle kind = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
+  kind.wrap = false;
+  kind.shrink_to_fit = true;
+  parts.text_class = &ViewBuilder::Text(row, "Class", "", kind, 210, 82, 380, 36);
+  parts.obj_detail = &ViewBuilder::Node(row, "Detail", 600, 20, kWidth - 620, 100);
+  TextStyle time = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Right, palette::Sea);
+  time.wrap = false;
+  time.shrink_to_fit = true;
+  time.min_size = 18;
+  ViewBuilder::Icon(row, "Hourglass", "sands-of-time", palette::Sea, 600, 132, 40);
+  parts.text_time = &ViewBuilder::Text(row, "Time", "", time, 650, 134, kWidth - 670, 36);
+  return parts;
+}
+
+void SailorPickRow::ShowSailor(d_Sailor& sailor) const {
+  card->Initialize(false, &sailor);
+  text_name->SetText(sailor.name);
+  const l_Class* type = sailor.GetClassType();
+  text_class->SetText(type ? l_Language::GetLanguage(type->ClassNameLID()) : "");
+}
+
+}  // namespace tidebook

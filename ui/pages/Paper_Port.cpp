@@ -1,0 +1,143 @@
+#include "ui/pages/Paper_Port.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "services/AnalysisManager.h"
+#include "services/SoundManager.h"
+#include "services/utility/GameUtility.h"
+#include "tables/l_Language.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/port/PortLayout.h"
+#include "ui/port/PortLook.h"
+#include "ui/port/Port_Captain.h"
+#include "ui/port/Port_Crew.h"
+#include "ui/port/Port_Main.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kTabWidth = 256.0f;
+constexpr float kTabGap = 20.0f;
+}  // namespace
+
+void Paper_Port::BuildView(GameObject& view) {
+  Paper_Port& paper = view.AddComponent<Paper_Port>();
+  paper.BuildSpread();
+  GameObject& left = paper.LeftPage();
+  TextStyle sail = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
+  sail.wrap = false;
+  sail.shrink_to_fit = true;
+  ViewBuilder::Icon(left, "SailIcon", "sailboat", palette::Sea, layout::PageMargin, 44, 56);
+  paper.text_sail_count = &ViewBuilder::Text(left, "SailCount", "", sail, layout::PageMargin + 72, 44, 420, 60);
+  TextStyle gold = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
+  gold.wrap = false;
+  paper.text_gold = &ViewBuilder::Text(left, "Gold", "", gold, ViewBuilder::kPageWidth - layout::PageMargin - 300, 44, 300, 60);
+  ViewBuilder::Icon(left, "Coin", "two-coins", palette::Brass, ViewBuilder::kPageWidth - layout::PageMargin - 372, 46, 56);
+  ViewBuilder::Rule(left, layout::PageMargin, 112, ViewBuilder::kContentWidth);
+
+  GameObject& views = ViewBuilder::Node(view, "Views", 0, 0, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight);
+  paper.list_view[0] = &Port_Crew::Build(ViewBuilder::Node(views, "Port_Crew", 0, 0, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight));
+  paper.list_view[1] = &Port_Main::Build(ViewBuilder::Node(views, "Port_Main", 0, 0, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight));
+  paper.list_view[2] =
+      &Port_Captain::Build(ViewBuilder::Node(views, "Port_Captain", 0, 0, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight));
+
+  struct Tab {
+    const char* name;
+    e_Language lid;
+    const char* icon;
+    void (Paper_Port::*action)();
+  };
+  const Tab tabs[] = {{"Tab_Crew", e_Language::Crew, "person", &Paper_Port::OnClick_Crew},
+                      {"Tab_Port", PortLook::Text(PortText::PortTab), "anchor", &Paper_Port::OnClick_Port},
+                      {"Tab_Captain", e_Language::Captain, "captain-hat-profile", &Paper_Port::OnClick_Captain}};
+  for (int i = 0; i < 3; ++i) {
+    const float x = layout::PageMargin + i * (kTabWidth + kTabGap);
+    Button& button = ViewBuilder::LidButton(left, tabs[i].name, tabs[i].lid, Button::Look::Parchment, x, PortLayout::kTabY,
+                                            kTabWidth, tabs[i].icon);
+    button.onClick = [&paper, action = tabs[i].action] { (paper.*action)(); };
+    Image& on = ViewBuilder::Node(button.gameObject(), "On", 12, layout::TouchTarget - 10, kTabWidth - 24, 6).AddComponent<Image>();
+    on.color = palette::Brass;
+    on.SetRaycastTarget(false);
+    paper.obj_button_on[i] = &on.gameObject();
+  }
+  paper.cur_story = PortLook::Game().cur_story();
+  paper.SetupViews();
+  paper.RefreshWallet();
+}
+
+void Paper_Port::SetupViews() {
+  for (int i = 0; i < 3; ++i) {
+    list_view[i]->gameObject().SetActive(i == view_index);
+    obj_button_on[i]->SetActive(i == view_index);
+  }
+  list_view[view_index]->Initialize();
+}
+
+void Paper_Port::RefreshWallet() {
+  if (!cur_story) return;
+  text_sail_count->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
+                                              GameUtility::GetOrdinalNumber(cur_story->total_sail_count)));
+  text_gold->SetText(PortLook::Money(cur_story->data_wallet.gold));
+}
+
+void Paper_Port::OnEnable() {
+  if (!PortLook::HasStory() || wallet_listener_) return;
+  wallet_listener_ = PortLook::Game().on_update_wallet_handler.Add([this](const d_Wallet&) { RefreshWallet(); });
+}
+
+void Paper_Port::OnDisable() {
+  if (wallet_listener_ && PortLook::HasStory()) PortLook::Game().on_update_wallet_handler.Remove(wallet_listener_);
+  wallet_listener_ = 0;
+}
+
+void Paper_Port::StartPaper() {
+  button_lock = false;
+  if (SoundManager* sounds = SoundManager::I()) sounds->Play_Port_BGM();
+  if (!cur_story) return;
+  if (cur_story->is_first) {
+    InGameManager::I()->FirstIntoStory();
+    RefreshPaper();
+    return;
+  }
+  const d_Sail& sail = cur_story->data_sail;
+  if (sail.is_finish && sail.is_sailing) {
+    InGameManager::I()->AnchorShip();
+    RefreshPaper();
+  }
+}
+
+void Paper_Port::RefreshPaper() {
+  list_view[view_index]->Refresh();
+  RefreshWallet();
+}
+
+void Paper_Port::ShowView(int index) {
+  view_index = index;
+  SetupViews();
+}
+
+void Paper_Port::OnClick_Crew() {
+  if (button_lock || !cur_story || !cur_story->tutorial_finished || view_index == 0) return;
+  AnalysisManager::I()->SendEvent(eAnalysisCode::Crew_Click);
+  ShowView(0);
+}
+
+void Paper_Port::OnClick_Port() {
+  if (button_lock || view_index == 1) return;
+  AnalysisManager::I()->SendEvent(eAnalysisCode::Port_Click);
+  ShowView(1);
+}
+
+void Paper_Port::OnClick_Captain() {
+  if (button_lock || !cur_story || !cur_story->tutorial_finished || view_index == 2) return;
+  AnalysisManager::I()->SendEvent(eAnalysisCode::Captain_Click);
+  ShowView(2);
+}
+
+}  // namespace tidebook

@@ -1,0 +1,46 @@
+#include "ui/popups/PopupLayout.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollList.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kSide = 64.0f;
+constexpr float kButtonWidth = 360.0f;
+}  // namespace
+
+Label& PopupLayout::Heading(GameObject& card, e_Language lid, float card_width) {
+  TextStyle style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
+  style.wrap = false;
+  style.shrink_to_fit = true;
+  Label& heading = ViewBuilder::LidText(card, "Heading", lid, style, kSide, 36, card_width - 2 * kSide, 60);
+  ViewBuilder::Rule(card, kSide, 104, card_width - 2 * kSide);
+  return heading;
+}
+
+Label& PopupLayout::Subheading(GameObject& card, e_Language lid, float card_width) {
+  TextStyle style = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  style.shrink_to_fit = true;
+  return ViewBuilder::LidText(card, "Subheading", lid, style, kSide, 124, card_width - 2 * kSide, 56);
+}
+
+ScrollList& PopupLayout::List(GameObject& card, float card_width, float card_height, float cell_height) {
+  GameObject& frame = ViewBuilder::Node(card, "List", kSide, kListTop, card_width - 2 * kSide,
+                                        BottomButtonY(card_height) - kListTop - 32);
+  frame.AddComponent<Panel>(Panel::Look::Inset);
+  return frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, cell_height, 8);
+}
+
+float PopupLayout::BottomButtonY(float card_height) { return card_height - 48 - layout::TouchTarget; }
+
+Button& PopupLayout::BottomButton(GameObject& card, e_Language lid, float card_width, float card_height,
+                                  Button::Look look) {
+  return ViewBuilder::LidButton(card, "OK", lid, look, (card_width - kButtonWidth) / 2, BottomButtonY(card_height),
+                                kButtonWidth);
+}
+
+}  // namespace tidebook

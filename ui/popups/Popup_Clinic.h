@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/frame/Popup_Base.h"
+#include "ui/popups/SlotMarkers.h"
+
+namespace tidebook {
+
+class GameObject;
+class ScrollList;
+
+// The clinic: one row per slot, each curing one patient.
+class Popup_Clinic : public Popup_Base {
+ public:
+  static void BuildView(GameObject& view);
+
+  SlotMarkers markers;
+  ScrollList* scroll = nullptr;
+
+  void Initialize();
+  void Refresh();
+  void OnClick_Close();
+
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void ShowMarkers();
+  void ClearRegistrations();
+
+  bool cleared_ = false;
+};
+
+}  // namespace tidebook

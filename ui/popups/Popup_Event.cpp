@@ -1,0 +1,163 @@
+#include "ui/popups/Popup_Event.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "rules/EventCalculator.h"
+#include "tables/l_Event.h"
+#include "tables/l_Language.h"
+#include "ui/events/Event_NodeText.h"
+#include "ui/frame/Paper_Base.h"
+#include "ui/frame/UIManager.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr float kButtonY = Popup_Event::kHeight - 56 - layout::TouchTarget;
+constexpr float kSideWidth = 340.0f;
+constexpr float kMiddleWidth = 400.0f;
+constexpr float kMiddleX = (Popup_Event::kWidth - kMiddleWidth) / 2;
+constexpr float kRightX = Popup_Event::kWidth - 64 - kSideWidth;
+
+Button& Dimmed(Button& button) {
+  button.SetInteractable(false);
+  return button;
+}
+
+}  // namespace
+
+void Popup_Event::BuildView(GameObject& view) {
+  Popup_Event& popup = view.AddComponent<Popup_Event>();
+  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
+  heading.wrap = false;
+  heading.shrink_to_fit = true;
+  popup.text_title = &ViewBuilder::Text(card, "Title", "", heading, 64, 36, kWidth - 128, 60);
+  ViewBuilder::Rule(card, 64, 104, kWidth - 128);
+  popup.view_area = &ViewBuilder::Node(card, "Views", 64, 124, kWidth - 128, kButtonY - 140);
+  popup.event_log = &Event_NodeText::BuildView(*popup.view_area, kWidth - 128, kButtonY - 140);
+
+  popup.btn_Left = &ViewBuilder::LidButton(card, "Left", e_Language::Back, Button::Look::Parchment, 64, kButtonY,
+                                           kSideWidth, "return-arrow");
+  popup.btn_Left->onClick = [&popup] { popup.OnClick_Left(); };
+  popup.btn_Right = &ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kRightX, kButtonY,
+                                            kSideWidth, "fast-forward-button");
+  popup.btn_Right->onClick = [&popup] { popup.OnClick_Right(); };
+  popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
+                                                          kRightX, kButtonY, kSideWidth, "fast-forward-button"));
+  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kMiddleX,
+                                               kButtonY, kMiddleWidth, "check-mark");
+  popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };
+  popup.btn_Decision_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "DecisionDimmed", e_Language::Confirm,
+                                                             Button::Look::Brass, kMiddleX, kButtonY, kMiddleWidth,
+                                                             "check-mark"));
+  popup.btn_OK = &ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kMiddleX, kButtonY,
+                                         kMiddleWidth);
+  popup.btn_OK->onClick = [&popup] { popup.OnClick_OK(); };
+}
+
+void Popup_Event::Initialize() {
+  DataController* controller = GameManager::I()->DataController();
+  data_story = controller ? controller->cur_story() : nullptr;
+  if (!data_story) return;
+  data_sail = &data_story->data_sail;
+  data_event = &data_sail->cur_event;
+  if (data_event->state == eEventState::None) InGameManager::I()->StartEvent();
+  text_title->SetText(data_event->t_event ? l_Language::GetLanguage(data_event->t_event->EventTitleLID()) : "");
+  Refresh();
+}
+
+void Popup_Event::Refresh() {
+  if (!data_event) return;
+  SetupChoice();
+  SetupView();
+  SetupButtons();
+}
+
+void Popup_Event::SetupChoice() {
+  const EventCalculator::ChoiceCondition condition =
+      EventCalculator::Calc_ChoiceCondition(data_event->Cur_Choice(), *data_story);
+  choice_only_sailor = condition.is_only_sailor;
+  choice_possibility = condition.is_possibility;
+  choice_sailors = choice_possibility ? condition.sailors : std::vector<d_Sailor*>{};
+  const std::vector<d_Sailor*>& first = choice_possibility ? condition.sailors : condition.sub_sailors;
+  choice_sailor_index = first.empty() ? -1 : data_sail->Get_SailorIndex(first.front()->uid);
+}
+
+void Popup_Event::SetupView() {
+  on_click_left_handler = {};
+  on_click_right_handler = {};
+  on_click_decision_handler = {};
+  on_click_ok_handler = {};
+  event_log->Initialize(*this);
+}
+
+void Popup_Event::SetupButtons() {
+  const eEventState s = data_event->state;
+  const bool typed = data_event->Cur_ChoiceType() != e_ChoiceType::None;
+  const bool chosen = data_event->select_choice_index >= 0;
+  const bool c = choice_possibility;
+  const bool failed = data_sail->is_failure;
+  const bool log_second = s == eEventState::LogSecond;
+  const bool choosing_sailor = s == eEventState::ChoiceSailor;
+  const bool sailor_chosen = data_event->select_sailor_index >= 0;
+  btn_Left->gameObject().SetActive(choosing_sailor);
+  btn_Right->gameObject().SetActive((s == eEventState::LogReward && !failed) || s == eEventState::Result ||
+                                    (log_second && typed && c));
+  btn_Right_Dimmed->gameObject().SetActive(log_second && typed && !c);
+  btn_Decision->gameObject().SetActive((s == eEventState::LogReward && failed) ||
+                                       (log_second && chosen && !typed && c) ||
+                                       (log_second && data_event->list_choice.empty()) ||
+                                       (choosing_sailor && sailor_chosen));
+  btn_Decision_Dimmed->gameObject().SetActive((choosing_sailor && !sailor_chosen) ||
+                                              (log_second && chosen && !typed && !c));
+  btn_OK->gameObject().SetActive(s == eEventState::Delay || s == eEventState::End);
+}
+
+void Popup_Event::ReportTutorial() {
+  static constexpr eTutorial kSteps[] = {eTutorial::Tuto6_3, eTutorial::Tuto6_6, eTutorial::Tuto6_8,
+                                         eTutorial::Tuto6_9, eTutorial::Tuto6_10};
+  if (!data_story) return;
+  for (eTutorial step : kSteps) {
+    if (data_story->tutorial_state == step) {
+      InGameManager::I()->NextTutorial(step);
+      return;
+    }
+  }
+}
+
+void Popup_Event::OnClick_Left() {
+  if (on_click_left_handler) on_click_left_handler();
+  Refresh();
+}
+
+void Popup_Event::OnClick_Right() {
+  if (on_click_right_handler) on_click_right_handler();
+  Refresh();
+  ReportTutorial();
+}
+
+void Popup_Event::OnClick_Decision() {
+  if (on_click_decision_handler) on_click_decision_handler();
+  Refresh();
+  ReportTutorial();
+}
+
+void Popup_Event::OnClick_OK() {
+  if (on_click_ok_handler) on_click_ok_handler();
+  OnClose();
+  ReportTutorial();
+}
+
+void Popup_Event::OnClose() {
+  if (IsClosing()) return;
+  if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
+  Popup_Base::OnClose();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,206 @@
+#include "ui/popups/Popup_FinishDay.h"
+
+#include <cstdlib>
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "frame/ConstField.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "tables/l_Language.h"
+#include "tables/l_ShipType.h"
+#include "ui/frame/Paper_Base.h"
+#include "ui/frame/ResourceHelper.h"
+#include "ui/frame/UIManager.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr float kWidth = 1300.0f;
+constexpr float kHeight = 900.0f;
+constexpr float kShipSize = 300.0f;
+constexpr float kButtonWidth = 340.0f;
+
+TextStyle Body(TextAlign align = TextAlign::Left) {
+  TextStyle style = ViewBuilder::Style(type_size::Body, FontFace::Serif, align);
+  style.wrap = false;
+  style.shrink_to_fit = true;
+  return style;
+}
+
+TextStyle Number() {
+  TextStyle style = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
+  style.wrap = false;
+  return style;
+}
+
+}  // namespace
+
+void Popup_FinishDay::BuildView(GameObject& view) {
+  Popup_FinishDay& popup = view.AddComponent<Popup_FinishDay>();
+  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  const float button_y = PopupLayout::BottomButtonY(kHeight);
+
+  GameObject& food = ViewBuilder::Node(card, "Food", 0, 0, kWidth, kHeight);
+  PopupLayout::Heading(food, e_Language::Title_Food, kWidth);
+  PopupLayout::Subheading(food, e_Language::Msg_Food, kWidth);
+  ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, 420);
+  ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
+  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", Number(), kWidth - 64 - 300, 650, 300, 60);
+  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 360, 656, 48);
+  popup.obj_food = &food;
+
+  GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
+  PopupLayout::Heading(sailing, e_Language::Title_SailingStatus, kWidth);
+  popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipSize);
+  popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipSize);
+  popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
+  popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
+  TextStyle message = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
+  message.wrap = false;
+  message.shrink_to_fit = true;
+  popup.obj_go_message =
+      &ViewBuilder::LidText(sailing, "GoMessage", e_Language::SailingStatusMsg1, message, 64, 130, kWidth - 128, 56)
+           .gameObject();
+  popup.obj_return_message =
+      &ViewBuilder::LidText(sailing, "ReturnMessage", e_Language::SailingStatusMsg2, message, 64, 130, kWidth - 128, 56)
+           .gameObject();
+  const float column_x = 600;
+  const float column_w = kWidth - 64 - column_x;
+  popup.text_skill = &ViewBuilder::Text(sailing, "Skill", "", Body(), column_x, 240, column_w, 56);
+  popup.text_go_speed = &ViewBuilder::Text(sailing, "GoSpeed", "", Body(), column_x, 320, column_w, 56);
+  popup.text_return_speed = &ViewBuilder::Text(sailing, "ReturnSpeed", "", Body(), column_x, 320, column_w, 56);
+  ViewBuilder::LidText(sailing, "DistanceLabel", e_Language::SailingStatusDistance, Body(), column_x, 400, column_w,
+                       56);
+  popup.text_remain_dis = &ViewBuilder::Text(sailing, "Distance", "", Number(), column_x, 460, column_w, 60);
+  popup.obj_sailing = &sailing;
+
+  Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
+                                         kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "fast-forward-button");
+  right.onClick = [&popup] { popup.OnClick_Right(); };
+  popup.obj_food_button = &right.gameObject();
+  Button& give_up = ViewBuilder::LidButton(sailing, "GiveUp", e_Language::AbandonSail, Button::Look::Danger, 64, button_y,
+                                           kButtonWidth, "broken-bone");
+  give_up.onClick = [&popup] { popup.OnClick_GiveUp(); };
+  Button& turn = ViewBuilder::LidButton(sailing, "TurnHome", e_Language::Btn_TurnHome, Button::Look::Parchment,
+                                        (kWidth - kButtonWidth) / 2, button_y, kButtonWidth, "return-arrow");
+  turn.onClick = [&popup] { popup.OnClick_Return(); };
+  popup.obj_turn_home_button = &turn.gameObject();
+  Button& go = ViewBuilder::LidButton(card, "Go", e_Language::Set_Sail, Button::Look::Ink,
+                                      kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "sailboat");
+  go.onClick = [&popup] { popup.OnClick_Go(); };
+  popup.obj_sailing_button = &go.gameObject();
+  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kWidth - 64 - kButtonWidth,
+                                      button_y, kButtonWidth, "anchor");
+  ok.onClick = [&popup] { popup.OnClick_Go(); };
+  popup.obj_return_button = &ok.gameObject();
+}
+
+void Popup_FinishDay::Initialize() {
+  is_food_view = true;
+  DataController* controller = GameManager::I()->DataController();
+  d_Story* story = controller ? controller->cur_story() : nullptr;
+  if (!story) return;
+  sail_data = &story->data_sail;
+  ship_data = story->Cur_Ship();
+  wallet_data = &story->data_wallet;
+  Build();
+}
+
+void Popup_FinishDay::Build() {
+  if (!sail_data) return;
+  const bool returning = sail_data->is_returning;
+  obj_food->SetActive(is_food_view);
+  obj_food_button->SetActive(is_food_view);
+  obj_sailing->SetActive(!is_food_view);
+  obj_sailing_button->SetActive(!is_food_view && !returning);
+  obj_turn_home_button->SetActive(!is_food_view && !returning);
+  obj_return_button->SetActive(!is_food_view && returning);
+  if (is_food_view) BuildFoodView();
+  else BuildSailingView();
+}
+
+void Popup_FinishDay::BuildFoodView() {
+  const std::int32_t remain = wallet_data->food - sail_data->Get_TotalFoodConsumeCount();
+  text_remain_food->SetText(std::to_string(remain));
+  text_remain_food->SetColor(remain < 0 ? UIManager::I()->Warnning_Color() : UIManager::I()->Default_Color());
+}
+
+void Popup_FinishDay::BuildSailingView() {
+  const bool returning = sail_data->is_returning;
+  obj_go->SetActive(!returning);
+  obj_go_message->SetActive(!returning);
+  obj_return->SetActive(returning);
+  obj_return_message->SetActive(returning);
+  text_skill->SetText(l_Language::GetLanguage(e_Language::SailingStatusSkill) +
+                      std::to_string(sail_data->Get_SailorSumStat(e_EffectType::Sailing)));
+  const std::string speed = std::to_string(std::abs(ship_data ? ship_data->speed : 0)) + " " +
+                            l_Language::GetLanguage(e_Language::NMilePerDay);
+  text_go_speed->SetText(speed);
+  text_return_speed->SetText(speed);
+  text_go_speed->gameObject().SetActive(!returning);
+  text_return_speed->gameObject().SetActive(returning);
+  text_remain_dis->SetText(TextFormat::Format(ConstField::FORMAT_NMilE, sail_data->sail_distance));
+  PlaceShip(returning ? *tran_return_ship : *tran_go_ship);
+}
+
+void Popup_FinishDay::PlaceShip(GameObject& place) {
+  if (ship_picture_) {
+    ship_picture_->world().Destroy(*ship_picture_);
+    ship_picture_ = nullptr;
+  }
+  const auto& types = l_ShipType::Dic();
+  if (!ship_data || !types) return;
+  const auto row = types->find(ship_data->Type());
+  if (row == types->end()) return;
+  ship_picture_ = ResourceHelper::Load_ShipObejct(row->second.ShipAssetname(), &place);
+  if (!ship_picture_) return;
+  ViewBuilder::Fill(*ship_picture_, kShipSize, kShipSize);
+  // Homeward the ship faces the other way.
+  if (&place == tran_return_ship) {
+    ship_picture_->transform().pivot = {0.5f, 0.5f};
+    ship_picture_->transform().position = {kShipSize / 2, kShipSize / 2};
+    ship_picture_->transform().scale.x = -1.0f;
+  }
+}
+
+void Popup_FinishDay::OnClick_Right() {
+  is_food_view = false;
+  Build();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_5);
+}
+
+void Popup_FinishDay::SailOn() {
+  InGameManager::I()->NextSailDay();
+  UIManager::I()->Show_Paper(true, eUI_Paper::Page_NextDay);
+  OnClose();
+}
+
+void Popup_FinishDay::OnClick_Go() { SailOn(); }
+
+void Popup_FinishDay::OnClick_Return() {
+  UIManager::I()->Show_MessagePopup(l_Language::GetLanguage(e_Language::SailReturnMsg), [this] {
+    InGameManager::I()->ReturnShip();
+    SailOn();
+  });
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_8);
+}
+
+void Popup_FinishDay::OnClick_GiveUp() {
+  UIManager::I()->Show_MessagePopup(l_Language::GetLanguage(e_Language::SailGIvingupMsg), [this] {
+    InGameManager::I()->GiveUpSail();
+    InGameManager::I()->EndSail();
+    if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
+    OnClose();
+  });
+}
+
+}  // namespace tidebook

@@ -1,0 +1,164 @@
+#include "ui/popups/Popup_FinishSail.h"
+
+#include "engine/GameObject.h"
+#include "engine/RoutineWaits.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollList.h"
+#include "frame/ConstField.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "services/utility/GameUtility.h"
+#include "ui/frame/CountingLabel.h"
+#include "ui/frame/UIManager.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr float kWidth = 1300.0f;
+constexpr float kHeight = 900.0f;
+
+CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
+  TextStyle label = ViewBuilder::Style(type_size::Body);
+  label.wrap = false;
+  label.shrink_to_fit = true;
+  ViewBuilder::LidText(parent, std::string(name) + "Label", lid, label, 64, y, 700, 60);
+  ViewBuilder::Icon(parent, std::string(name) + "Icon", "coins", palette::Brass, kWidth - 64 - 380, y + 4, 48);
+  TextStyle number = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
+  number.wrap = false;
+  Label& value = ViewBuilder::Text(parent, name, "", number, kWidth - 64 - 320, y - 4, 320, 60);
+  return value.gameObject().AddComponent<CountingLabel>();
+}
+
+// Numbers shown on opening count up from nothing.
+void CountUp(CountingLabel& label, std::int32_t value) {
+  label.SetValue(0);
+  label.SetValue(value);
+}
+
+}  // namespace
+
+void Popup_FinishSail::BuildView(GameObject& view) {
+  Popup_FinishSail& popup = view.AddComponent<Popup_FinishSail>();
+  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  popup.obj_success = &PopupLayout::Heading(card, e_Language::Title_SailingSuccess, kWidth).gameObject();
+  TextStyle failure = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::SignalRed);
+  failure.wrap = false;
+  popup.obj_failure =
+      &ViewBuilder::LidText(card, "Failure", e_Language::Title_SailingFailure, failure, 64, 36, kWidth - 128, 60)
+           .gameObject();
+  TextStyle info = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
+  info.wrap = false;
+  popup.text_sail_info = &ViewBuilder::Text(card, "SailInfo", "", info, 64, 124, 560, 48);
+  info.align = TextAlign::Right;
+  popup.text_sail_distance = &ViewBuilder::Text(card, "SailDistance", "", info, kWidth - 64 - 560, 124, 560, 48);
+
+  GameObject& cargo = ViewBuilder::Node(card, "CargoView", 0, 0, kWidth, kHeight);
+  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, 150);
+  icons.AddComponent<Panel>(Panel::Look::Inset);
+  popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, 130, 12);
+  popup.text_cargo_gold = &GoldRow(cargo, "CargoGold", e_Language::Sail_CargoValue, 400);
+  popup.text_gold_total = &GoldRow(cargo, "GoldTotal", e_Language::Sail_GoldTotal, 490);
+  popup.text_gold_dist = &GoldRow(cargo, "GoldShared", e_Language::Sail_GoldShared, 580);
+  popup.obj_cargo = &cargo;
+
+  GameObject& distribution = ViewBuilder::Node(card, "DistributionView", 0, 0, kWidth, kHeight);
+  TextStyle heading = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
+  heading.wrap = false;
+  ViewBuilder::LidText(distribution, "Heading", e_Language::SailorDistribution, heading, 64, 196, kWidth - 128, 48);
+  ViewBuilder::Node(distribution, "Cards", 64, 260, kWidth - 128, 420);
+  popup.obj_distribution = &distribution;
+
+  const float button_y = PopupLayout::BottomButtonY(kHeight);
+  Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - 64 - 340,
+                                         button_y, 340, "fast-forward-button");
+  right.onClick = [&popup] { popup.OnClick_Right(); };
+  popup.obj_right_button = &right.gameObject();
+  Button& ok = PopupLayout::BottomButton(card, e_Language::OK, kWidth, kHeight);
+  ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  popup.obj_ok_button = &ok.gameObject();
+}
+
+void Popup_FinishSail::Initialize() {
+  is_cargo_view = true;
+  DataController* controller = GameManager::I()->DataController();
+  d_Story* story = controller ? controller->cur_story() : nullptr;
+  if (!story) return;
+  data_sail = &story->data_sail;
+  data_ship = story->Cur_Ship();
+  data_wallet = &story->data_wallet;
+  Build();
+  SetupHeader();
+}
+
+void Popup_FinishSail::SetupHeader() {
+  obj_success->SetActive(!data_sail->is_failure);
+  obj_failure->SetActive(data_sail->is_failure);
+  text_sail_info->SetText(TextFormat::Format(ConstField::FORMAT_SAIL_DAY,
+                                             GameUtility::GetOrdinalNumber(data_sail->sail_count),
+                                             data_sail->sail_days));
+  text_sail_distance->SetText(TextFormat::Format(ConstField::FORMAT_NMilE, data_sail->sail_total_distance));
+}
+
+void Popup_FinishSail::Build() {
+  obj_cargo->SetActive(is_cargo_view);
+  obj_right_button->SetActive(is_cargo_view);
+  obj_distribution->SetActive(!is_cargo_view);
+  obj_ok_button->SetActive(false);
+  if (is_cargo_view) BuildCargoView();
+  else BuildDistributionView();
+}
+
+void Popup_FinishSail::BuildCargoView() {
+  const std::int32_t cargo = data_ship ? data_ship->GetTotalCargoPrice() : 0;
+  scroll->SetTotalCount(data_ship ? static_cast<int>(data_ship->list_cargo.size()) : 0);
+  scroll->RefillFromStart();
+  // The pay-out has already sold the cargo into the voyage gold and turned the crew's share of
+  // it into experience; what is left is the captain's, paid out in port.
+  CountUp(*text_cargo_gold, cargo);
+  CountUp(*text_gold_total, data_wallet->gold_sail);
+  CountUp(*text_gold_dist, data_wallet->gold_sail - data_wallet->gold_remain);
+}
+
+void Popup_FinishSail::BuildDistributionView() {
+  bool changed = false;
+  for (const d_Sailor* sailor : data_sail->list_sailor) {
+    if (sailor->Is_Freedom() && (sailor->earn_lv != 0 || sailor->GetExpProgress() != sailor->pre_progress)) {
+      changed = true;
+    }
+  }
+  if (changed) StartRoutine(loop_level_up());
+  else ShowOk();
+}
+
+Routine Popup_FinishSail::loop_level_up() {
+  co_await WaitSeconds{level_up_time};
+  ShowOk();
+}
+
+void Popup_FinishSail::ShowOk() {
+  obj_ok_button->SetActive(true);
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_12);
+}
+
+void Popup_FinishSail::OnClick_Right() {
+  is_cargo_view = false;
+  Build();
+  SetupHeader();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
+}
+
+void Popup_FinishSail::OnClick_Ok() {
+  // The voyage has ended, so the story's place is the port: a forward turn to the port page.
+  UIManager::I()->Show_InGame();
+  OnClose();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_13);
+}
+
+}  // namespace tidebook

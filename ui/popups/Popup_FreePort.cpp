@@ -1,0 +1,52 @@
+#include "ui/popups/Popup_FreePort.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollList.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "services/utility/GameUtility.h"
+#include "tables/l_Language.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace tidebook {
+
+void Popup_FreePort::BuildView(GameObject& view) {
+  Popup_FreePort& popup = view.AddComponent<Popup_FreePort>();
+  GameObject& card = popup.BuildCard(PopupLayout::kListWidth, PopupLayout::kListHeight);
+  PopupLayout::Heading(card, e_Language::Title_FreePort, PopupLayout::kListWidth);
+  TextStyle count = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  count.wrap = false;
+  popup.text_sail_count = &ViewBuilder::Text(card, "SailCount", "", count, 64, 124, PopupLayout::kListWidth - 128, 56);
+  popup.scroll = &PopupLayout::List(card, PopupLayout::kListWidth, PopupLayout::kListHeight, PopupLayout::kLogCellHeight);
+  Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
+  ok.onClick = [&popup] { popup.OnClick_Ok(); };
+}
+
+void Popup_FreePort::setup_base() {
+  DataController* controller = GameManager::I()->DataController();
+  data_story = controller ? controller->cur_story() : nullptr;
+  if (!data_story) return;
+  text_sail_count->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
+                                              GameUtility::GetOrdinalNumber(data_story->total_sail_count)));
+  list_log = data_story->list_log;
+  scroll->SetTotalCount(static_cast<int>(list_log.size()));
+  scroll->RefillFromStart();
+}
+
+void Popup_FreePort::OnClick_Ok() {
+  OnClose();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_14);
+}
+
+void Popup_FreePort::OnClose() {
+  if (IsClosing()) return;
+  InGameManager::I()->OpenAchievement(true);
+  Popup_Base::OnClose();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <vector>
+
+#include "records/d_Log.h"
+#include "ui/frame/Popup_Base.h"
+
+namespace tidebook {
+
+class GameObject;
+class Label;
+class ScrollList;
+class d_Story;
+
+// Home in port: what happened to the crew when the ship anchored.
+class Popup_FreePort : public Popup_Base {
+ public:
+  static void BuildView(GameObject& view);
+
+  Label* text_sail_count = nullptr;
+  ScrollList* scroll = nullptr;
+  d_Story* data_story = nullptr;
+  std::vector<d_Log> list_log;
+
+  void setup_base();
+  void Initialize() { setup_base(); }
+  void OnClick_Ok();
+  void OnClose() override;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,42 @@
+#include "ui/popups/Popup_ResultDay.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Panel.h"
+#include "engine/widgets/ScrollList.h"
+#include "frame/GameManager.h"
+#include "frame/InGameManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "ui/frame/Paper_Base.h"
+#include "ui/frame/UIManager.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/popups/PopupLayout.h"
+
+namespace tidebook {
+
+void Popup_ResultDay::BuildView(GameObject& view) {
+  Popup_ResultDay& popup = view.AddComponent<Popup_ResultDay>();
+  GameObject& card = popup.BuildCard(PopupLayout::kListWidth, PopupLayout::kListHeight);
+  PopupLayout::Heading(card, e_Language::Title_ResultDay, PopupLayout::kListWidth);
+  PopupLayout::Subheading(card, e_Language::Dsec_ResultDay, PopupLayout::kListWidth);
+  popup.scroll = &PopupLayout::List(card, PopupLayout::kListWidth, PopupLayout::kListHeight, PopupLayout::kLogCellHeight);
+  Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
+  ok.onClick = [&popup] { popup.OnClose(); };
+}
+
+void Popup_ResultDay::setup_base() {
+  DataController* controller = GameManager::I()->DataController();
+  d_Story* story = controller ? controller->cur_story() : nullptr;
+  list_log = story ? story->data_sail.list_daily_log : std::vector<d_Log>{};
+  scroll->SetTotalCount(static_cast<int>(list_log.size()));
+  scroll->RefillFromStart();
+}
+
+void Popup_ResultDay::OnClose() {
+  if (IsClosing()) return;
+  InGameManager::I()->ClearDailyLog();
+  if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
+  Popup_Base::OnClose();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tidebook {
+
+// One of the port page's three views.
+class Port_Base : public Component {
+ public:
+  virtual void Initialize() = 0;
+  virtual void Refresh() = 0;
+};
+
+}  // namespace tidebook

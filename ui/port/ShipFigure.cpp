@@ -1,0 +1,33 @@
+#include "ui/port/ShipFigure.h"
+
+#include "engine/GameObject.h"
+#include "engine/ViewRegistry.h"
+#include "engine/widgets/Image.h"
+#include "tables/EnumNames.h"
+#include "tables/e_ShipType.h"
+#include "ui/frame/ResourceHelper.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kSize = 520.0f;
+}  // namespace
+
+void ShipFigure::RegisterAll() {
+  for (const auto& entry : EnumNames<e_ShipType>::entries) {
+    const std::string name(entry.name);
+    ViewRegistry::Instance().Register("Prefabs/UI/Ship/" + name, [name](GameObject& view) { Build(view, name); });
+  }
+}
+
+void ShipFigure::Build(GameObject& view, const std::string& ship_name) {
+  ViewBuilder::Fill(view, kSize, kSize);
+  ViewBuilder::Icon(view, "Water", "big-wave", palette::Sea, 0, kSize * 0.62f, kSize).color.a = 110;
+  Image& ship = ViewBuilder::Node(view, "Figure", kSize * 0.1f, 0, kSize * 0.8f, kSize * 0.8f).AddComponent<Image>();
+  ship.SetPicture(ResourceHelper::Load_ShipIconTexture(ship_name, false));
+  ship.preserve_aspect = true;
+  ship.SetRaycastTarget(false);
+}
+
+}  // namespace tidebook

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace tidebook {
+
+class GameObject;
+
+// The figure of a ship lying at the quay, one view template per ship type under
+// "Prefabs/UI/Ship/": the type's ship picture over the water.
+class ShipFigure {
+ public:
+  static void RegisterAll();
+  static void Build(GameObject& view, const std::string& ship_name);
+};
+
+}  // namespace tidebook
