@@ -18,10 +18,14 @@
 #include "tables/l_SystemVariable.h"
 #include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Dialogue.h"
+#include "ui/popups/Popup_Gift.h"
 #include "ui/popups/Popup_Guide.h"
 #include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_Message.h"
+#include "ui/popups/Popup_Pet.h"
+#include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_SailorInfo.h"
+#include "ui/popups/Popup_Tutorial.h"
 #include "VoyageFixture.h"
 
 namespace tidebook::testing {
@@ -217,6 +221,13 @@ TEST_F(CrewPopups, TheSheetOffersWhatTheModeAllows) {
     sheet.OnClose();
   }
   story().data_sail.is_sailing = false;
+  d_Sailor chosen = InGameManager::I()->CreateCaptain(l_Sailor::Rows().front());
+  Popup_SailorInfo& captain_choice = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
+  captain_choice.Initialize_Story(&chosen);
+  EXPECT_TRUE(captain_choice.obj_Ok_btn->activeSelf()) << "a captain being chosen";
+  EXPECT_FALSE(captain_choice.obj_fire_button->activeSelf());
+  EXPECT_EQ(captain_choice.captain_data, nullptr);
+  captain_choice.OnClose();
   Frames(1);
   Popup_SailorInfo& sheet = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
   sheet.Initialize(&story().list_crew[0]);
@@ -226,6 +237,30 @@ TEST_F(CrewPopups, TheSheetOffersWhatTheModeAllows) {
   EXPECT_FALSE(sheet.obj_general->activeSelf());
   EXPECT_TRUE(sheet.obj_item_on_btn->activeSelf());
   EXPECT_FALSE(sheet.obj_general_on_btn->activeSelf());
+}
+
+TEST_F(CrewPopups, AGiftGoesFromTheCaptainAndTheSheetShowsItAtOnce) {
+  PreparePort();
+  InGameManager::I()->StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+  const l_ItemBuff* item = l_ItemBuff::First([](const l_ItemBuff& row) { return row.BuffType() == e_BuffType::Item; });
+  ASSERT_NE(item, nullptr);
+  story().data_captain.AddItem(DataController::CreateItem(*item));
+  d_Sailor& sailor = story().list_crew[0];
+  Popup_SailorInfo& sheet = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
+  sheet.Initialize(&sailor);
+  ASSERT_TRUE(sheet.obj_Gift_btn->activeSelf());
+  sheet.OnClick_Gift();
+  Popup_Gift* gift = Popup_Base::GetActivePopup<Popup_Gift>();
+  ASSERT_NE(gift, nullptr);
+  EXPECT_EQ(gift->sailor, &sailor);
+  EXPECT_EQ(gift->scroll->totalCount(), 1);
+  const std::size_t items = sailor.list_item.size();
+  InGameManager::I()->GiftItem(item->Id(), sailor.uid);
+  gift->Refresh_Gift(item->Id());
+  EXPECT_EQ(sheet.scroll_item->totalCount(), static_cast<int>(items + 1)) << "the sheet was rebuilt";
+  EXPECT_FALSE(sheet.obj_Gift_btn->activeSelf()) << "the captain has nothing left to give";
+  Frames(1);
+  EXPECT_FALSE(Popup_Base::ActivePopup<Popup_Gift>());
 }
 
 TEST_F(CrewPopups, ABonusIsPaidOnlyWithEnoughGoldAndLevelsShowTheirPopup) {
@@ -277,6 +312,46 @@ TEST_F(CrewPopups, ARecruitIntoAFullCrewOnlyExplainsWhy) {
   EXPECT_NE(message->text_message->text().find(std::to_string(crew)), std::string::npos);
   message->OnClick_Ok();
   EXPECT_FALSE(Popup_Base::ActivePopup<Popup_SailorInfo>()) << "its OK closes the sheet";
+}
+
+// Every crew screen once in each language, for looking at them (TIDEBOOK_SHOT_DIR).
+TEST_F(CrewPopups, EveryScreenReadsInBothLanguages) {
+  PreparePort();
+  d_Sailor& sailor = story().list_crew[0];
+  InGameManager::I()->AddExpSailor(sailor.GetNeedExp(), sailor.uid);
+  for (eLanguage language : {eLanguage::English, eLanguage::Korean}) {
+    InGameManager::I()->ChangeLanguage(language);
+    const std::string suffix = language == eLanguage::Korean ? "_ko" : "_en";
+    auto look = [&](const std::string& name, Popup_Base& popup) {
+      Look(name + suffix);
+      popup.OnClose();
+      Frames(1);
+    };
+    Popup_SailorInfo& sheet = Open<Popup_SailorInfo>(ui(), eUI_Popup::Popup_SailorInfo);
+    sheet.Initialize_Card(&sailor, nullptr);
+    EXPECT_TRUE(sheet.obj_Sailor_bonus->activeSelf());
+    look("sheet_bonus", sheet);
+    Popup_Level& level = Open<Popup_Level>(ui(), eUI_Popup::Popup_Level);
+    level.Initialize_Sailor(sailor);
+    look("level", level);
+    Popup_Achievement& achievements = Open<Popup_Achievement>(ui(), eUI_Popup::Popup_Achievement);
+    achievements.Initialize({});
+    look("achievements", achievements);
+    Popup_Guide& guide = Open<Popup_Guide>(ui(), eUI_Popup::Popup_Guide);
+    guide.Initialize_Goto(e_GuideCategory::CombatSkill, 0);
+    look("guide_pages", guide);
+    Popup_PetEvent& pet_gift = Open<Popup_PetEvent>(ui(), eUI_Popup::Popup_PetEvent);
+    pet_gift.setup_base();
+    pet_gift.setup_ui();
+    look("pet_gift", pet_gift);
+    Popup_Pet& pets = Open<Popup_Pet>(ui(), eUI_Popup::Popup_Pet);
+    pets.Initialize({});
+    look("pet_list", pets);
+    story().tutorial_state = eTutorial::Tuto2_1;
+    Popup_Tutorial& tutorial = Open<Popup_Tutorial>(ui(), eUI_Popup::Popup_Tutorial);
+    tutorial.Initialize();
+    look("tutorial_choice", tutorial);
+  }
 }
 
 TEST(DialogueTail, PointsAtTheSpeakerFromEitherSide) {

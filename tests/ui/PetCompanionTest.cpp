@@ -143,6 +143,16 @@ TEST_F(PetCompanion, APageTurnStopsTheScheduleAndTheNextAnchorStartsItAgain) {
   EXPECT_FALSE(Shown(next));
 }
 
+TEST_F(PetCompanion, AnAnchorGoingAwayTakesItsFigureOffTheSchedule) {
+  PetBridge& anchor = Anchor("Quay");
+  ASSERT_TRUE(schedule().IsRunning());
+  world().Destroy(anchor.gameObject());
+  Frames(1);
+  EXPECT_EQ(schedule().pet_ctrl, nullptr);
+  EXPECT_FALSE(schedule().IsRunning());
+  Seconds(3);
+}
+
 TEST_F(PetCompanion, ATapInPortOffersGoldPaidIntoThePortPurseAfterTheAdvert) {
   PetBridge& anchor = Anchor("Quay");
   Seconds(2.1);

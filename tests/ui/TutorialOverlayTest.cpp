@@ -193,5 +193,27 @@ TEST_F(TutorialOverlay, ThePointerFollowsThePopupsTheRecruitOpens) {
   EXPECT_EQ(story().tutorial_state, eTutorial::Tuto4_7);
 }
 
+TEST_F(TutorialOverlay, TheReturnMessageTakesThePointerAndItsOkMovesOn) {
+  PutPage(eUI_Paper::Page_Sail);
+  story().tutorial_state = eTutorial::Tuto7_9;
+  Popup_Tutorial* tutorial = Popup_Tutorial::OpenIfRunning();
+  ASSERT_NE(tutorial, nullptr);
+  FakePopup(eUI_Popup::Popup_FinishDay);
+  Frames(1);
+  EXPECT_EQ(tutorial->ShownPointer(), tutorial->obj_pointers.at("obj_tuto_7_5"));
+  ui().Show_MessagePopup("Turn for home?", {});
+  Frames(12);
+  ASSERT_EQ(tutorial->ShownPointer(), tutorial->obj_pointers.at("obj_tuto_7_9"));
+  auto* message = Popup_Base::GetActivePopup<Popup_Message>();
+  const RectF ok = ObjectSpace::CanvasBounds(*message->gameObject().FindChild("Card/OK"));
+  const RectF frame = ObjectSpace::CanvasBounds(*tutorial->ShownPointer()->FindChild("Frame"));
+  EXPECT_NEAR(frame.x + frame.w / 2, ok.x + ok.w / 2, 1.0f);
+  EXPECT_NEAR(frame.y + frame.h / 2, ok.y + ok.h / 2, 1.0f);
+  Look("tutorial_message_pointer_en");
+  message->OnClick_Ok();
+  EXPECT_EQ(story().tutorial_state, eTutorial::Tuto7_10);
+  EXPECT_EQ(tutorial->ShownPointer(), nullptr) << "the day-start page is not the sail page";
+}
+
 }  // namespace
 }  // namespace tidebook::testing

@@ -49,6 +49,12 @@ void PetBridge::OnDisable() {
   hide_subscription_ = show_subscription_ = 0;
 }
 
+void PetBridge::OnDestroy() {
+  // The schedule must not keep a figure that is going away with its view.
+  PetScheduler* scheduler = Scheduler();
+  if (scheduler && pet_ctrl && scheduler->pet_ctrl == pet_ctrl) scheduler->Resister(nullptr);
+}
+
 void PetBridge::initialize() {
   setup_base();
   setup_anim();

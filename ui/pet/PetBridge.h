@@ -24,6 +24,7 @@ class PetBridge : public Component {
 
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void setup_base();

@@ -211,34 +211,33 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   list_view("ItemView", popup.obj_item, popup.scroll_item);
 
   // Bottom row: what may be done with this sailor here.
-  GameObject& bottom = ViewBuilder::Node(card, "Actions", 0, 0, kWidth, kHeight);
-  Button& fire = ViewBuilder::LidButton(bottom, "Fire", Popup_SailorInfo::kLetGo, Button::Look::Danger, 64, kBottomY, 300,
+  Button& fire = ViewBuilder::LidButton(card, "Fire", Popup_SailorInfo::kLetGo, Button::Look::Danger, 64, kBottomY, 300,
                                         "cross-mark");
   fire.onClick = [&popup] { popup.OnClick_Fire(); };
   popup.obj_fire_button = &fire.gameObject();
-  Button& ok = ViewBuilder::LidButton(bottom, "OK", e_Language::OK, Button::Look::Ink, kWidth - 64 - 300, kBottomY, 300);
+  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kWidth - 64 - 300, kBottomY, 300);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
   popup.obj_Ok_btn = &ok.gameObject();
-  Button& deny = ViewBuilder::LidButton(bottom, "Deny", e_Language::Deny, Button::Look::Parchment,
+  Button& deny = ViewBuilder::LidButton(card, "Deny", e_Language::Deny, Button::Look::Parchment,
                                         kWidth - 64 - 2 * 300 - 24, kBottomY, 300);
   deny.onClick = [&popup] { popup.OnClick_Deny(); };
   popup.obj_Deny_btn = &deny.gameObject();
-  Button& accept = ViewBuilder::LidButton(bottom, "Accept", e_Language::Accept, Button::Look::Ink, kWidth - 64 - 300,
+  Button& accept = ViewBuilder::LidButton(card, "Accept", e_Language::Accept, Button::Look::Ink, kWidth - 64 - 300,
                                           kBottomY, 300);
   accept.onClick = [&popup] { popup.OnClick_Accept(); };
   popup.obj_Accept_btn = &accept.gameObject();
   accept.gameObject().AddComponent<TutorialTarget>("obj_tuto_4_6");
-  Button& gift = ViewBuilder::LidButton(bottom, "Gift", e_Language::Gift, Button::Look::Parchment, kRightX, kBottomY,
+  Button& gift = ViewBuilder::LidButton(card, "Gift", e_Language::Gift, Button::Look::Parchment, kRightX, kBottomY,
                                         300, "present");
   gift.onClick = [&popup] { popup.OnClick_Gift(); };
   popup.obj_Gift_btn = &gift.gameObject();
   const float bonus_x = kRightX + 300 + 24;
-  popup.obj_Captain_bonus = &BonusButton(bottom, "CaptainBonus", popup.text_bounus_captain,
+  popup.obj_Captain_bonus = &BonusButton(card, "CaptainBonus", popup.text_bounus_captain,
                                          [&popup] { popup.OnClick_Bonus(); });
-  popup.obj_Sailor_bonus = &BonusButton(bottom, "SailorBonus", popup.text_bounus_sailor,
+  popup.obj_Sailor_bonus = &BonusButton(card, "SailorBonus", popup.text_bounus_sailor,
                                         [&popup] { popup.OnClick_Bonus(); });
-  popup.obj_Captain_max = &MaxMark(bottom, "CaptainMax");
-  popup.obj_Sailor_max = &MaxMark(bottom, "SailorMax");
+  popup.obj_Captain_max = &MaxMark(card, "CaptainMax");
+  popup.obj_Sailor_max = &MaxMark(card, "SailorMax");
   for (GameObject* bonus : {popup.obj_Captain_bonus, popup.obj_Sailor_bonus, popup.obj_Captain_max,
                             popup.obj_Sailor_max}) {
     bonus->transform().position.x = bonus_x;
