@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -55,6 +56,29 @@ TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
     story.data_tavern.first_recruited = false;
   });
   EXPECT_EQ(RunScript("port_poor.txt", "en"), 0);
+}
+
+// The sloop takes the captain and two: one sailor aboard, one ashore.
+void PrepareVoyage(DataController& game, d_Story& story) {
+  game.UnlockShip(0);
+  game.ReadyShip(0);
+  const std::int32_t aboard = story.sailor_last_id++;
+  story.AddCrew(game.CreateSailor(aboard));
+  story.AddCrew(game.CreateSailor(story.sailor_last_id++));
+  game.OnBoardSailor(aboard);
+}
+
+TEST_F(PortScript, TheQuayPreparesTheCrewAndSailsOnToTheChapters) {
+  PrepareStory(PrepareVoyage);
+  EXPECT_EQ(RunScript("port_sail.txt", "en"), 0);
+}
+
+TEST_F(PortScript, TheVoyagePreparationInKorean) {
+  PrepareStory([](DataController& game, d_Story& story) {
+    game.Set_Language(eLanguage::Korean);
+    PrepareVoyage(game, story);
+  });
+  EXPECT_EQ(RunScript("port_sail.txt", "ko"), 0);
 }
 
 void PrepareScreens(DataController& game, d_Story& story) {

@@ -72,6 +72,7 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Sail, Paper_Sail::BuildView);
     Popup(eUI_Popup::Popup_ChangeName, Popup_ChangeName::BuildView);
     Popup(eUI_Popup::Popup_SelectStory, Popup_SelectStory::BuildView);
+    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
     Popup(eUI_Popup::Popup_Gift, Popup_Gift::BuildView);
     Popup(eUI_Popup::Popup_Level, Popup_Level::BuildView);
     Popup(eUI_Popup::Popup_Achievement, Popup_Achievement::BuildView);

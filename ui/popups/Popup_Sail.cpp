@@ -65,8 +65,12 @@ void BuildPlaces(GameObject& card, Popup_Sail& popup) {
     open.AddComponent<Panel>(Panel::Look::Inset);
     popup.list_on.push_back(&open);
     GameObject& closed = ViewBuilder::Node(card, "Closed" + key, x, kRowY, kCardWidth, kCardHeight);
-    closed.AddComponent<Panel>(Panel::Look::Badge);
-    ViewBuilder::Icon(closed, "Mark", "cross-mark", palette::FadedInk, (kCardWidth - 56) / 2, (kCardHeight - 56) / 2, 56);
+    // A place the ship does not have: a shaded frame, crossed out.
+    Image& shade = closed.AddComponent<Image>();
+    shade.color = palette::FadedInk.WithAlpha(0.16f);
+    shade.SetRaycastTarget(false);
+    ViewBuilder::Icon(closed, "Mark", "cross-mark", palette::FadedInk.WithAlpha(0.5f), (kCardWidth - 56) / 2,
+                      (kCardHeight - 56) / 2, 56);
     popup.list_off.push_back(&closed);
   }
   GameObject& captain = ViewBuilder::Node(card, "Captain", PlaceX(0), kRowY, kCardWidth, kCardHeight);
@@ -78,7 +82,6 @@ void BuildPlaces(GameObject& card, Popup_Sail& popup) {
 }
 
 void BuildWaiting(GameObject& card, Popup_Sail& popup) {
-  ViewBuilder::Rule(card, kSide, kListY - 30, kWidth - 2 * kSide);
   const float height = PopupLayout::BottomButtonY(kHeight) - 32 - kListY;
   GameObject& frame = ViewBuilder::Node(card, "Waiting", kSide, kListY, kWidth - 2 * kSide, height);
   frame.AddComponent<Panel>(Panel::Look::Inset);
