@@ -91,7 +91,6 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Port, Paper_Port::BuildView);
     Popup(eUI_Popup::Popup_Tavern, Popup_Tavern::BuildView);
     Popup(eUI_Popup::Popup_TavernCrew, Popup_TavernCrew::BuildView);
-    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
     Popup(eUI_Popup::Popup_Clinic, Popup_Clinic::BuildView);
     Popup(eUI_Popup::Popup_ClinicPatient, Popup_ClinicPatient::BuildView);
     Popup(eUI_Popup::Popup_Shipyard, Popup_Shipyard::BuildView);
