@@ -25,13 +25,24 @@ std::int32_t RecruitCost(const d_Story& story, const d_TavernSlot& slot) {
   return slot.l_table ? slot.l_table->Cost() : 0;
 }
 
-// What the player keeps back for recruiting before spending on ships.
+int PlacesBesideCaptain(const d_Ship& ship) { return std::max(0, ship.GetStat(e_EffectType::Crew) - 1); }
+
+// What the player keeps back before spending on ships: a new crew for the largest ship it
+// has and two morale cures, as one bad voyage can cost that much.
 std::int32_t Reserve(const d_Story& story) {
-  std::int32_t reserve = 0;
-  for (const d_TavernSlot& slot : story.data_tavern.list_slot) {
-    if (slot.Type() == e_SlotType::Recruit) reserve = std::max(reserve, 2 * RecruitCost(story, slot));
+  int places = 0;
+  for (const d_Ship& ship : story.list_ship) {
+    if (!ship.is_lock) places = std::max(places, PlacesBesideCaptain(ship));
   }
-  return reserve;
+  std::int32_t recruit = 0;
+  std::int32_t cure = 0;
+  for (const d_TavernSlot& slot : story.data_tavern.list_slot) {
+    if (slot.Type() == e_SlotType::Recruit) recruit = std::max(recruit, places * RecruitCost(story, slot));
+    if (slot.Type() == e_SlotType::MoraleCure && slot.l_table && cure == 0) {
+      cure = 2 * slot.l_table->Cost() + (slot.is_lock ? slot.l_table->UnlockCost() : 0);
+    }
+  }
+  return recruit + cure;
 }
 
 // Pays a price as the buttons do: only when it can be paid, the operation running on success.
@@ -52,8 +63,6 @@ int FreeCrewCount(const d_Story& story) {
                                         [](const d_Sailor& sailor) { return sailor.Is_Freedom(); }));
 }
 
-int PlacesBesideCaptain(const d_Ship& ship) { return std::max(0, ship.GetStat(e_EffectType::Crew) - 1); }
-
 }  // namespace
 
 void PortPolicy::Anchor(StorySimulator& sim) {
@@ -63,14 +72,17 @@ void PortPolicy::Anchor(StorySimulator& sim) {
 
 const l_Chapter* PortPolicy::PrepareVoyage(StorySimulator& sim) {
   Anchor(sim);
-  CureInClinic(sim);
-  CureMorale(sim);
   UnlockShips(sim);
   const int ship = ChooseShip(sim);
   if (ship < 0) return nullptr;
+  // Hands to man the ship come first; what is left pays for the cures, then for the ships.
   Recruit(sim, PlacesBesideCaptain(sim.story().list_ship[static_cast<std::size_t>(ship)]));
+  CureMorale(sim);
+  CureInClinic(sim);
   UpgradeShip(sim);
   const int ready = ChooseShip(sim);
+  // An upgrade may have added a berth.
+  if (ready >= 0) Recruit(sim, PlacesBesideCaptain(sim.story().list_ship[static_cast<std::size_t>(ready)]));
   WaitForRepair(sim, ready);
   if (!Board(sim, ready)) return nullptr;
   return ChooseChapter(sim);
@@ -102,7 +114,11 @@ void PortPolicy::CureMorale(StorySimulator& sim) {
   DataController& controller = sim.controller();
   d_Story& story = sim.story();
   for (d_Sailor* unhappy : story.Get_MoraleCureSailor()) {
-    if (unhappy->GetMoraleLevel() > 3) continue;
+    // Sailors close to deserting always; the merely gloomy when the money is plentiful; the
+    // captain, who never deserts, only when the gloom costs rolls.
+    const std::int32_t spare = story.data_wallet.gold - Reserve(story);
+    const int worst_kept = unhappy->Is_Captain() ? 2 : spare >= 200 ? 3 : 2;
+    if (unhappy->GetMoraleLevel() > worst_kept) continue;
     const std::int32_t uid = unhappy->uid;
     auto& slots = story.data_tavern.list_slot;
     const auto slot = std::find_if(slots.begin(), slots.end(), [](const d_TavernSlot& candidate) {
@@ -132,26 +148,30 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
   const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
   // One spare hand beyond what the ship needs, when the money is plentiful.
   auto more_wanted = [&] {
-    if (story.Is_FullCrew()) return false;
     if (FreeCrewCount(story) < wanted) return true;
-    return FreeCrewCount(story) == wanted && story.data_wallet.gold >= 4 * RecruitCost(story, slots[index]);
+    return FreeCrewCount(story) == wanted && !story.Is_FullCrew() &&
+           story.data_wallet.gold >= 4 * RecruitCost(story, slots[index]);
   };
-  // Sailors lost at sea hold places in a full crew; the player lets them go to hire new hands.
-  while (story.Is_FullCrew() && FreeCrewCount(story) < wanted) {
+  // Sailors lost at sea hold places in a full crew; the player lets one go to hire a new hand.
+  auto make_room = [&] {
+    if (!story.Is_FullCrew()) return true;
     const auto missing = std::find_if(story.list_crew.begin(), story.list_crew.end(),
                                       [](const d_Sailor& sailor) { return sailor.state == eSailorState::Missing; });
-    if (missing == story.list_crew.end()) break;
+    if (missing == story.list_crew.end()) return false;
     const d_Sailor fired = *missing;
     sim.Do("FireSailor", true, [&] { controller.FireSailor(fired); });
-  }
-  while (more_wanted() || slots[index].is_starting) {
-    if (!slots[index].is_starting &&
-        !Pay(sim, RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
-      return;
+    return true;
+  };
+  while (slots[index].is_starting || more_wanted()) {
+    if (!slots[index].is_starting) {
+      if (!make_room() ||
+          !Pay(sim, RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
+        return;
+      }
     }
     WaitFor(sim, slots[index].GetRemainTime());
     sim.Do("FinishRecruited", true, [&] { controller.FinishRecruited(); });
-    if (story.Is_FullCrew()) {
+    if (!make_room()) {
       sim.Do("DenyRecruited", true, [&] { controller.DenyRecruited(index); });
       return;
     }

@@ -5,8 +5,9 @@ namespace tidebook {
 class StorySimulator;
 class l_Chapter;
 
-// A simple player in port: anchors a ship that is back, cures the sick and the unhappy, recruits
-// until the ship can be manned, unlocks and upgrades ships with what gold is left over, waits
+// A simple player in port: anchors a ship that is back, recruits until the ship can be manned,
+// cures the unhappy and the sick, unlocks and upgrades ships with what gold is left over beyond
+// a reserve for a new crew and cures, waits
 // for repairs (now and then with an advert), readies the best ship it can man, boards the crew
 // and picks a chapter near the captain's level.
 class PortPolicy {

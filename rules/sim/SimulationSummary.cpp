@@ -36,7 +36,24 @@ double SimulationSummary::Share(std::int64_t part, std::int64_t whole) {
   return whole > 0 ? static_cast<double>(part) / static_cast<double>(whole) : 0.0;
 }
 
+template <typename Change>
+void SimulationSummary::Count(const Change& change) {
+  change(chapters_[chapter_level_]);
+  if (first_voyage_) change(first_voyages_);
+}
+
+void SimulationSummary::BeginVoyage(std::int32_t chapter_level, bool first) {
+  chapter_level_ = chapter_level;
+  first_voyage_ = first;
+}
+
 void SimulationSummary::AddVoyage(const Voyage& voyage) {
+  Count([&](Slice& slice) {
+    ++slice.voyages;
+    slice.returns += voyage.ending == Ending::Returned ? 1 : 0;
+    slice.days += voyage.days;
+    slice.gold_kept += voyage.gold_kept;
+  });
   shortest_ = voyages_ == 0 ? voyage.days : std::min(shortest_, voyage.days);
   longest_ = std::max(longest_, voyage.days);
   ++voyages_;
@@ -56,6 +73,10 @@ void SimulationSummary::AddVoyage(const Voyage& voyage) {
 void SimulationSummary::AddDice(bool success) {
   ++dice_;
   dice_won_ += success ? 1 : 0;
+  Count([&](Slice& slice) {
+    ++slice.dice;
+    slice.dice_won += success ? 1 : 0;
+  });
 }
 
 void SimulationSummary::AddSearch(bool success) {
@@ -66,6 +87,10 @@ void SimulationSummary::AddSearch(bool success) {
 void SimulationSummary::AddDuel(bool won) {
   ++duels_;
   duels_won_ += won ? 1 : 0;
+  Count([&](Slice& slice) {
+    ++slice.duels;
+    slice.duels_won += won ? 1 : 0;
+  });
 }
 
 void SimulationSummary::AddStory(std::int32_t captain_level, bool stranded) {
@@ -75,6 +100,32 @@ void SimulationSummary::AddStory(std::int32_t captain_level, bool stranded) {
 }
 
 void SimulationSummary::AddCrewLevel(std::int32_t level) { ++crew_levels_[level]; }
+
+std::vector<std::int32_t> SimulationSummary::UnreachedNodes() const {
+  std::vector<std::int32_t> unreached;
+  for (std::int32_t node : node_ids_) {
+    if (!visited_nodes_.contains(node)) unreached.push_back(node);
+  }
+  return unreached;
+}
+
+std::string SimulationSummary::SliceText(const Slice& slice) {
+  return std::to_string(slice.voyages) + " voyages, " + Percent(Share(slice.returns, slice.voyages)) + " returned, " +
+         Fixed(Share(slice.days, slice.voyages), 1) + " days, " + Fixed(Share(slice.gold_kept, slice.voyages), 1) +
+         " gold kept; dice " + Percent(Share(slice.dice_won, slice.dice)) + " of " + std::to_string(slice.dice) +
+         ", duels " + Percent(Share(slice.duels_won, slice.duels)) + " of " + std::to_string(slice.duels);
+}
+
+nlohmann::ordered_json SimulationSummary::SliceJson(const Slice& slice) {
+  nlohmann::ordered_json json;
+  json["voyages"] = slice.voyages;
+  json["return_rate"] = Share(slice.returns, slice.voyages);
+  json["days_per_voyage"] = Share(slice.days, slice.voyages);
+  json["gold_kept_per_voyage"] = Share(slice.gold_kept, slice.voyages);
+  json["dice_success_rate"] = Share(slice.dice_won, slice.dice);
+  json["duel_win_rate"] = Share(slice.duels_won, slice.duels);
+  return json;
+}
 
 std::string SimulationSummary::Text() const {
   const double ms_per_day = days_ > 0 ? elapsed_seconds_ * 1000.0 / static_cast<double>(days_) : 0.0;
@@ -90,15 +141,20 @@ std::string SimulationSummary::Text() const {
   line("experience per voyage", Fixed(PerVoyage(experience_), 1));
   line("captain levels at the end", Levels(captain_levels_));
   line("crew levels at the end", Levels(crew_levels_));
+  line("first voyages", SliceText(first_voyages_));
+  for (const auto& [level, slice] : chapters_) line("chapter level " + std::to_string(level), SliceText(slice));
   line("dice checks", std::to_string(dice_) + ", " + Percent(Share(dice_won_, dice_)) + " passed");
   line("searches", std::to_string(searches_) + ", " + Percent(Share(searches_won_, searches_)) + " found");
   line("duels", std::to_string(duels_) + ", " + Percent(Share(duels_won_, duels_)) + " won");
   line("deaths", std::to_string(deaths_) + " (" + Fixed(PerVoyage(deaths_), 3) + " per voyage)");
   line("desertions", std::to_string(desertions_) + " (" + Fixed(PerVoyage(desertions_), 3) + " per voyage)");
-  line("event nodes reached", std::to_string(visited_nodes_.size()) + " of " + std::to_string(node_count_) + " (" +
-                                  Percent(Share(static_cast<std::int64_t>(visited_nodes_.size()),
-                                                static_cast<std::int64_t>(node_count_))) +
-                                  ")");
+  const std::vector<std::int32_t> unreached = UnreachedNodes();
+  const auto reached = static_cast<std::int64_t>(node_ids_.size() - unreached.size());
+  std::string unreached_text;
+  for (std::int32_t node : unreached) unreached_text += " " + std::to_string(node);
+  line("event nodes reached", std::to_string(reached) + " of " + std::to_string(node_ids_.size()) + " (" +
+                                  Percent(Share(reached, static_cast<std::int64_t>(node_ids_.size()))) + ")" +
+                                  (unreached.empty() ? "" : "; not reached:" + unreached_text));
   line("days without an event", std::to_string(eventless_days_));
   line("operations", std::to_string(operations_));
   line("time per simulated day", Fixed(ms_per_day, 3) + " ms (" + Fixed(elapsed_seconds_, 2) + " s in all)");
@@ -130,10 +186,16 @@ std::string SimulationSummary::Json() const {
   json["duel_win_rate"] = Share(duels_won_, duels_);
   json["deaths"] = deaths_;
   json["desertions"] = desertions_;
-  json["event_nodes_reached"] = visited_nodes_.size();
-  json["event_nodes"] = node_count_;
-  json["event_node_share"] =
-      Share(static_cast<std::int64_t>(visited_nodes_.size()), static_cast<std::int64_t>(node_count_));
+  const std::vector<std::int32_t> unreached = UnreachedNodes();
+  const auto reached = static_cast<std::int64_t>(node_ids_.size() - unreached.size());
+  json["first_voyages"] = SliceJson(first_voyages_);
+  nlohmann::ordered_json chapters = nlohmann::ordered_json::object();
+  for (const auto& [level, slice] : chapters_) chapters[std::to_string(level)] = SliceJson(slice);
+  json["chapter_levels"] = chapters;
+  json["event_nodes_reached"] = reached;
+  json["event_nodes"] = node_ids_.size();
+  json["event_node_share"] = Share(reached, static_cast<std::int64_t>(node_ids_.size()));
+  json["unreached_event_nodes"] = unreached;
   json["days_without_event"] = eventless_days_;
   json["operations"] = operations_;
   json["seconds"] = elapsed_seconds_;

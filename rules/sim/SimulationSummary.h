@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace tidebook {
 
@@ -23,6 +25,9 @@ class SimulationSummary {
     int desertions = 0;
   };
 
+  // The checks and the voyage that follow count also for this chapter level, and for the first
+  // voyages of the stories when first is set.
+  void BeginVoyage(std::int32_t chapter_level, bool first);
   void AddVoyage(const Voyage& voyage);
   void AddDice(bool success);
   void AddSearch(bool success);
@@ -32,7 +37,7 @@ class SimulationSummary {
   void AddVisitedNode(std::int32_t node_id) { visited_nodes_.insert(node_id); }
   void AddOperation() { ++operations_; }
   void AddEventlessDay() { ++eventless_days_; }
-  void SetNodeCount(std::size_t count) { node_count_ = count; }
+  void SetNodes(std::vector<std::int32_t> node_ids) { node_ids_ = std::move(node_ids); }
   void SetElapsedSeconds(double seconds) { elapsed_seconds_ = seconds; }
 
   int voyages() const { return voyages_; }
@@ -43,6 +48,21 @@ class SimulationSummary {
   std::string Json() const;
 
  private:
+  // What one slice of the voyages (a chapter level, or the first voyages) came to.
+  struct Slice {
+    int voyages = 0;
+    int returns = 0;
+    std::int64_t days = 0;
+    std::int64_t gold_kept = 0;
+    std::int64_t dice = 0, dice_won = 0;
+    std::int64_t duels = 0, duels_won = 0;
+  };
+  template <typename Change>
+  void Count(const Change& change);
+  static std::string SliceText(const Slice& slice);
+  static nlohmann::ordered_json SliceJson(const Slice& slice);
+  std::vector<std::int32_t> UnreachedNodes() const;
+
   static double Share(std::int64_t part, std::int64_t whole);
   double PerVoyage(std::int64_t total) const { return Share(total, voyages_); }
 
@@ -66,7 +86,11 @@ class SimulationSummary {
   std::map<std::int32_t, int> captain_levels_;
   std::map<std::int32_t, int> crew_levels_;
   std::set<std::int32_t> visited_nodes_;
-  std::size_t node_count_ = 0;
+  std::vector<std::int32_t> node_ids_;
+  std::map<std::int32_t, Slice> chapters_;  // by chapter level
+  Slice first_voyages_;
+  std::int32_t chapter_level_ = 0;
+  bool first_voyage_ = false;
   std::int64_t operations_ = 0;
   std::int64_t eventless_days_ = 0;
   double elapsed_seconds_ = 0;

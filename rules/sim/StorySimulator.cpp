@@ -9,6 +9,7 @@
 #include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/VoyagePolicy.h"
+#include "tables/l_Chapter.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Dialogue.h"
@@ -62,7 +63,9 @@ int StorySimulator::PolicyRandom(int min, int max) {
 
 SimulationSummary StorySimulator::Run() {
   const auto started = std::chrono::steady_clock::now();
-  summary_.SetNodeCount(l_EventNode::Rows().size());
+  std::vector<std::int32_t> nodes;
+  for (const l_EventNode& node : l_EventNode::Rows()) nodes.push_back(node.ID());
+  summary_.SetNodes(std::move(nodes));
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = 0; index < options_.stories; ++index) {
     try {
@@ -94,6 +97,7 @@ void StorySimulator::PlayStory(int index) {
       break;
     }
     place_.voyage = voyage;
+    summary_.BeginVoyage(chapter->ChapterLevel(), voyage == 1);
     VoyagePolicy::Sail(*this, *chapter);
   }
   PortPolicy::Anchor(*this);

@@ -1,6 +1,7 @@
 #include "rules/sim/VoyagePolicy.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_Sailor.h"
+#include "tables/l_SystemVariable.h"
 
 namespace tidebook {
 
@@ -52,6 +54,12 @@ std::int64_t Suitability(const d_Ship& ship, const d_Sailor& sailor, const l_Eve
     if (stat != e_EffectType::None) score += d_Dice::StatPoint(ship, sailor, stat);
   }
   return score;
+}
+
+// What a sailor eats in a day at the normal ration.
+std::int64_t NormalRation(const d_Sailor& sailor) {
+  const auto base = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::BaseFoodConsumption);
+  return std::int64_t{base} * sailor.GetFinalStat(e_EffectType::Food_Consume) / 100;
 }
 
 }  // namespace
@@ -276,13 +284,30 @@ void VoyagePolicy::SetRations(StorySimulator& sim) {
   DataController& controller = sim.controller();
   d_Sail& voyage = Voyage(sim);
   const d_Wallet& wallet = sim.story().data_wallet;
+  const d_Ship& ship = *sim.story().Cur_Ship();
+  // The days the food must still last: home is about as far as the days sailed out, or the
+  // distance left at the last day's pace once turned.
+  const std::int64_t pace = std::max<std::int64_t>(1, std::abs(ship.speed));
+  const std::int64_t days_left =
+      voyage.is_returning ? voyage.sail_distance / pace + 2 : std::int64_t{voyage.sail_days} + 2;
+  std::int64_t normal_total = 0;
+  for (const d_Sailor* sailor : voyage.list_sailor) {
+    if (sailor->Is_Freedom()) normal_total += NormalRation(*sailor);
+  }
+  // Food beyond full rations for every day left; double rations spend it.
+  std::int64_t spare = wallet.food - normal_total * days_left;
   for (d_Sailor* sailor : voyage.list_sailor) {
     if (!sailor->Is_Freedom()) continue;
     const std::int32_t uid = sailor->uid;
-    const std::int64_t total = std::max<std::int64_t>(1, voyage.Get_TotalFoodConsumeCount());
-    const std::int64_t days_of_food = wallet.food / total;
-    eFoodState wanted = days_of_food >= 3 ? eFoodState::Normal : eFoodState::Half;
-    if (days_of_food >= 8 && sailor->GetMoraleLevel() <= 2) wanted = eFoodState::Double;
+    // Rations are cut only on the way home, when the store would not last; out at sea the
+    // player turns home instead.
+    eFoodState wanted = voyage.is_returning && spare < 0 ? eFoodState::Half : eFoodState::Normal;
+    // Unhappy hands get a double ration while the store allows it for the rest of the way.
+    const std::int64_t extra = NormalRation(*sailor) * days_left;
+    if (sailor->GetMoraleLevel() <= 3 && spare >= extra) {
+      wanted = eFoodState::Double;
+      spare -= extra;
+    }
     if (wallet.food == 0) wanted = eFoodState::None;
     while (sailor->food_consume < wanted) {
       // The up arrow is enabled only while the store covers the new total.
@@ -316,9 +341,16 @@ bool VoyagePolicy::EndDay(StorySimulator& sim, std::int32_t planned_days) {
       if (!voyage.is_finish || !voyage.is_failure) sim.Fail("giving up did not end the voyage as a failure");
       return true;
     }
-    const bool hull_low = ship.durability * 10 < ship.max_durability * 3;
+    const bool hull_low = ship.durability * 10 < ship.max_durability * 4;
+    // A hand close to deserting is a reason to head for port.
+    const bool crew_unhappy = std::any_of(voyage.list_sailor.begin(), voyage.list_sailor.end(), [](const d_Sailor* sailor) {
+      return sailor->Is_Freedom() && !sailor->Is_Captain() && sailor->GetMoraleLevel() <= 2;
+    });
+    // Without the captain nobody holds the crew together: home at once.
+    const bool captain_lost = !sim.story().data_captain.Is_Freedom();
     // Coming home takes about as many days as going out did.
-    if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low) {
+    if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low || captain_lost ||
+        (crew_unhappy && voyage.sail_days >= 3)) {
       sim.Do("ReturnShip", true, [&] { controller.ReturnShip(); });
     }
   }

@@ -12,9 +12,10 @@ class l_Chapter;
 // A simple player at sea, pressing what the voyage pages and the event popup offer in their
 // order: the day's results, the event through every state (choices only when possible, sailors
 // only when allowed, the best one for the check, dice, duel turns with rerolls, search cards),
-// cargo dropped when the hold overflows, rations by the food in store, and at the end of the
-// day going on, turning home (when food or hull run low, or after the days it meant to stay
-// out) or, rarely, giving up.
+// cargo dropped when the hold overflows, full rations (double for the unhappy while the store
+// allows, half on the way home when it runs short), and at the end of the day going on, turning
+// home (when food or hull run low, a sailor is close to deserting, the captain is lost, or after
+// the days it meant to stay out) or, rarely, giving up.
 class VoyagePolicy {
  public:
   // One voyage from StartSail until it has ended; the ship is anchored later, in port.

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "engine/widgets/Label.h"
+#include "tables/l_EventChoice.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/items/Item_EventSailor.h"
 #include "EventHostStub.h"
@@ -22,7 +25,7 @@ TEST_F(EventDice, ThePickedSailorRollsAgainstTheTargetAndTheOutcomeIsShown) {
   ASSERT_EQ(event().state, eEventState::ChoiceSailor);
   auto [host, view] = EventHostStub::Host<Event_Dice>(Layer(), Event_Dice::BuildView);
   host->Refresh();
-  EXPECT_EQ(view->text_target->text(), "7");
+  EXPECT_EQ(view->text_target->text(), std::to_string(event().Cur_Choice()->ChoiceTypeValue()));
   ASSERT_TRUE(view->list_card[0]->gameObject().activeSelf());
   EXPECT_FALSE(view->list_card[0]->is_locked) << "cards take a pick while a sailor is chosen";
   Shot("event_dice_choice");
