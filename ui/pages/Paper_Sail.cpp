@@ -19,6 +19,7 @@
 #include "ui/deck/WeatherController.h"
 #include "ui/frame/CountingLabel.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/Popup_Cargo.h"
@@ -27,6 +28,7 @@
 #include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_Setting.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -111,6 +113,7 @@ void Paper_Sail::BuildView(GameObject& view) {
     Button& button =
         ViewBuilder::LidButton(right, name, lid, Button::Look::Ink, kDayButtonX, kDayButtonY, kDayButtonWidth, icon);
     button.onClick = [&paper, action] { (paper.*action)(); };
+    button.gameObject().AddComponent<TutorialTarget>("obj_tuto_event_button");
     return &button.gameObject();
   };
   paper.obj_event_btn = day_button("EventButton", e_Language::Btn_DayEvent, "scroll-unfurled", &Paper_Sail::OnShow_Event);
@@ -141,6 +144,7 @@ void Paper_Sail::Setup() {
 void Paper_Sail::StartPaper() {
   SoundManager::I()->Play_Sail_BGM();
   lock_button = false;
+  Popup_Tutorial::OpenIfRunning();
   CheckFinishSail();
 }
 

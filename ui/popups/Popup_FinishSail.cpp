@@ -13,6 +13,7 @@
 #include "rules/DataController.h"
 #include "services/utility/GameUtility.h"
 #include "ui/frame/CountingLabel.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
@@ -79,9 +80,11 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - 64 - 340,
                                          button_y, 340, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
+  right.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_11");
   popup.obj_right_button = &right.gameObject();
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, kWidth, kHeight);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_11");
   popup.obj_ok_button = &ok.gameObject();
 }
 

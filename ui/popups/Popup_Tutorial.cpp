@@ -113,7 +113,10 @@ Popup_Tutorial* Popup_Tutorial::OpenIfRunning(std::function<void()> on_finish) {
   const DataController* game = Game();
   const d_Story* story = game ? game->cur_story() : nullptr;
   if (!story || story->tutorial_finished || !UIManager::ExistInstance()) return nullptr;
-  auto* popup = UIManager::I()->Show_Popup<Popup_Tutorial>(eUI_Popup::Popup_Tutorial);
+  // One overlay at a time: one still open is set up again.
+  auto* popup = Popup_Base::GetActivePopup<Popup_Tutorial>();
+  if (popup && popup->IsClosing()) popup = nullptr;
+  if (!popup) popup = UIManager::I()->Show_Popup<Popup_Tutorial>(eUI_Popup::Popup_Tutorial);
   if (!popup) return nullptr;
   popup->on_finish_handler = std::move(on_finish);
   popup->Initialize();
