@@ -22,6 +22,8 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/pet/PetBridge.h"
+#include "ui/pet/PetController.h"
 #include "ui/popups/Popup_Cargo.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
@@ -96,6 +98,8 @@ void Paper_Sail::BuildView(GameObject& view) {
     paper.debuff_icon[i] = &ViewBuilder::Icon(left, "Debuff" + std::to_string(i + 1), "", palette::Ink,
                                               DeckLayout::kPlaceX[i] - 32, DeckLayout::kFeetY - 330, 64);
   }
+  // The pet perches at the rail's far end, clear of the crew.
+  PetBridge::Build(left, DeckLayout::kWidth - 110, DeckLayout::kFeetY - PetController::kSize / 2);
 
   GameObject& right = paper.RightPage();
   TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
