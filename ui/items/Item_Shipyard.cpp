@@ -16,6 +16,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_ShipInfo.h"
 #include "ui/popups/Popup_Shipyard.h"
 #include "ui/port/PortLook.h"
@@ -166,6 +167,9 @@ void Item_Shipyard::OnClick_Upgrade() {
   const std::size_t at = static_cast<std::size_t>(index);
   InGameManager::I()->OnPayment(ePayment_Type::Gold, ship.Upgrade_Cost(), [at] {
     InGameManager::I()->UpgradeShip(at);
+    if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
+      level->Initialize_Ship(PortLook::Story().list_ship[at]);
+    }
     RefreshPopup();
   });
 }

@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_FinishSail.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/RoutineWaits.h"
 #include "engine/widgets/Label.h"
@@ -17,6 +19,7 @@
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
+#include "ui/popups/Popup_Level.h"
 
 namespace tidebook {
 
@@ -142,6 +145,18 @@ void Popup_FinishSail::BuildDistributionView() {
 
 Routine Popup_FinishSail::loop_level_up() {
   co_await WaitSeconds{level_up_time};
+  // One level popup at a time, each closed by the player before the next.
+  for (std::size_t i = 0; i < data_sail->list_sailor.size(); ++i) {
+    const d_Sailor* sailor = data_sail->list_sailor[i];
+    if (sailor->earn_lv == 0) continue;
+    Popup_Level* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level);
+    if (!level) continue;
+    level->Initialize_Sailor(*sailor);
+    co_await WaitUntil{[level] {
+      const auto& open = Popup_Base::list_popup();
+      return std::find(open.begin(), open.end(), level) == open.end();
+    }};
+  }
   ShowOk();
 }
 
