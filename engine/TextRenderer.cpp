@@ -45,8 +45,15 @@ bool IsClosingMark(char32_t code) {
   }
 }
 
-// Pieces a line may break between: Latin words with their trailing spaces, Hangul syllables
-// with their trailing marks and spaces.
+bool IsHangul(char32_t code) {
+  return (code >= 0xAC00 && code <= 0xD7A3) || (code >= 0x1100 && code <= 0x11FF) || (code >= 0x3130 && code <= 0x318F);
+}
+
+// Ideographs may break between any two; Hangul, like Latin, breaks between words.
+bool BreaksAnywhere(char32_t code) { return Utf8::IsHangulOrIdeograph(code) && !IsHangul(code); }
+
+// Pieces a line may break between: words (Latin or Hangul) with their trailing marks and spaces,
+// and single ideographs.
 std::vector<std::string> BreakAtoms(std::string_view paragraph) {
   std::vector<std::string> atoms;
   std::string atom;
@@ -54,8 +61,7 @@ std::vector<std::string> BreakAtoms(std::string_view paragraph) {
   for (std::size_t offset = 0, length = 0; offset < paragraph.size(); offset += length) {
     const char32_t code = Utf8::Decode(paragraph, offset, length);
     const bool starts_new = !atom.empty() && !IsSpace(code) && !IsClosingMark(code) &&
-                            (IsSpace(previous) || Utf8::IsHangulOrIdeograph(previous) ||
-                             Utf8::IsHangulOrIdeograph(code));
+                            (IsSpace(previous) || BreaksAnywhere(previous) || BreaksAnywhere(code));
     if (starts_new) atoms.push_back(std::exchange(atom, {}));
     atom.append(paragraph.substr(offset, length));
     previous = code;
@@ -129,11 +135,11 @@ std::vector<std::string> TextRenderer::WrapLines(std::string_view text, FontFace
           line = atom;
           continue;
         }
-        // A word wider than the whole line is cut where it must be.
+        // A word wider than the whole line is cut where it must be, never before a closing mark.
         for (std::size_t offset = 0, length = 0; offset < atom.size(); offset += length) {
-          Utf8::Decode(atom, offset, length);
+          const char32_t code = Utf8::Decode(atom, offset, length);
           const std::string piece = atom.substr(offset, length);
-          if (!line.empty() && !fits(line + piece)) lines.push_back(std::exchange(line, {}));
+          if (!line.empty() && !IsClosingMark(code) && !fits(line + piece)) lines.push_back(std::exchange(line, {}));
           line += piece;
         }
       }

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <set>
+#include <sstream>
+
 #include <string>
 #include <vector>
 
@@ -64,10 +67,18 @@ TEST_F(TextWrap, MixedHangulAndLatinFitTheWidthAndLoseNothing) {
   }
 }
 
-TEST_F(TextWrap, LatinBreaksAtSpacesHangulBetweenSyllables) {
+TEST_F(TextWrap, LatinAndHangulBreakBetweenWordsAndALongHangulRunBetweenSyllables) {
   const auto latin = text.WrapLines("harbour harbour harbour harbour", FontFace::Serif, 30, 250);
   for (const std::string& line : latin) {
     for (std::size_t at = 0; at < line.size(); at += 8) EXPECT_EQ(line.substr(at, 7), "harbour") << line;
+  }
+  // Korean breaks at the spaces between words, as a book sets it.
+  const auto words = text.WrapLines("항구에서 선원들이 기다린다 항구에서 선원들이 기다린다", FontFace::Serif, 30, 300);
+  ASSERT_GT(words.size(), 1u);
+  const std::set<std::string> whole = {"항구에서", "선원들이", "기다린다"};
+  for (const std::string& line : words) {
+    std::istringstream split(line);
+    for (std::string word; split >> word;) EXPECT_TRUE(whole.count(word)) << "a word was cut: " << line;
   }
   // No spaces at all: Hangul still breaks, and a line never starts with a closing mark.
   const auto hangul = text.WrapLines("가나다라마바사아자차카타파하가나다라마바사.", FontFace::Serif, 30, 180);

@@ -34,6 +34,7 @@
 #include "ui/popups/Popup_Pet.h"
 #include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_ResultDay.h"
+#include "ui/popups/Popup_Sail.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_SelectStory.h"
 #include "ui/popups/Popup_Setting.h"
@@ -89,12 +90,13 @@ void InterfaceViews::RegisterAll() {
     Paper(eUI_Paper::Page_Port, Paper_Port::BuildView);
     Popup(eUI_Popup::Popup_Tavern, Popup_Tavern::BuildView);
     Popup(eUI_Popup::Popup_TavernCrew, Popup_TavernCrew::BuildView);
+    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
     Popup(eUI_Popup::Popup_Clinic, Popup_Clinic::BuildView);
     Popup(eUI_Popup::Popup_ClinicPatient, Popup_ClinicPatient::BuildView);
-    Popup(eUI_Popup::Popup_SailorInfo, Popup_SailorInfo::BuildView);
     Popup(eUI_Popup::Popup_Shipyard, Popup_Shipyard::BuildView);
     Popup(eUI_Popup::Popup_ShipInfo, Popup_ShipInfo::BuildView);
     ShipFigure::RegisterAll();
+    Popup(eUI_Popup::Popup_Sail, Popup_Sail::BuildView);
     Popup(eUI_Popup::Popup_Cargo, Popup_Cargo::BuildView);
     Popup(eUI_Popup::Popup_Event, Popup_Event::BuildView);
     Popup(eUI_Popup::Popup_Dice, Popup_Dice::BuildView);

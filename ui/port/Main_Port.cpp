@@ -3,11 +3,14 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "engine/widgets/Label.h"
+#include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Sail.h"
 #include "ui/port/PortLook.h"
 
 namespace tidebook {
@@ -62,8 +65,10 @@ void Main_Port::OnDisable() {
 }
 
 void Main_Port::OnClick() {
-  // Preparing the voyage from the quay needs a ready ship; the voyage popup takes over from here.
+  // Preparing the voyage from the quay needs a ready ship.
   if (!s_data) return;
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_Sail>(eUI_Popup::Popup_Sail)) popup->Initialize();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto5_2);
 }
 
 }  // namespace tidebook
