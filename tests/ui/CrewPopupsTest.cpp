@@ -16,8 +16,10 @@
 #include "tables/l_Ship.h"
 #include "tables/l_Sailor.h"
 #include "tables/l_SystemVariable.h"
+#include "ui/items/Item_Shipyard.h"
 #include "ui/popups/Popup_Achievement.h"
 #include "ui/popups/Popup_Dialogue.h"
+#include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_Gift.h"
 #include "ui/popups/Popup_Guide.h"
 #include "ui/popups/Popup_Level.h"
@@ -25,6 +27,7 @@
 #include "ui/popups/Popup_Pet.h"
 #include "ui/popups/Popup_PetEvent.h"
 #include "ui/popups/Popup_SailorInfo.h"
+#include "ui/popups/Popup_Shipyard.h"
 #include "ui/popups/Popup_Tutorial.h"
 #include "VoyageFixture.h"
 
@@ -121,6 +124,52 @@ TEST_F(CrewPopups, TheCaptainsLevelListsTheCrewLimitAndAShipUpgradeItsRow) {
   EXPECT_TRUE(upgrade.obj_ship_title->activeSelf());
   EXPECT_EQ(upgrade.text_pre_level->text(), std::to_string(ship.lv - 1));
   EXPECT_EQ(upgrade.dic_stat[e_EffectType::Speed], ship.l_cur_table->Speed());
+}
+
+TEST_F(CrewPopups, TheVoyageEndShowsOneLevelPopupAtATime) {
+  StartVoyage();
+  InGameManager::I()->GiveUpSail();
+  InGameManager::I()->EndSail();
+  std::vector<d_Sailor*>& crew = voyage().list_sailor;
+  ASSERT_GE(crew.size(), 3u);
+  for (d_Sailor* sailor : crew) sailor->earn_lv = 0;
+  crew[1]->earn_lv = 1;
+  crew[2]->earn_lv = -1;
+  Popup_FinishSail& finish = Open<Popup_FinishSail>(ui(), eUI_Popup::Popup_FinishSail);
+  finish.Initialize();
+  finish.OnClick_Right();
+  ASSERT_TRUE(RunUntil([] { return Popup_Base::ActivePopup<Popup_Level>(); }, 120));
+  Popup_Level* first = Popup_Base::GetActivePopup<Popup_Level>();
+  EXPECT_TRUE(first->is_increased);
+  Frames(10);
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_Level>(), first) << "the next waits for this one to close";
+  EXPECT_FALSE(finish.obj_ok_button->activeSelf());
+  first->OnClose();
+  ASSERT_TRUE(RunUntil([first] {
+    Popup_Level* shown = Popup_Base::GetActivePopup<Popup_Level>();
+    return shown && shown != first;
+  }, 10));
+  Popup_Level* second = Popup_Base::GetActivePopup<Popup_Level>();
+  EXPECT_FALSE(second->is_increased);
+  second->OnClose();
+  EXPECT_TRUE(RunUntil([&finish] { return finish.obj_ok_button->activeSelf(); }, 10));
+}
+
+TEST_F(CrewPopups, AShipUpgradeShowsItsLevelPopup) {
+  PreparePort();
+  story().data_wallet.gold = 1000000;
+  Popup_Shipyard& shipyard = Open<Popup_Shipyard>(ui(), eUI_Popup::Popup_Shipyard);
+  shipyard.Initialize();
+  Frames(2);
+  GameObject* cell = shipyard.scroll->CellForIndex(0);
+  ASSERT_NE(cell, nullptr);
+  const std::int32_t level = story().list_ship[0].lv;
+  cell->GetComponent<Item_Shipyard>()->OnClick_Upgrade();
+  ASSERT_EQ(story().list_ship[0].lv, level + 1);
+  Popup_Level* popup = Popup_Base::GetActivePopup<Popup_Level>();
+  ASSERT_NE(popup, nullptr);
+  EXPECT_TRUE(popup->obj_ship_title->activeSelf());
+  EXPECT_EQ(popup->text_next_level->text(), std::to_string(level + 1));
 }
 
 TEST_F(CrewPopups, TheLastAchievementsShowTheListFirstAndOkThenOpensTheEnding) {

@@ -225,5 +225,19 @@ TEST_F(PetCompanion, TakingAnotherPetMarksItAndChangesTheNextFigure) {
   EXPECT_EQ(anchor.pet_data, &story().list_pet[1]);
 }
 
+TEST_F(PetCompanion, ThePortAndTheSailPageEachCarryAnAnchor) {
+  ASSERT_NE(ui().Show_Paper(true, eUI_Paper::Page_Port), nullptr);
+  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning() && schedule().State() == ePetState::Show; }, 400));
+  EXPECT_TRUE(schedule().pet_ctrl->gameObject().activeInHierarchy());
+  Frames(60);
+  Shot("pet_port");
+  StartVoyageFromPort();
+  ASSERT_NE(ui().Show_Paper(true, eUI_Paper::Page_Sail), nullptr);
+  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning() && schedule().State() == ePetState::Show; }, 400));
+  EXPECT_EQ(schedule().pet_ctrl->state_name, "Sail");
+  Frames(60);
+  Shot("pet_sail");
+}
+
 }  // namespace
 }  // namespace tidebook::testing

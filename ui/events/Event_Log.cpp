@@ -12,6 +12,7 @@
 #include "tables/l_EventNode.h"
 #include "tables/l_Language.h"
 #include "ui/events/EventViewHost.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
@@ -47,6 +48,7 @@ void Event_Log::BuildView(GameObject& view) {
                                          static_cast<float>(i) * (kChoiceWidth + 24), 0, kChoiceWidth, kChoiceHeight);
     entry.button = &node.AddComponent<Button>(Button::Look::Parchment);
     entry.button->onClick = [&log, i] { log.OnClick_Choice(i); };
+    entry.button->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_choice");
     TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
     title.vertical_align = TextVerticalAlign::Middle;
     title.shrink_to_fit = true;

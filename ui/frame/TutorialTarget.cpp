@@ -12,9 +12,8 @@ std::vector<TutorialTarget*>& TutorialTarget::Live() {
 }
 
 const TutorialTarget* TutorialTarget::Shown(const std::string& pointer) {
-  // The newest first: a popup's control lies over the page's.
-  for (auto it = Live().rbegin(); it != Live().rend(); ++it) {
-    const TutorialTarget* target = *it;
+  // The first one shown: the first slot of a list rather than its last.
+  for (const TutorialTarget* target : Live()) {
     if (target->pointer == pointer && target->gameObject().activeInHierarchy() &&
         !target->gameObject().IsDestroyed()) {
       return target;

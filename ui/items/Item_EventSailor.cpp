@@ -22,6 +22,7 @@
 #include "tables/l_Sailor.h"
 #include "ui/events/EventViewHost.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Card.h"
 #include "ui/popups/Popup_Dialogue.h"
@@ -122,6 +123,9 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
   item.text_food_count = &ViewBuilder::Text(food, "Count", "", count, 96, 52, kWidth - 192, 88);
   item.btn_food_up = &ViewBuilder::IconButton(food, "Up", "plain-arrow", Button::Look::Ink, kWidth - 88, 52, 88);
   item.btn_food_up->onClick = [&item] { item.OnClick_FoodUp(); };
+  // Both food steps of the tutorial point at a card's more-rations button.
+  item.btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_3");
+  item.btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_4");
   item.obj_food = &food;
 
   GameObject& finish = ViewBuilder::Node(node, "Finish", 0, kRowsY, kWidth, 2 * kRowHeight);

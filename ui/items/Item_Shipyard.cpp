@@ -13,8 +13,10 @@
 #include "tables/l_Language.h"
 #include "tables/l_Ship.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Level.h"
 #include "ui/popups/Popup_ShipInfo.h"
 #include "ui/popups/Popup_Shipyard.h"
 #include "ui/port/PortLook.h"
@@ -60,6 +62,7 @@ Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   const float bottom = kHeight - 8 - layout::TouchTarget;
   item.button_unlock = &PortLook::PriceButton(node, "Unlock", e_Language::Unlock, kButtonX, top, kButtonW);
   item.button_unlock->onClick = [&item] { item.OnClick_Unlock(); };
+  item.button_unlock->gameObject().AddComponent<TutorialTarget>("obj_tuto_3_3");
   item.button_upgrade = &PortLook::PriceButton(node, "Upgrade", e_Language::Upgrade, kButtonX, top, kButtonW);
   item.button_upgrade->onClick = [&item] { item.OnClick_Upgrade(); };
   item.button_boost = &PortLook::BoostButton(node, "Boost", kButtonX, top, kButtonW);
@@ -73,6 +76,7 @@ Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   item.obj_free = &ViewBuilder::LidButton(node, "Free", e_Language::Ready, Button::Look::Ink, kButtonX, bottom, kButtonW,
                                           "anchor");
   item.obj_free->onClick = [&item] { item.OnClick_Ready(); };
+  item.obj_free->gameObject().AddComponent<TutorialTarget>("obj_tuto_3_4");
   GameObject& ready = ViewBuilder::Node(node, "ReadyMark", kButtonX, bottom, kButtonW, layout::TouchTarget);
   ready.AddComponent<Panel>(Panel::Look::Inset);
   ViewBuilder::Icon(ready, "Icon", "check-mark", palette::Moss, 24, 16, 56);
@@ -163,6 +167,9 @@ void Item_Shipyard::OnClick_Upgrade() {
   const std::size_t at = static_cast<std::size_t>(index);
   InGameManager::I()->OnPayment(ePayment_Type::Gold, ship.Upgrade_Cost(), [at] {
     InGameManager::I()->UpgradeShip(at);
+    if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
+      level->Initialize_Ship(PortLook::Story().list_ship[at]);
+    }
     RefreshPopup();
   });
 }

@@ -11,6 +11,7 @@
 #include "tables/l_Language.h"
 #include "tables/l_Port.h"
 #include "tables/l_SystemVariable.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/items/Item_Card.h"
 #include "ui/popups/Popup_SailorInfo.h"
@@ -26,6 +27,8 @@ Item_Tavern& Item_Tavern::Build(GameObject& node) {
   item.row.button_start->onClick = [&item] { item.OnClick_Start(); };
   item.row.button_boost->onClick = [&item] { item.OnClick_Boost(); };
   item.row.button_confirm->onClick = [&item] { item.OnClick_Confirm(); };
+  item.row.button_start->gameObject().AddComponent<TutorialTarget>("obj_tuto_4_3");
+  item.row.button_confirm->gameObject().AddComponent<TutorialTarget>("obj_tuto_4_5");
   item.row.card_area->onClick = [&item] { item.OnClick_Card(); };
   item.row.card->button->SetRaycastTarget(false);
   return item;

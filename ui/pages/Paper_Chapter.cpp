@@ -16,8 +16,10 @@
 #include "tables/l_Language.h"
 #include "tables/l_SystemVariable.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -104,6 +106,7 @@ void Paper_Chapter::BuildView(GameObject& view) {
                                                       ViewBuilder::kPageWidth - layout::PageMargin - kBottomButtonWidth,
                                                       kBottomY, kBottomButtonWidth, "sailboat"),
                                &Paper_Chapter::OnOk);
+  paper.obj_ok_button->AddComponent<TutorialTarget>("obj_tuto_5_5");
   paper.Setup();
 }
 
@@ -123,7 +126,10 @@ void Paper_Chapter::Setup() {
   FillTexts();
 }
 
-void Paper_Chapter::StartPaper() { ShowButtons(true); }
+void Paper_Chapter::StartPaper() {
+  Popup_Tutorial::OpenIfRunning();
+  ShowButtons(true);
+}
 
 void Paper_Chapter::ShowPicture(int item, int chapter) {
   if (!chapters || chapter < 0 || chapter >= static_cast<int>(chapters->size())) return;

@@ -11,8 +11,10 @@
 #include "services/utility/GameUtility.h"
 #include "tables/l_DayMessage.h"
 #include "tables/l_Language.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -40,6 +42,7 @@ void Paper_NextDay::BuildView(GameObject& view) {
                                         (ViewBuilder::kPageWidth - 420) / 2, ViewBuilder::kPageHeight - 120 - 88, 420,
                                         "fast-forward-button");
   next.onClick = [&paper] { paper.OnNext(); };
+  next.gameObject().AddComponent<TutorialTarget>("obj_tuto_5_6");
 
   DataController* controller = GameManager::I()->DataController();
   const d_Story* story = controller ? controller->cur_story() : nullptr;
@@ -55,7 +58,10 @@ void Paper_NextDay::BuildView(GameObject& view) {
   }
 }
 
-void Paper_NextDay::StartPaper() { SoundManager::I()->Play_Sail_BGM(); }
+void Paper_NextDay::StartPaper() {
+  SoundManager::I()->Play_Sail_BGM();
+  Popup_Tutorial::OpenIfRunning();
+}
 
 void Paper_NextDay::OnNext() {
   if (!UIManager::I()->Show_Paper(true, eUI_Paper::Page_Sail)) return;

@@ -12,7 +12,10 @@
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_Language.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_FreePort.h"
+#include "ui/popups/Popup_Tutorial.h"
 #include "ui/port/PortLayout.h"
 #include "ui/port/PortLook.h"
 #include "ui/port/Port_Captain.h"
@@ -102,14 +105,21 @@ void Paper_Port::StartPaper() {
   if (!cur_story) return;
   if (cur_story->is_first) {
     InGameManager::I()->FirstIntoStory();
+    ShowFreePort();
     RefreshPaper();
     return;
   }
   const d_Sail& sail = cur_story->data_sail;
   if (sail.is_finish && sail.is_sailing) {
     InGameManager::I()->AnchorShip();
+    ShowFreePort();
     RefreshPaper();
   }
+  Popup_Tutorial::OpenIfRunning();
+}
+
+void Paper_Port::ShowFreePort() {
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_FreePort>(eUI_Popup::Popup_FreePort)) popup->Initialize();
 }
 
 void Paper_Port::RefreshPaper() {

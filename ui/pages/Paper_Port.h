@@ -38,6 +38,8 @@ class Paper_Port : public Paper_Base {
  private:
   void SetupViews();
   void RefreshWallet();
+  // The summary of the stay in port, after a first entry or a voyage that has just ended.
+  void ShowFreePort();
   void ShowView(int index);
 
   ChangeListeners<const d_Wallet&>::Id wallet_listener_ = 0;

@@ -19,14 +19,18 @@
 #include "ui/deck/WeatherController.h"
 #include "ui/frame/CountingLabel.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/pet/PetBridge.h"
+#include "ui/pet/PetController.h"
 #include "ui/popups/Popup_Cargo.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
 #include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_Setting.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -94,6 +98,8 @@ void Paper_Sail::BuildView(GameObject& view) {
     paper.debuff_icon[i] = &ViewBuilder::Icon(left, "Debuff" + std::to_string(i + 1), "", palette::Ink,
                                               DeckLayout::kPlaceX[i] - 32, DeckLayout::kFeetY - 330, 64);
   }
+  // The pet perches at the rail's far end, clear of the crew.
+  PetBridge::Build(left, DeckLayout::kWidth - 110, DeckLayout::kFeetY - PetController::kSize / 2);
 
   GameObject& right = paper.RightPage();
   TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
@@ -111,6 +117,7 @@ void Paper_Sail::BuildView(GameObject& view) {
     Button& button =
         ViewBuilder::LidButton(right, name, lid, Button::Look::Ink, kDayButtonX, kDayButtonY, kDayButtonWidth, icon);
     button.onClick = [&paper, action] { (paper.*action)(); };
+    button.gameObject().AddComponent<TutorialTarget>("obj_tuto_event_button");
     return &button.gameObject();
   };
   paper.obj_event_btn = day_button("EventButton", e_Language::Btn_DayEvent, "scroll-unfurled", &Paper_Sail::OnShow_Event);
@@ -141,6 +148,7 @@ void Paper_Sail::Setup() {
 void Paper_Sail::StartPaper() {
   SoundManager::I()->Play_Sail_BGM();
   lock_button = false;
+  Popup_Tutorial::OpenIfRunning();
   CheckFinishSail();
 }
 

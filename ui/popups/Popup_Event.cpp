@@ -11,6 +11,7 @@
 #include "tables/l_Language.h"
 #include "ui/events/Event_NodeText.h"
 #include "ui/frame/Paper_Base.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 
@@ -48,17 +49,20 @@ void Popup_Event::BuildView(GameObject& view) {
   popup.btn_Right = &ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kRightX, kButtonY,
                                             kSideWidth, "fast-forward-button");
   popup.btn_Right->onClick = [&popup] { popup.OnClick_Right(); };
+  popup.btn_Right->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
                                                           kRightX, kButtonY, kSideWidth, "fast-forward-button"));
   popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kMiddleX,
                                                kButtonY, kMiddleWidth, "check-mark");
   popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };
+  popup.btn_Decision->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Decision_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "DecisionDimmed", e_Language::Confirm,
                                                              Button::Look::Brass, kMiddleX, kButtonY, kMiddleWidth,
                                                              "check-mark"));
   popup.btn_OK = &ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kMiddleX, kButtonY,
                                          kMiddleWidth);
   popup.btn_OK->onClick = [&popup] { popup.OnClick_OK(); };
+  popup.btn_OK->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
 }
 
 void Popup_Event::Initialize() {

@@ -16,6 +16,7 @@
 #include "tables/l_ShipType.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
@@ -86,6 +87,7 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
                                          kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
+  right.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_5");
   popup.obj_food_button = &right.gameObject();
   Button& give_up = ViewBuilder::LidButton(sailing, "GiveUp", e_Language::AbandonSail, Button::Look::Danger, 64, button_y,
                                            kButtonWidth, "broken-bone");
@@ -93,6 +95,7 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   Button& turn = ViewBuilder::LidButton(sailing, "TurnHome", e_Language::Btn_TurnHome, Button::Look::Parchment,
                                         (kWidth - kButtonWidth) / 2, button_y, kButtonWidth, "return-arrow");
   turn.onClick = [&popup] { popup.OnClick_Return(); };
+  turn.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_8");
   popup.obj_turn_home_button = &turn.gameObject();
   Button& go = ViewBuilder::LidButton(card, "Go", e_Language::Set_Sail, Button::Look::Ink,
                                       kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "sailboat");

@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_FinishSail.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/RoutineWaits.h"
 #include "engine/widgets/Label.h"
@@ -13,9 +15,11 @@
 #include "rules/DataController.h"
 #include "services/utility/GameUtility.h"
 #include "ui/frame/CountingLabel.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
+#include "ui/popups/Popup_Level.h"
 
 namespace tidebook {
 
@@ -79,9 +83,11 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - 64 - 340,
                                          button_y, 340, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
+  right.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_11");
   popup.obj_right_button = &right.gameObject();
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, kWidth, kHeight);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_11");
   popup.obj_ok_button = &ok.gameObject();
 }
 
@@ -139,6 +145,18 @@ void Popup_FinishSail::BuildDistributionView() {
 
 Routine Popup_FinishSail::loop_level_up() {
   co_await WaitSeconds{level_up_time};
+  // One level popup at a time, each closed by the player before the next.
+  for (std::size_t i = 0; i < data_sail->list_sailor.size(); ++i) {
+    const d_Sailor* sailor = data_sail->list_sailor[i];
+    if (sailor->earn_lv == 0) continue;
+    Popup_Level* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level);
+    if (!level) continue;
+    level->Initialize_Sailor(*sailor);
+    co_await WaitUntil{[level] {
+      const auto& open = Popup_Base::list_popup();
+      return std::find(open.begin(), open.end(), level) == open.end();
+    }};
+  }
   ShowOk();
 }
 

@@ -10,8 +10,10 @@
 #include "rules/DataController.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_Language.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
+#include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
 
@@ -25,6 +27,7 @@ void Popup_FreePort::BuildView(GameObject& view) {
   popup.scroll = &PopupLayout::List(card, PopupLayout::kListWidth, PopupLayout::kListHeight, PopupLayout::kLogCellHeight);
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
+  ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_14");
 }
 
 void Popup_FreePort::setup_base() {
@@ -47,6 +50,9 @@ void Popup_FreePort::OnClose() {
   if (IsClosing()) return;
   InGameManager::I()->OpenAchievement(true);
   Popup_Base::OnClose();
+  // A story whose tutorial has not begun starts it here.
+  const d_Story* story = GameManager::I()->DataController()->cur_story();
+  if (story && story->tutorial_state == eTutorial::None) Popup_Tutorial::OpenIfRunning();
 }
 
 }  // namespace tidebook

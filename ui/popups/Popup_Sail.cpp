@@ -10,6 +10,7 @@
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/PopupLayout.h"
@@ -92,6 +93,7 @@ void BuildWaiting(GameObject& card, Popup_Sail& popup) {
     Item_Card& item = Item_Card::Build(ViewBuilder::Node(cell, "Card", 0, 0, kCardWidth, kCardHeight), kCardHeight);
     item.tag = Item_Card::kSailPopup;
     item.ScrollCellParent(&popup);
+    cell.AddComponent<TutorialTarget>("obj_tuto_5_3");
   });
   popup.scroll->SetCellBinder([](GameObject& cell, int index) {
     cell.FindChild("Card")->GetComponent<Item_Card>()->ScrollCellIndex(index);
@@ -110,6 +112,7 @@ void Popup_Sail::BuildView(GameObject& view) {
   Button& sail = PopupLayout::BottomButton(card, e_Language::Sail, kWidth, kHeight, Button::Look::Brass);
   sail.gameObject().SetName("Sail");
   sail.onClick = [&popup] { popup.OnClick_Sail(); };
+  sail.gameObject().AddComponent<TutorialTarget>("obj_tuto_5_4");
   popup.obj_sail_button = &sail.gameObject();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Shipyard.h"
 #include "ui/port/PortLook.h"
@@ -20,7 +21,9 @@ constexpr float kHeight = 960.0f;
 void Popup_Shipyard::BuildView(GameObject& view) {
   Popup_Shipyard& popup = view.AddComponent<Popup_Shipyard>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  PortLook::CardHeading(card, e_Language::Shipyard, kWidth).onClick = [&popup] { popup.OnClick_Close(); };
+  Button& close = PortLook::CardHeading(card, e_Language::Shipyard, kWidth);
+  close.onClick = [&popup] { popup.OnClick_Close(); };
+  close.gameObject().AddComponent<TutorialTarget>("obj_tuto_3_5");
   popup.markers = SlotMarkers::Build(card, kWidth - 150, 54);
   GameObject& frame = ViewBuilder::Node(card, "Ships", 48, 136, kWidth - 96, kHeight - 184);
   frame.AddComponent<Panel>(Panel::Look::Inset);

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Tavern.h"
@@ -21,7 +22,9 @@ constexpr float kHeight = 960.0f;
 void Popup_Tavern::BuildView(GameObject& view) {
   Popup_Tavern& popup = view.AddComponent<Popup_Tavern>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  PortLook::CardHeading(card, e_Language::Tavern, kWidth).onClick = [&popup] { popup.OnClick_Close(); };
+  Button& close = PortLook::CardHeading(card, e_Language::Tavern, kWidth);
+  close.onClick = [&popup] { popup.OnClick_Close(); };
+  close.gameObject().AddComponent<TutorialTarget>("obj_tuto_4_7");
   popup.markers = SlotMarkers::Build(card, kWidth - 150, 54);
   GameObject& frame = ViewBuilder::Node(card, "Slots", 48, 136, kWidth - 96, kHeight - 184);
   frame.AddComponent<Panel>(Panel::Look::Inset);

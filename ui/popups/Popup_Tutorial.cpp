@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_Tutorial.h"
 
+#include <algorithm>
+
 #include "engine/AnimationClip.h"
 #include "engine/Animator.h"
 #include "engine/Easing.h"
@@ -113,7 +115,10 @@ Popup_Tutorial* Popup_Tutorial::OpenIfRunning(std::function<void()> on_finish) {
   const DataController* game = Game();
   const d_Story* story = game ? game->cur_story() : nullptr;
   if (!story || story->tutorial_finished || !UIManager::ExistInstance()) return nullptr;
-  auto* popup = UIManager::I()->Show_Popup<Popup_Tutorial>(eUI_Popup::Popup_Tutorial);
+  // One overlay at a time: one still open is set up again.
+  auto* popup = Popup_Base::GetActivePopup<Popup_Tutorial>();
+  if (popup && popup->IsClosing()) popup = nullptr;
+  if (!popup) popup = UIManager::I()->Show_Popup<Popup_Tutorial>(eUI_Popup::Popup_Tutorial);
   if (!popup) return nullptr;
   popup->on_finish_handler = std::move(on_finish);
   popup->Initialize();
@@ -244,7 +249,7 @@ void Popup_Tutorial::PlacePointer() {
   // The hand's finger points down and right: it rests above the control's left end, or below it
   // (turned over) when there is no room above.
   const bool below = box.y < kHandSize;
-  hand.transform().position = {box.x - kHandSize * 0.6f,
+  hand.transform().position = {std::clamp(box.x - kHandSize * 0.6f, 0.0f, ObjectSpace::kCanvasWidth - kHandSize),
                                below ? box.y + box.h - kHandSize * 0.25f : box.y - kHandSize * 0.75f};
   hand.FindChild("Icon")->transform().scale = {1.0f, below ? -1.0f : 1.0f};
 }

@@ -16,8 +16,10 @@
 #include "tables/l_Language.h"
 #include "tables/l_Pet.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Card.h"
+#include "ui/popups/Popup_Pet.h"
 #include "ui/port/PortLayout.h"
 #include "ui/port/PortLook.h"
 
@@ -41,7 +43,7 @@ Port_Captain& Port_Captain::Build(GameObject& view) {
   captain.text_name = &ViewBuilder::Text(view, "Name", "", name, text_x, top + 60, text_w, 84);
 
   GameObject& pet = ViewBuilder::Node(view, "Pet", text_x, top + 170, 112, 112);
-  pet.AddComponent<Button>(Button::Look::Parchment);
+  pet.AddComponent<Button>(Button::Look::Parchment).onClick = [&captain] { captain.OnClick_Pet(); };
   ViewBuilder::Icon(pet, "Empty", "cat", palette::FadedInk, 26, 26, 60).color.a = 90;
   captain.image_pet = &ViewBuilder::Node(pet, "Icon", 12, 12, 88, 88).AddComponent<Image>();
   captain.image_pet->preserve_aspect = true;
@@ -93,5 +95,9 @@ void Port_Captain::Refresh() {
 }
 
 void Port_Captain::OnClick_Achievement() { InGameManager::I()->OpenAchievement(false); }
+
+void Port_Captain::OnClick_Pet() {
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_Pet>(eUI_Popup::Popup_Pet)) popup->Initialize([this] { Refresh(); });
+}
 
 }  // namespace tidebook

@@ -27,6 +27,7 @@ class Port_Captain : public Port_Base {
   void Initialize() override { Refresh(); }
   void Refresh() override;
   void OnClick_Achievement();
+  void OnClick_Pet();
 };
 
 }  // namespace tidebook

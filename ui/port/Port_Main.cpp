@@ -1,7 +1,9 @@
 #include "ui/port/Port_Main.h"
 
 #include "engine/GameObject.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/pet/PetBridge.h"
 #include "ui/port/Main_Clinic.h"
 #include "ui/port/Main_Port.h"
 #include "ui/port/Main_Shipyard.h"
@@ -25,6 +27,12 @@ Port_Main& Port_Main::Build(GameObject& view) {
   port.main_port = &Main_Port::Build(
       ViewBuilder::Node(view, "Quay", ViewBuilder::kPageWidth + layout::PageMargin, top, ViewBuilder::kContentWidth, quay_h),
       ViewBuilder::kContentWidth, quay_h);
+  // The pet comes by on the quay, at its lower right.
+  PetBridge::Build(port.main_port->gameObject(), ViewBuilder::kContentWidth - 130, quay_h - 130);
+  // The buildings the tutorial points at.
+  port.main_tavern->gameObject().AddComponent<TutorialTarget>("obj_tuto_4_2");
+  port.main_shipyard->gameObject().AddComponent<TutorialTarget>("obj_tuto_3_2");
+  port.main_port->gameObject().AddComponent<TutorialTarget>("obj_tuto_5_2");
   return port;
 }
 
