@@ -275,6 +275,8 @@ const l_Chapter* PortPolicy::ChooseChapter(StorySimulator& sim) {
     if (row->ChapterLevel() <= story.data_captain.lv + 1) within_reach.push_back(row);
   }
   if (within_reach.empty()) return easiest;
+  // Short of money for a new crew, the player plays safe in the easiest waters.
+  if (story.data_wallet.gold < Reserve(story)) return easiest;
   // Mostly the hardest chapter within reach, now and then any of them.
   if (sim.PolicyRandom(0, 4) == 0) {
     return within_reach[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(within_reach.size())))];
