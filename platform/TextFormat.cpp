@@ -14,13 +14,13 @@ std::string Negative(const std::string& magnitude) {
   return text;
 }
 
-std::string FormatNumber(const TextFormat::Argument& argument, std::string_view spec) {
+std::string FormatNumber(const TextFormat::Argument& argument, std::string_view pattern) {
   const bool is_integer = std::holds_alternative<long long>(argument);
   const double as_double = is_integer ? static_cast<double>(std::get<long long>(argument))
                                       : std::get<double>(argument);
-  if (spec == "#,##0") return TextFormat::GroupThousands(std::llround(std::floor(as_double + 0.5)));
-  const char kind = spec.empty() ? '\0' : spec.front();
-  const int digits = spec.size() > 1 ? std::atoi(std::string(spec.substr(1)).c_str()) : -1;
+  if (pattern == "#,##0") return TextFormat::GroupThousands(std::llround(std::floor(as_double + 0.5)));
+  const char kind = pattern.empty() ? '\0' : pattern.front();
+  const int digits = pattern.size() > 1 ? std::atoi(std::string(pattern.substr(1)).c_str()) : -1;
   if (kind == 'D' || kind == 'd') {
     const long long value = is_integer ? std::get<long long>(argument) : std::llround(as_double);
     std::string text = std::to_string(value < 0 ? -value : value);
@@ -46,9 +46,9 @@ std::string FormatNumber(const TextFormat::Argument& argument, std::string_view 
   return buffer;
 }
 
-std::string FormatArgument(const TextFormat::Argument& argument, std::string_view spec) {
+std::string FormatArgument(const TextFormat::Argument& argument, std::string_view pattern) {
   if (const auto* text = std::get_if<std::string>(&argument)) return *text;
-  return FormatNumber(argument, spec);
+  return FormatNumber(argument, pattern);
 }
 
 }  // namespace
@@ -88,14 +88,14 @@ std::string TextFormat::FormatList(std::string_view format, const std::vector<Ar
     const std::string_view inside = format.substr(i + 1, close - i - 1);
     const std::size_t colon = inside.find(':');
     const std::string_view index_text = inside.substr(0, colon);
-    const std::string_view spec = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
+    const std::string_view pattern = colon == std::string_view::npos ? "" : inside.substr(colon + 1);
     char* end = nullptr;
     const std::string index_string(index_text);
     const long index = std::strtol(index_string.c_str(), &end, 10);
     if (index_string.empty() || *end != '\0' || index < 0 || index >= static_cast<long>(arguments.size())) {
       out.append(format.substr(i, close - i + 1));
     } else {
-      out += FormatArgument(arguments[static_cast<std::size_t>(index)], spec);
+      out += FormatArgument(arguments[static_cast<std::size_t>(index)], pattern);
     }
     i = close;
   }

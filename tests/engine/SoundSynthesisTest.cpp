@@ -170,14 +170,14 @@ TEST(TuneRenderer, ANoteRingingPastTheEndSoundsAtTheStart) {
 TEST(SoundClip, ItsWaveImageReadsBackAsTheSameSamples) {
   const SoundClip clip("Sound/UI/Button", SoundClip::ToPcm({0.0f, 0.5f, -1.0f, 2.0f}), kRate);
   const std::string image = clip.WaveImage();
-  SDL_AudioSpec spec;
+  SDL_AudioSpec format;
   Uint8* buffer = nullptr;
   Uint32 length = 0;
-  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1, &spec,
+  ASSERT_NE(SDL_LoadWAV_RW(SDL_RWFromConstMem(image.data(), static_cast<int>(image.size())), 1, &format,
                            &buffer, &length),
             nullptr);
-  EXPECT_EQ(spec.freq, kRate);
-  EXPECT_EQ(spec.channels, 1);
+  EXPECT_EQ(format.freq, kRate);
+  EXPECT_EQ(format.channels, 1);
   ASSERT_EQ(length, 8u);
   const auto* samples = reinterpret_cast<const std::int16_t*>(buffer);
   EXPECT_EQ(samples[1], 16384);
