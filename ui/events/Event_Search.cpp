@@ -15,6 +15,7 @@
 #include "ui/events/EventViewHost.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Card.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/items/Item_Search.h"
 
@@ -23,12 +24,13 @@ namespace tidebook {
 namespace {
 
 constexpr float kStageY = 80.0f;
-constexpr float kPanelY = 590.0f;
+constexpr float kPanelY = 600.0f;
 constexpr float kCardGapX = 24.0f;
 constexpr float kCardGapY = 14.0f;
 constexpr float kGridWidth = Event_Search::kCardColumns * Item_Search::kWidth + (Event_Search::kCardColumns - 1) * kCardGapX;
 constexpr float kGridX = Event_Base::kWidth - kGridWidth - 60.0f;
 constexpr float kInfoWidth = kGridX - 80.0f;
+constexpr float kSearcherY = kStageY + 160.0f;
 
 TextStyle Number(float size) {
   TextStyle number = ViewBuilder::Style(size, FontFace::GothicBold, TextAlign::Center);
@@ -55,7 +57,7 @@ void Event_Search::BuildView(GameObject& view) {
   search.BuildHeader(view);
 
   GameObject& one = ViewBuilder::Node(view, "StageOne", 0, 0, kWidth, kHeight);
-  search.BuildCrewCards(one, 0, 176);
+  search.BuildCrewCards(one, kCrewX, kCrewY);
   ViewBuilder::Icon(one, "Magnifier", "magnifying-glass", palette::FadedInk, kWidth - 320, kPanelY + 10, 100);
   GameObject& target = ViewBuilder::Node(one, "Target", kWidth - 200, kPanelY, 200, 120);
   target.AddComponent<Panel>(Panel::Look::Inset);
@@ -77,6 +79,16 @@ void Event_Search::BuildView(GameObject& view) {
   remain.shrink_to_fit = true;
   ViewBuilder::Icon(two, "TurnsIcon", "card-random", palette::Brass, 0, kStageY + 36, 72);
   search.text_remain_count = &ViewBuilder::Text(two, "RemainCount", "", remain, 96, kStageY + 28, kInfoWidth - 96, 88);
+  GameObject& searcher = ViewBuilder::Node(two, "Searcher", 0, kSearcherY, Item_Card::kWidth, Item_Card::kHeight);
+  search.item_searcher = &Item_Card::Build(searcher);
+  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
+  name.wrap = false;
+  name.shrink_to_fit = true;
+  const float beside = Item_Card::kWidth + 32;
+  search.text_searcher = &ViewBuilder::Text(two, "SearcherName", "", name, beside, kSearcherY + 20, kInfoWidth - beside, 48);
+  TextStyle roll = Number(type_size::Title);
+  roll.align = TextAlign::Left;
+  search.text_roll = &ViewBuilder::Text(two, "Roll", "", roll, beside, kSearcherY + 80, kInfoWidth - beside, 100);
   search.obj_success = &Banner(two, "Success", e_Language::Success, palette::Moss, kPanelY);
   search.obj_failure = &Banner(two, "Failure", e_Language::Failure, palette::SignalRed, kPanelY);
   for (int i = 0; i < kSearchCardPlaces; ++i) {
@@ -127,6 +139,11 @@ void Event_Search::ShowStageTwo() {
   obj_failure->SetActive(finished && !won);
   text_remain_count->SetText(
       TextFormat::Format(l_Language::GetLanguage(e_Language::RemainCount), search ? search->remain_count : 0));
+  d_Sailor* sailor = Story().data_sail.select_sailor();
+  item_searcher->gameObject().SetActive(sailor != nullptr);
+  if (sailor) item_searcher->Initialize_Simple(sailor);
+  text_searcher->SetText(sailor ? sailor->name : "");
+  text_roll->SetText(search ? RollText(search->total_point) : "");
   if (!search) {
     for (Item_Search* card : list_search_card) card->gameObject().SetActive(false);
     return;
@@ -145,6 +162,10 @@ void Event_Search::LayCards() {
     if (std::find(search.list_open.begin(), search.list_open.end(), i) != search.list_open.end()) card.Show_Opened();
   }
   is_laid_ = true;
+}
+
+std::string Event_Search::RollText(int total) const {
+  return TextFormat::Format("{0} - {1}", total, t_choice ? t_choice->ChoiceTypeValue() : 0);
 }
 
 bool Event_Search::Is_Finish() const { return !data_event->data_search || data_event->data_search->Is_Finish(); }
@@ -179,7 +200,7 @@ Routine Event_Search::play_roll() {
   }
   roll.morale_level = sailor ? sailor->GetMoraleLevel() : 0;
   co_await popup->Play_Dice(roll);
-  text_dice_point->SetText(TextFormat::Format("{0} - {1}", total, t_choice ? t_choice->ChoiceTypeValue() : 0));
+  text_dice_point->SetText(RollText(total));
   text_explorable->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::ExploreableMsg), remain));
   obj_dice_message->SetActive(true);
   co_await WaitSeconds{kDiceResultSeconds};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/Color.h"
@@ -9,6 +10,7 @@
 
 namespace tidebook {
 
+class Item_Card;
 class Item_Search;
 
 // A search: first who searches and their roll against the target, which gives the turns;
@@ -31,6 +33,9 @@ class Event_Search : public Event_Base {
   GameObject* obj_success = nullptr;
   GameObject* obj_failure = nullptr;
   Label* text_remain_count = nullptr;
+  Item_Card* item_searcher = nullptr;
+  Label* text_searcher = nullptr;
+  Label* text_roll = nullptr;
   std::vector<Item_Search*> list_search_card;
   bool is_rolling = false;
 
@@ -46,6 +51,8 @@ class Event_Search : public Event_Base {
   void ShowStageTwo();
   void LayCards();
   Routine play_roll();
+  // The roll's total against the choice's target.
+  std::string RollText(int total) const;
 
   // Whether the cards show this search; a view opened on a search already under way lays them
   // out once with the turned ones face up.
