@@ -45,7 +45,7 @@ struct BrokenCase {
   std::string message;  // a part of the message
 };
 
-class TableCheckerCaseTest : public testing::TestWithParam<BrokenCase> {};
+class TableCheckerCaseTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(TableCheckerCaseTest, ReportsTheProblemAtItsFileAndLine) {
   const BrokenCase& broken = GetParam();
