@@ -49,7 +49,7 @@ class Event_Base : public Component {
   void BuildCrewCards(GameObject& parent, float x, float y);
   // One card per free crew member in crew order (the rebel of a revolt left out), locked as
   // asked, with the choice's stats beside it; the other places are hidden.
-  void ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2);
+  void ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2, e_EffectType stat3 = e_EffectType::None);
   // The chosen sailor's card, or none when it is not shown.
   Item_EventSailor* SelectedCard() const;
 };
