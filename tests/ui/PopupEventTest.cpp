@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets/Button.h"
+#include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
-#include "ui/events/Event_NodeText.h"
 #include "ui/events/Event_Search.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/popups/Popup_Cargo.h"
@@ -30,7 +30,7 @@ class PopupEvent : public VoyageFixture {
   // Which views are shown, in the order log, dice, duel, search.
   static std::vector<bool> Views(const Popup_Event& popup) {
     return {popup.event_log->gameObject().activeSelf(), popup.event_dice->gameObject().activeSelf(),
-            popup.event_battle->gameObject().parent()->activeSelf(), popup.event_search->gameObject().activeSelf()};
+            popup.event_battle->gameObject().activeSelf(), popup.event_search->gameObject().activeSelf()};
   }
 
   // Up to the pick of a sailor for the node's choice at index.
@@ -78,21 +78,29 @@ TEST_F(PopupEvent, EachStepShowsItsOneViewAndTheButtonsItOffers) {
   EXPECT_EQ(Views(popup), (std::vector<bool>{true, false, false, false}));
 }
 
-TEST_F(PopupEvent, ADuelStepIsSettledThroughTheHost) {
+TEST_F(PopupEvent, ADuelIsFoughtThroughTheHostAndItsDice) {
   Popup_Event& popup = Open(4);
   ToChoiceSailor(popup, 2);
   EXPECT_EQ(Views(popup), (std::vector<bool>{false, false, true, false}));
-  ASSERT_TRUE(Shown(popup.event_battle->sailor_buttons[0]));
-  Frames(15);
-  Shot("event_duel_choice");
-  popup.event_battle->sailor_buttons[0]->Click();
+  Event_Battle& duel = *popup.event_battle;
+  duel.list_card[0]->OnClick();
+  ASSERT_TRUE(Shown(popup.btn_Decision));
   popup.OnClick_Decision();
-  EXPECT_EQ(event().state, eEventState::Result);
+  ASSERT_TRUE(RunUntil([&] { return duel.obj_fight->activeSelf(); }, 900)) << "after the duellists' introduction";
+  EXPECT_EQ(event().state, eEventState::Ongoing);
+  Shot("event_duel_fight");
+  for (int turn = 0; turn < 40 && !event().data_battle->Is_Finished(); ++turn) {
+    duel.OnClick_Attack();
+    if (turn == 0) EXPECT_TRUE(Popup_Base::ActivePopup<Popup_Dice>()) << "an attack rolls through the host's dice";
+    ASSERT_TRUE(RunUntil([&] { return !duel.is_playing; }, 900));
+  }
+  ASSERT_TRUE(RunUntil([&] { return event().state == eEventState::Result; }, 60));
+  EXPECT_FALSE(Popup_Base::ActivePopup<Popup_Dice>());
+  EXPECT_TRUE(Shown(popup.btn_Right));
   Shot("event_duel_result");
-  ASSERT_TRUE(event().data_battle.has_value());
-  EXPECT_TRUE(event().data_battle->Is_Finished());
   popup.OnClick_Right();
   EXPECT_EQ(event().state, eEventState::LogReward);
+  EXPECT_EQ(Views(popup), (std::vector<bool>{true, false, false, false}));
 }
 
 TEST_F(PopupEvent, AnOverfullHoldOpensTheCargoPopupAndTheEventWaits) {

@@ -10,9 +10,9 @@
 #include "tables/l_Chapter.h"
 #include "tables/l_Sailor.h"
 #include "ui/deck/DeckUI.h"
+#include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
-#include "ui/events/Event_NodeText.h"
 #include "ui/events/Event_Search.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/items/Item_Search.h"
@@ -54,13 +54,13 @@ class VoyagePages : public BookFixture {
   static bool Shown(const Button* button) { return button->gameObject().activeInHierarchy(); }
 
   // Plays the open event to its end by its offered buttons: the first possible choice, the
-  // first sailor who may take it, the cards from the first.
+  // first sailor who may take it, the cards from the first, attack after attack.
   void PlayEvent(Popup_Event& popup) {
-    for (int step = 0; step < 300 && Popup_Base::ActivePopup<Popup_Event>(); ++step) {
+    for (int step = 0; step < 1500 && Popup_Base::ActivePopup<Popup_Event>(); ++step) {
       if (Shown(popup.btn_OK)) popup.OnClick_OK();
       else if (Shown(popup.btn_Decision)) popup.OnClick_Decision();
       else if (Shown(popup.btn_Right)) popup.OnClick_Right();
-      else if (!TakeChoice(popup) && !PickSailor(popup)) TurnCard(popup);
+      else if (!TakeChoice(popup) && !PickSailor(popup) && !TurnCard(popup)) Attack(popup);
       Frames(4);
     }
   }
@@ -74,11 +74,8 @@ class VoyagePages : public BookFixture {
     return true;
   }
   bool PickSailor(Popup_Event& popup) {
-    if (Shown(popup.event_battle->sailor_buttons[0])) {
-      popup.event_battle->sailor_buttons[0]->Click();
-      return true;
-    }
-    for (Event_Base* view : {static_cast<Event_Base*>(popup.event_dice), static_cast<Event_Base*>(popup.event_search)}) {
+    for (Event_Base* view : {static_cast<Event_Base*>(popup.event_dice), static_cast<Event_Base*>(popup.event_battle),
+                             static_cast<Event_Base*>(popup.event_search)}) {
       for (Item_EventSailor* card : view->list_card) {
         if (!card->gameObject().activeInHierarchy() || card->is_locked || !card->is_meet || card->is_selected ||
             card->data->is_refuse_enable) {
@@ -90,12 +87,16 @@ class VoyagePages : public BookFixture {
     }
     return false;
   }
-  void TurnCard(Popup_Event& popup) {
+  bool TurnCard(Popup_Event& popup) {
     for (Item_Search* card : popup.event_search->list_search_card) {
       if (!card->gameObject().activeInHierarchy() || card->is_open) continue;
       card->OnClick();
-      return;
+      return true;
     }
+    return false;
+  }
+  void Attack(Popup_Event& popup) {
+    if (popup.event_battle->btn_attack.button->gameObject().activeInHierarchy()) popup.event_battle->OnClick_Attack();
   }
 };
 

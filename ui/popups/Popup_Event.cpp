@@ -9,9 +9,9 @@
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "rules/EventCalculator.h"
+#include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
-#include "ui/events/Event_NodeText.h"
 #include "ui/events/Event_Search.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/TutorialTarget.h"
@@ -59,10 +59,8 @@ void Popup_Event::BuildView(GameObject& view) {
   GameObject& card = popup.BuildCard(kWidth, kHeight);
   popup.event_log = Place<Event_Log>(card, "Event_Log");
   popup.event_dice = Place<Event_Dice>(card, "Event_Dice");
+  popup.event_battle = Place<Event_Battle>(card, "Event_Battle");
   popup.event_search = Place<Event_Search>(card, "Event_Search");
-  GameObject& battle = ViewBuilder::Node(card, "Event_Battle", kViewX, kViewY, Event_Base::kWidth, Event_Base::kHeight);
-  popup.event_battle = &Event_NodeText::BuildView(battle, Event_Base::kWidth, Event_Base::kHeight);
-  battle.SetActive(false);
 
   popup.btn_Left = &ViewBuilder::LidButton(card, "Left", e_Language::Back, Button::Look::Parchment, 64, kButtonY,
                                            kSideWidth, "return-arrow");
@@ -121,12 +119,12 @@ void Popup_Event::SetupView() {
   const eEventView shown = data_event->Get_EventView();
   event_log->gameObject().SetActive(shown == eEventView::Log);
   event_dice->gameObject().SetActive(shown == eEventView::Dice);
-  event_battle->gameObject().parent()->SetActive(shown == eEventView::Battle);
+  event_battle->gameObject().SetActive(shown == eEventView::Battle);
   event_search->gameObject().SetActive(shown == eEventView::Search);
   switch (shown) {
     case eEventView::Log: event_log->Initialize(*this, *data_event); break;
     case eEventView::Dice: event_dice->Initialize(*this, *data_event); break;
-    case eEventView::Battle: event_battle->Initialize(*this); break;
+    case eEventView::Battle: event_battle->Initialize(*this, *data_event); break;
     case eEventView::Search: event_search->Initialize(*this, *data_event); break;
   }
 }

@@ -6,9 +6,9 @@
 namespace tidebook {
 
 class Button;
+class Event_Battle;
 class Event_Dice;
 class Event_Log;
-class Event_NodeText;
 class Event_Search;
 class GameObject;
 class d_Event;
@@ -25,8 +25,7 @@ class Popup_Event : public Popup_Base, public EventViewHost {
 
   Event_Log* event_log = nullptr;
   Event_Dice* event_dice = nullptr;
-  // Settles a duel in one step until the duel's own view joins the popup.
-  Event_NodeText* event_battle = nullptr;
+  Event_Battle* event_battle = nullptr;
   Event_Search* event_search = nullptr;
   Button* btn_Left = nullptr;
   Button* btn_Right = nullptr;
