@@ -24,6 +24,10 @@ class Event_Base : public Component {
   static constexpr float kWidth = 1440.0f;
   static constexpr float kHeight = 700.0f;
   static constexpr int kCrewCardPlaces = 4;
+  // Where a check's crew cards stand: low and in enough that a card's speech bubble stays on
+  // the card and clear of the title.
+  static constexpr float kCrewX = 64.0f;
+  static constexpr float kCrewY = 236.0f;
 
   EventViewHost* popup = nullptr;
   d_Event* data_event = nullptr;
