@@ -26,8 +26,9 @@ constexpr int kDuelChoice = 2;
 class EventBattle : public VoyageFixture {
  protected:
   // The duel chosen, the crew cards waiting for a fighter.
-  void ChooseDuel() {
+  void ChooseDuel(eLanguage language = eLanguage::English) {
     StartVoyage();
+    InGameManager::I()->ChangeLanguage(language);
     AtEvent(kDuelEvent);
     InGameManager& facade = *InGameManager::I();
     facade.StartEvent();
@@ -65,8 +66,14 @@ class EventBattle : public VoyageFixture {
   Event_Battle* view = nullptr;
 };
 
-TEST_F(EventBattle, EachStateShowsItsStage) {
-  ChooseDuel();
+// The stages in each language, with a look at each (TIDEBOOK_SHOT_DIR).
+class EventBattleStages : public EventBattle, public ::testing::WithParamInterface<eLanguage> {
+ protected:
+  void Look(const std::string& name) { Shot(name + (GetParam() == eLanguage::Korean ? "_ko" : "_en")); }
+};
+
+TEST_P(EventBattleStages, EachStateShowsItsStage) {
+  ChooseDuel(GetParam());
   EXPECT_TRUE(view->obj_choice->activeSelf());
   EXPECT_FALSE(view->obj_director->activeSelf());
   EXPECT_FALSE(view->obj_fight->activeSelf());
@@ -76,7 +83,7 @@ TEST_F(EventBattle, EachStateShowsItsStage) {
   for (const auto& row : card.stat_rows) EXPECT_TRUE(row.obj->activeSelf()) << "strength, fortitude and combat";
   const l_Enemy& enemy = DataCalculator::Calc_BattleEnemy(*event().Cur_Choice(), nullptr);
   EXPECT_EQ(view->text_enemy_name->text(), l_Language::GetLanguage(enemy.EnemyNameLID()));
-  Shot("event_battle_choice");
+  Look("event_battle_choice");
 
   card.OnClick();
   host->on_click_decision_handler();
@@ -88,7 +95,7 @@ TEST_F(EventBattle, EachStateShowsItsStage) {
   EXPECT_EQ(view->text_enemy_title->text(), l_Language::GetLanguage(enemy.EnemyNameLID()));
   EXPECT_FALSE(view->text_enemy_class->gameObject().activeSelf()) << "an enemy has no class line";
   Frames(90);
-  Shot("event_battle_director");
+  Look("event_battle_director");
 
   ASSERT_TRUE(RunUntil([&] { return view->obj_fight->activeSelf(); }, 900));
   EXPECT_FALSE(view->obj_director->activeSelf());
@@ -104,8 +111,18 @@ TEST_F(EventBattle, EachStateShowsItsStage) {
   ASSERT_NE(view->figure_enemy, nullptr);
   EXPECT_FALSE(view->obj_result->activeSelf());
   Frames(10);
-  Shot("event_battle_fight");
+  Look("event_battle_fight");
+
+  battle().cur_point = battle().max_point;
+  host->Refresh();
+  EXPECT_EQ(event().state, eEventState::Result);
+  EXPECT_TRUE(view->obj_result->activeSelf());
+  EXPECT_FALSE(view->obj_actions->activeSelf());
+  Frames(40);
+  Look("event_battle_result");
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, EventBattleStages, ::testing::Values(eLanguage::English, eLanguage::Korean));
 
 TEST_F(EventBattle, ATurnRollsOnceAndIgnoresButtonsUntilItHasPlayed) {
   ReachFight();
@@ -115,14 +132,13 @@ TEST_F(EventBattle, ATurnRollsOnceAndIgnoresButtonsUntilItHasPlayed) {
   view->OnClick_Attack();
   view->OnClick_Defence();
   EXPECT_EQ(battle().cur_turn, 1) << "a running turn swallows further presses";
-  ASSERT_TRUE(RunUntil([&] { return view->battle_anim->Is_Finish == false; }, 120));
-  Frames(12);
-  Shot("event_battle_blow");
+  EXPECT_FALSE(view->btn_attack.button->interactable());
   FinishTurn();
   ASSERT_EQ(host->rolls.size(), 1u);
   EXPECT_EQ(host->rolls[0].dice, battle().dice_point);
   EXPECT_EQ(battle().cur_turn, 1);
   EXPECT_EQ(view->text_turn->text(), "1/" + std::to_string(battle().max_turn));
+  EXPECT_TRUE(view->btn_attack.button->interactable());
   EXPECT_TRUE(view->battle_anim->Is_Finish);
   EXPECT_EQ(view->battle_anim->tran_player->parent()->parent(), view->battle_anim->anchor_player->parent())
       << "the camera has pulled back";
@@ -139,6 +155,12 @@ TEST_F(EventBattle, ADuelWonOnTheMarginTakesTheEnemyOffTheStage) {
   duel.enemy_next_evade = false;
   duel.enemy_next_behavior = eBattleBehavior::None;
   view->OnClick_Attack();
+  ASSERT_TRUE(RunUntil([&] { return !view->battle_anim->Is_Finish; }, 120));
+  Frames(24);
+  EXPECT_TRUE(view->battle_anim->obj_damage_right->activeSelf());
+  EXPECT_FALSE(view->battle_anim->obj_damage_left->activeSelf());
+  EXPECT_EQ(view->battle_anim->text_damage_right->text(), "-" + std::to_string(duel.damage));
+  Shot("event_battle_blow");
   FinishTurn();
   EXPECT_EQ(event().state, eEventState::Result);
   EXPECT_TRUE(event().is_success);

@@ -16,6 +16,7 @@
 #include "engine/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
 #include "tables/l_DuelSkills.h"
 #include "ui/deck/SailorController.h"
 #include "ui/frame/ViewBuilder.h"
@@ -53,11 +54,15 @@ GameObject& Marker(GameObject& stage, const std::string& name, const char* icon,
       .gameObject();
 }
 
+// The blow's damage on a slip of parchment over the struck figure, readable over anything.
 Label& DamageText(GameObject& stage, const std::string& name, Vector2 at) {
+  GameObject& slip = ViewBuilder::Node(stage, name, at.x - 100, at.y - 40, 200, 80);
+  slip.AddComponent<Panel>(Panel::Look::Inset);
   TextStyle style = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center, palette::SignalRed);
   style.vertical_align = TextVerticalAlign::Middle;
   style.wrap = false;
-  return ViewBuilder::Text(stage, name, "", style, at.x - 120, at.y - 40, 240, 80);
+  style.shrink_to_fit = true;
+  return ViewBuilder::Text(slip, "Value", "", style, 8, 0, 184, 80);
 }
 
 ParticleEmitter& HitEffect(GameObject& stage, const std::string& name, Vector2 at) {
@@ -141,12 +146,17 @@ BattleAnim& BattleAnim::Build(GameObject& node) {
 
   stage.hit_left = &HitEffect(node, "HitLeft", {kPlayerZoomAt.x + 30, kFigureY - 60});
   stage.hit_right = &HitEffect(node, "HitRight", {kEnemyZoomAt.x - 30, kFigureY - 60});
-  stage.obj_evade_left = &Marker(node, "EvadeLeft", "dodge", palette::Sea, {kPlayerZoomAt.x - 190, 70});
-  stage.obj_evade_right = &Marker(node, "EvadeRight", "dodge", palette::Sea, {kEnemyZoomAt.x + 190, 70});
-  stage.obj_counter_left = &Marker(node, "CounterLeft", "sword-clash", palette::Brass, {kPlayerZoomAt.x - 190, 170});
-  stage.obj_counter_right = &Marker(node, "CounterRight", "sword-clash", palette::Brass, {kEnemyZoomAt.x + 190, 170});
-  stage.text_damage_left = &DamageText(node, "DamageLeft", {kPlayerZoomAt.x, 48});
-  stage.text_damage_right = &DamageText(node, "DamageRight", {kEnemyZoomAt.x, 48});
+  constexpr float kBeside = 240.0f;
+  stage.obj_evade_left = &Marker(node, "EvadeLeft", "dodge", palette::Sea, {kPlayerZoomAt.x - kBeside, 210});
+  stage.obj_evade_right = &Marker(node, "EvadeRight", "dodge", palette::Sea, {kEnemyZoomAt.x + kBeside, 210});
+  stage.obj_counter_left =
+      &Marker(node, "CounterLeft", "sword-clash", palette::Brass, {kPlayerZoomAt.x - kBeside, 310});
+  stage.obj_counter_right =
+      &Marker(node, "CounterRight", "sword-clash", palette::Brass, {kEnemyZoomAt.x + kBeside, 310});
+  stage.text_damage_left = &DamageText(node, "DamageLeft", {kPlayerZoomAt.x, 104});
+  stage.text_damage_right = &DamageText(node, "DamageRight", {kEnemyZoomAt.x, 104});
+  stage.obj_damage_left = stage.text_damage_left->gameObject().parent();
+  stage.obj_damage_right = stage.text_damage_right->gameObject().parent();
 
   stage.clip_left_attack = BlowClip("Battle LeftAttack", true);
   stage.clip_right_attack = BlowClip("Battle RightAttack", false);
@@ -197,8 +207,8 @@ Routine BattleAnim::play_turn(d_Battle battle) {
   obj_counter_left->SetActive(counter && battle.damage >= 0);
   obj_counter_right->SetActive(counter && battle.damage < 0);
   const std::string shown = "-" + std::to_string(std::abs(battle.damage));
-  text_damage_left->gameObject().SetActive(battle.damage < 0);
-  text_damage_right->gameObject().SetActive(battle.damage > 0);
+  obj_damage_left->SetActive(battle.damage < 0);
+  obj_damage_right->SetActive(battle.damage > 0);
   text_damage_left->SetText(shown);
   text_damage_right->SetText(shown);
   StartRoutine(play_hits(HitCount(battle.player_behavior, battle.t_active_skill),
@@ -276,8 +286,8 @@ void BattleAnim::HideMarkers() {
   for (GameObject* marker : {obj_evade_left, obj_evade_right, obj_counter_left, obj_counter_right}) {
     marker->SetActive(false);
   }
-  text_damage_left->gameObject().SetActive(false);
-  text_damage_right->gameObject().SetActive(false);
+  obj_damage_left->SetActive(false);
+  obj_damage_right->SetActive(false);
 }
 
 }  // namespace tidebook

@@ -49,6 +49,8 @@ class BattleAnim : public Component {
   GameObject* obj_evade_right = nullptr;
   GameObject* obj_counter_left = nullptr;
   GameObject* obj_counter_right = nullptr;
+  GameObject* obj_damage_left = nullptr;
+  GameObject* obj_damage_right = nullptr;
   Label* text_damage_left = nullptr;
   Label* text_damage_right = nullptr;
   ParticleEmitter* hit_left = nullptr;

@@ -45,7 +45,7 @@ constexpr float kBodyY = 72.0f;
 // Stage two: the duellists' cards, enlarged, with their names under them.
 constexpr float kDirectorCardHeight = 312.0f;
 constexpr float kDirectorCardWidth = Item_Card::kWidth * kDirectorCardHeight / Item_Card::kHeight;
-constexpr float kDirectorCardY = 250.0f;
+constexpr float kDirectorCardY = 272.0f;
 constexpr float kPlayerCardX = 320.0f;
 constexpr float kEnemyCardX = Event_Base::kWidth - kPlayerCardX - kDirectorCardWidth;
 constexpr float kDirectorNameWidth = 420.0f;
@@ -58,8 +58,11 @@ constexpr float kActionWidth = 306.0f;
 constexpr float kSkillWidth = 440.0f;
 constexpr float kMarkWidth = 200.0f;
 constexpr float kMarkHeight = 52.0f;
-// The tail of the fighter's speech points at its head.
-constexpr float kFigureHeadY = kBodyY + BattleAnim::kFigureY - 70.0f;
+// The fighter speaks from beside its head: a smaller bubble hangs between the duellists, its
+// tail pointing back up at the speaker, since the stage has no room above the figures.
+constexpr float kSpeechScale = 0.8f;
+constexpr float kSpeechY = kBodyY + BattleAnim::kFigureY - 160.0f;
+constexpr float kSpeechX = (BattleAnim::kPlayerX + 190.0f) / kSpeechScale;
 
 TextStyle NumberStyle(float size, TextAlign align, Color color = palette::Ink) {
   TextStyle style = ViewBuilder::Style(size, FontFace::GothicBold, align, color);
@@ -257,7 +260,8 @@ void Event_Battle::BuildView(GameObject& view) {
   battle.item_log = &Item_Log::Build(result, 960);
   battle.obj_result = &result;
 
-  GameObject& speech = ViewBuilder::Node(fight, "Speech", kWidth / 2, kFigureHeadY, 0, 0);
+  GameObject& speech = ViewBuilder::Node(fight, "Speech", 0, kSpeechY, 0, 0);
+  speech.transform().scale = {kSpeechScale, kSpeechScale};
   battle.dialogue_battle = &Popup_Dialogue::Build(speech);
 }
 
@@ -460,7 +464,10 @@ void Event_Battle::setup_panel(const d_Battle& battle) {
     text_drunken->SetText(
         drunk_bonus ? Plus(DataCalculator::Calc_SkillPoint(e_SkillEffectType::DrunkenBonus, battle.t_passive_skill)) : "");
   }
-  btn_skill.button->SetInteractable(battle.Enable_Skill());
+  // The buttons rest while a turn plays out.
+  btn_attack.button->SetInteractable(!is_playing);
+  btn_defence.button->SetInteractable(!is_playing);
+  btn_skill.button->SetInteractable(!is_playing && battle.Enable_Skill());
   btn_skill.text_stat->SetText("");
   btn_skill.text_passive->SetText("");
 
@@ -514,6 +521,7 @@ void Event_Battle::callback_action(eBattleBehavior behavior) {
 
 Routine Event_Battle::play_turn(eBattleBehavior behavior) {
   is_playing = true;
+  for (ActionButton* action : {&btn_attack, &btn_defence, &btn_skill}) action->button->SetInteractable(false);
   dialogue_battle->Hide();
   d_Battle* battle = Battle();
   if (!battle) {
@@ -549,13 +557,12 @@ Routine Event_Battle::play_turn(eBattleBehavior behavior) {
   co_await WaitUntil{[this] { return battle_anim->Is_Finish; }};
 
   if (const d_Sailor* fighter = Fighter()) {
-    const float x = BattleAnim::kPlayerX - kWidth / 2;
     if (!battle->Is_Finished()) {
-      if (battle->damage > 0) dialogue_battle->Initialize(true, x, e_DialogueTrigerType::Push, *fighter);
-      if (battle->damage < 0) dialogue_battle->Initialize(true, x, e_DialogueTrigerType::BePush, *fighter);
+      if (battle->damage > 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::Push, *fighter);
+      if (battle->damage < 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::BePush, *fighter);
     } else {
-      dialogue_battle->Initialize(true, x, battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose,
-                                  *fighter);
+      dialogue_battle->Initialize(false, kSpeechX,
+                                  battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose, *fighter);
     }
   }
   is_playing = false;
