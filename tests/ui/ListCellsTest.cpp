@@ -339,14 +339,21 @@ TEST_F(ListCells, TheVoyageEndShowsTheCargoBroughtHomeAndTheChapterPageItsPictur
   }
 
   InGameManager::I()->AnchorShip();
-  auto* page = ui().Show_Paper<Paper_Chapter>(true, eUI_Paper::Page_Chapter);
-  ASSERT_NE(page, nullptr);
-  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning(); }));
-  const Item_Chapter& shown = *page->itmes_tran[static_cast<std::size_t>(page->cur_item_index)]->GetComponent<Item_Chapter>();
-  ASSERT_NE(shown.data, nullptr);
-  EXPECT_EQ(shown.data, &story().list_chapter[static_cast<std::size_t>(page->cur_chapter_index)]);
-  EXPECT_FALSE(shown.image_icon->picture().Empty());
-  Look("cells_chapter_page_ko");
+  DataController& game = *GameManager::I()->DataController();
+  game.StartTutorial();
+  game.SkipTutorial();
+  for (eLanguage language : {eLanguage::English, eLanguage::Korean}) {
+    InGameManager::I()->ChangeLanguage(language);
+    auto* page = ui().Show_Paper<Paper_Chapter>(true, eUI_Paper::Page_Chapter);
+    ASSERT_NE(page, nullptr);
+    ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning(); }));
+    const auto& item = *page->itmes_tran[static_cast<std::size_t>(page->cur_item_index)];
+    const Item_Chapter& shown = *item.GetComponent<Item_Chapter>();
+    ASSERT_NE(shown.data, nullptr);
+    EXPECT_EQ(shown.data, &story().list_chapter[static_cast<std::size_t>(page->cur_chapter_index)]);
+    EXPECT_FALSE(shown.image_icon->picture().Empty());
+    Look(std::string("cells_chapter_page") + (language == eLanguage::Korean ? "_ko" : "_en"));
+  }
 }
 
 // Every popup holding these cells once in each language, for looking at them.

@@ -16,32 +16,34 @@
 namespace tidebook {
 
 namespace {
-constexpr float kMarkSize = 72.0f;
-constexpr float kProgressWidth = 200.0f;
+// Everything stays inside the card's brass frame.
+constexpr float kInset = 32.0f;
+constexpr float kMarkSize = 64.0f;
+constexpr float kProgressWidth = 180.0f;
 }  // namespace
 
 Item_Achievement& Item_Achievement::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   cell.AddComponent<Panel>(Panel::Look::Card);
   Item_Achievement& item = cell.AddComponent<Item_Achievement>();
-  item.obj_complete = &ViewBuilder::Icon(cell, "Complete", "check-mark", palette::Moss, 28, (kHeight - kMarkSize) / 2,
+  item.obj_complete = &ViewBuilder::Icon(cell, "Complete", "check-mark", palette::Moss, kInset, (kHeight - kMarkSize) / 2,
                                          kMarkSize)
                            .gameObject();
-  const float text_x = 28 + kMarkSize + 24;
-  const float text_w = width - text_x - 32;
+  const float text_x = kInset + kMarkSize + 20;
+  const float text_w = width - text_x - kInset;
   TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
   name.wrap = false;
   name.shrink_to_fit = true;
   name.min_size = 20.0f;
-  item.text_achi_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 14, text_w, 46);
-  GameObject& bar = ViewBuilder::Node(cell, "Progress", text_x, 74, text_w - kProgressWidth - 24, 24);
+  item.text_achi_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 22, text_w, 42);
+  GameObject& bar = ViewBuilder::Node(cell, "Progress", text_x, 74, text_w - kProgressWidth - 24, 20);
   item.slider = &bar.AddComponent<ProgressBar>(0.0f, palette::Sea);
   TextStyle count = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Right);
   count.wrap = false;
   count.shrink_to_fit = true;
   count.vertical_align = TextVerticalAlign::Middle;
   item.text_progress =
-      &ViewBuilder::Text(cell, "ProgressText", "", count, text_x + text_w - kProgressWidth, 64, kProgressWidth, 44);
+      &ViewBuilder::Text(cell, "ProgressText", "", count, text_x + text_w - kProgressWidth, 62, kProgressWidth, 44);
   return item;
 }
 

@@ -18,7 +18,9 @@
 namespace tidebook {
 
 namespace {
-constexpr float kIconSize = 96.0f;
+// Everything stays inside the card's brass frame.
+constexpr float kInset = 32.0f;
+constexpr float kIconSize = 80.0f;
 constexpr float kButtonWidth = 220.0f;
 }  // namespace
 
@@ -26,23 +28,23 @@ Item_Cargo& Item_Cargo::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   cell.AddComponent<Panel>(Panel::Look::Card);
   Item_Cargo& item = cell.AddComponent<Item_Cargo>();
-  item.image_icon = &ViewBuilder::Node(cell, "Icon", 24, (kHeight - kIconSize) / 2, kIconSize, kIconSize)
+  item.image_icon = &ViewBuilder::Node(cell, "Icon", kInset, (kHeight - kIconSize) / 2, kIconSize, kIconSize)
                          .AddComponent<Image>();
   item.image_icon->preserve_aspect = true;
   item.image_icon->SetRaycastTarget(false);
-  const float text_x = 24 + kIconSize + 24;
-  const float text_w = width - text_x - kButtonWidth - 48;
+  const float text_x = kInset + kIconSize + 24;
+  const float text_w = width - text_x - kButtonWidth - 24 - kInset;
   TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
   name.wrap = false;
   name.shrink_to_fit = true;
   name.min_size = 20.0f;
-  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 12, text_w, 44);
+  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 24, text_w, 42);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;
   desc.min_size = 18.0f;
-  item.text_desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 56, text_w, kHeight - 64);
-  Button& remove = ViewBuilder::LidButton(cell, "Remove", e_Language::Remove, Button::Look::Danger,
-                                          width - kButtonWidth - 24, (kHeight - layout::TouchTarget) / 2, kButtonWidth);
+  item.text_desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 66, text_w, kHeight - 66 - 22);
+  Button& remove = ViewBuilder::LidButton(cell, "Remove", kOverboard, Button::Look::Danger,
+                                          width - kButtonWidth - kInset, (kHeight - layout::TouchTarget) / 2, kButtonWidth);
   remove.onClick = [&item] { item.OnClick_Remove(); };
   return item;
 }

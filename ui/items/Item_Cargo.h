@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tables/e_Language.h"
 #include "ui/frame/Item_Base.h"
 
 namespace tidebook {
@@ -13,7 +14,9 @@ class l_Cargo;
 // One cargo in the hold, with the button that throws it overboard.
 class Item_Cargo : public Item_Base {
  public:
-  static constexpr float kHeight = 120.0f;
+  static constexpr float kHeight = 136.0f;
+  // The caption of the button that throws the cargo away.
+  static constexpr e_Language kOverboard{40340};
   static Item_Cargo& Build(GameObject& cell, float width);
 
   Image* image_icon = nullptr;

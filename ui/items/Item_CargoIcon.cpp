@@ -15,7 +15,8 @@
 namespace tidebook {
 
 namespace {
-constexpr float kInset = 10.0f;
+// Inside the card's brass frame.
+constexpr float kInset = 20.0f;
 }  // namespace
 
 Item_CargoIcon& Item_CargoIcon::Build(GameObject& cell, float width, float height) {

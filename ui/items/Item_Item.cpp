@@ -25,7 +25,9 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kIconSize = 110.0f;
+// Everything stays inside the card's brass frame.
+constexpr float kInset = 32.0f;
+constexpr float kIconSize = 100.0f;
 constexpr float kButtonWidth = 220.0f;
 
 // A level gained or lost by the item's loyalty shows what it changed.
@@ -48,24 +50,24 @@ Item_Item& Item_Item::Build(GameObject& cell, float width, bool is_item) {
   cell.AddComponent<Panel>(Panel::Look::Card);
   Item_Item& item = cell.AddComponent<Item_Item>();
   item.is_item = is_item;
-  GameObject& frame = ViewBuilder::Node(cell, "Portrait", 20, (kHeight - kIconSize) / 2, kIconSize, kIconSize);
+  GameObject& frame = ViewBuilder::Node(cell, "Portrait", kInset, (kHeight - kIconSize) / 2, kIconSize, kIconSize);
   frame.AddComponent<Panel>(Panel::Look::Inset);
   item.iamge_Icon = &ViewBuilder::Node(frame, "Icon", 10, 10, kIconSize - 20, kIconSize - 20).AddComponent<Image>();
   item.iamge_Icon->preserve_aspect = true;
   item.iamge_Icon->SetRaycastTarget(false);
-  const float text_x = 20 + kIconSize + 24;
+  const float text_x = kInset + kIconSize + 24;
   // Conditions have no button: their text takes the whole row.
-  const float text_w = width - text_x - (is_item ? kButtonWidth + 48 : 24);
+  const float text_w = width - text_x - kInset - (is_item ? kButtonWidth + 24 : 0);
   TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
   name.wrap = false;
   name.shrink_to_fit = true;
   name.min_size = 20.0f;
-  item.text_Name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 14, text_w, 44);
+  item.text_Name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 26, text_w, 42);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;
   desc.min_size = 18.0f;
-  item.text_Desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 62, text_w, kHeight - 74);
-  const float button_x = width - kButtonWidth - 24;
+  item.text_Desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 70, text_w, kHeight - 70 - 24);
+  const float button_x = width - kButtonWidth - kInset;
   const float button_y = (kHeight - layout::TouchTarget) / 2;
   auto button = [&](const char* node_name, e_Language lid, Button::Look look, const char* icon,
                     void (Item_Item::*action)()) {

@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
-#include "engine/widgets/Panel.h"
 #include "frame/ConstField.h"
 #include "platform/TextFormat.h"
 #include "ui/frame/ViewBuilder.h"
@@ -15,19 +14,19 @@ constexpr float kValueWidth = 180.0f;
 
 Item_StatLarge& Item_StatLarge::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
-  cell.AddComponent<Panel>(Panel::Look::Card);
   Item_StatLarge& item = cell.AddComponent<Item_StatLarge>();
   TextStyle name = ViewBuilder::Style(type_size::Body);
   name.wrap = false;
   name.shrink_to_fit = true;
   name.min_size = 20.0f;
   name.vertical_align = TextVerticalAlign::Middle;
-  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 28, 0, width - kValueWidth - 72, kHeight);
+  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 24, 0, width - kValueWidth - 72, kHeight);
   TextStyle value = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   value.wrap = false;
   value.shrink_to_fit = true;
   value.vertical_align = TextVerticalAlign::Middle;
-  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 28, 0, kValueWidth, kHeight);
+  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 24, 0, kValueWidth, kHeight);
+  ViewBuilder::Rule(cell, 24, kHeight - 2, width - 48);
   return item;
 }
 
