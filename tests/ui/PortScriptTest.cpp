@@ -6,8 +6,10 @@
 #include <string>
 
 #include "BookFixture.h"
+#include "platform/SettableClock.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "tables/l_ItemBuff.h"
 #include "tables/l_Sailor.h"
 
 namespace tidebook::testing {
@@ -43,7 +45,37 @@ class PortScript : public BookFixture {
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  // Starts the game again on the same app data folder and reads back what the script left.
+  d_Story& ReloadStory() {
+    app_.reset();
+    SetUp();
+    ReachCover();
+    return *GameManager::I()->DataController()->cur_story();
+  }
 };
+
+// Runs a step as if it had happened some seconds ago on the device clock, so a timer it
+// starts is that far along when the script runs.
+void SecondsAgo(int seconds, const std::function<void()>& step) {
+  SettableClock clock(std::chrono::system_clock::now() - std::chrono::seconds(seconds));
+  Clock::SetCurrent(&clock);
+  step();
+  Clock::SetCurrent(nullptr);
+}
+
+std::int32_t AddSailorWith(DataController& game, d_Story& story, std::int32_t condition_id) {
+  const std::int32_t uid = story.sailor_last_id++;
+  d_Sailor sailor = game.CreateSailor(uid);
+  sailor.AddItem(DataController::CreateItem(*l_ItemBuff::First([condition_id](const l_ItemBuff& row) {
+    return row.Id() == condition_id;
+  })));
+  story.AddCrew(std::move(sailor));
+  return uid;
+}
+
+constexpr std::int32_t kScurvy = 1;        // 60 gold, 600 seconds
+constexpr std::int32_t kCutlassGash = 5;  // 40 gold, 300 seconds
 
 TEST_F(PortScript, RecruitsTheFirstSailorWaitsForItAndTakesHimIntoTheCrew) {
   PrepareStory([](DataController&, d_Story&) {});
@@ -99,6 +131,55 @@ TEST_F(PortScript, EveryScreenInKorean) {
     PrepareScreens(game, story);
   });
   EXPECT_EQ(RunScript("port_screens.txt", "ko"), 0);
+}
+
+// One patient waits for the first slot; another's cure in the second slot ended while the game
+// was closed.
+void PrepareClinic(DataController& game, d_Story& story) {
+  story.data_wallet.gold = 500;
+  AddSailorWith(game, story, kScurvy);
+  const std::int32_t cured = AddSailorWith(game, story, kCutlassGash);
+  game.UnlockClinicCure(1);
+  game.RegisterClinicCure(1, cured);
+  SecondsAgo(1000, [&game] { game.StartClinicCure(1); });
+}
+
+TEST_F(PortScript, TheClinicUnlocksCuresWithAdvertsAndConfirmsAFinishedCure) {
+  PrepareStory(PrepareClinic);
+  ASSERT_EQ(RunScript("port_clinic.txt", "en"), 0);
+  d_Story& story = ReloadStory();
+  // Unlocking the first slot (60) and the scurvy cure (60).
+  EXPECT_EQ(story.data_wallet.gold, 380);
+  ASSERT_EQ(story.list_crew.size(), 2u);
+  for (const d_Sailor& sailor : story.list_crew) {
+    EXPECT_TRUE(sailor.list_debuff_curable.empty()) << sailor.name;
+    EXPECT_EQ(sailor.state, eSailorState::Default) << sailor.name;
+  }
+  for (const d_ClinicSlot& slot : story.data_clinic.list_slot) EXPECT_FALSE(slot.is_starting);
+  EXPECT_FALSE(story.data_clinic.list_slot[0].is_lock);
+}
+
+// The sloop waits to be unlocked; the brigantine came home damaged and is two thirds through
+// its repair.
+void PrepareShipyard(DataController& game, d_Story& story) {
+  story.data_wallet.gold = 2000;
+  game.UnlockShip(1);
+  d_Ship& brigantine = story.list_ship[1];
+  brigantine.durability = brigantine.max_durability / 2;
+  SecondsAgo(400, [&brigantine] { brigantine.StartRepair(600); });
+}
+
+TEST_F(PortScript, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdvert) {
+  PrepareStory(PrepareShipyard);
+  ASSERT_EQ(RunScript("port_shipyard.txt", "en"), 0);
+  d_Story& story = ReloadStory();
+  // The sloop's unlock is free, its upgrade to level 2 costs 250.
+  EXPECT_EQ(story.data_wallet.gold, 1750);
+  EXPECT_FALSE(story.list_ship[0].is_lock);
+  EXPECT_EQ(story.list_ship[0].lv, 2);
+  EXPECT_EQ(story.select_ship_index, 0);
+  EXPECT_EQ(story.list_ship[0].name, "Sea Wren");
+  EXPECT_FALSE(story.list_ship[1].Is_Repaired());
 }
 
 }  // namespace
