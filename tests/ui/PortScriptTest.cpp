@@ -19,9 +19,13 @@ namespace {
 // headless on a port script in the same app data folder.
 class PortScript : public BookFixture {
  protected:
-  void PrepareStory(const std::function<void(DataController&, d_Story&)>& adjust) {
+  // The language lives in the system record; it is set first so the story's own names (the
+  // captain's, the ships') are in it too.
+  void PrepareStory(const std::function<void(DataController&, d_Story&)>& adjust,
+                    eLanguage language = eLanguage::English) {
     ReachCover();
     DataController& game = *GameManager::I()->DataController();
+    game.Set_Language(language);
     const d_Sailor captain = game.CreateCaptain(*l_Sailor::GetBaseSailorList().front());
     game.CreateStory(0, captain);
     game.FinishTutorial();
@@ -90,26 +94,39 @@ TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
   EXPECT_EQ(RunScript("port_poor.txt", "en"), 0);
 }
 
-// The sloop takes the captain and two: one sailor aboard, one ashore.
-void PrepareVoyage(DataController& game, d_Story& story) {
+// The sloop takes the captain and two: one sailor aboard, one ashore, and a third in the
+// clinic who may not sail.
+struct Voyage {
+  std::int32_t aboard = 0;
+  std::int32_t ashore = 0;
+};
+
+Voyage PrepareVoyage(DataController& game, d_Story& story) {
   game.UnlockShip(0);
   game.ReadyShip(0);
-  const std::int32_t aboard = story.sailor_last_id++;
-  story.AddCrew(game.CreateSailor(aboard));
-  story.AddCrew(game.CreateSailor(story.sailor_last_id++));
-  game.OnBoardSailor(aboard);
+  Voyage crew;
+  crew.aboard = story.sailor_last_id++;
+  story.AddCrew(game.CreateSailor(crew.aboard));
+  crew.ashore = story.sailor_last_id++;
+  story.AddCrew(game.CreateSailor(crew.ashore));
+  game.OnBoardSailor(crew.aboard);
+  const std::int32_t patient = AddSailorWith(game, story, kScurvy);
+  game.UnlockClinicCure(0);
+  game.RegisterClinicCure(0, patient);
+  game.StartClinicCure(0);
+  return crew;
 }
 
 TEST_F(PortScript, TheQuayPreparesTheCrewAndSailsOnToTheChapters) {
-  PrepareStory(PrepareVoyage);
-  EXPECT_EQ(RunScript("port_sail.txt", "en"), 0);
+  Voyage crew;
+  PrepareStory([&crew](DataController& game, d_Story& story) { crew = PrepareVoyage(game, story); });
+  ASSERT_EQ(RunScript("port_sail.txt", "en"), 0);
+  const d_Story& story = ReloadStory();
+  EXPECT_EQ(story.list_ship_crew_id, (std::vector<std::int32_t>{crew.aboard, crew.ashore}));
 }
 
 TEST_F(PortScript, TheVoyagePreparationInKorean) {
-  PrepareStory([](DataController& game, d_Story& story) {
-    game.Set_Language(eLanguage::Korean);
-    PrepareVoyage(game, story);
-  });
+  PrepareStory([](DataController& game, d_Story& story) { PrepareVoyage(game, story); }, eLanguage::Korean);
   EXPECT_EQ(RunScript("port_sail.txt", "ko"), 0);
 }
 
@@ -125,11 +142,7 @@ TEST_F(PortScript, EveryScreenInEnglish) {
 }
 
 TEST_F(PortScript, EveryScreenInKorean) {
-  // The language lives in the system record, which the preparation writes.
-  PrepareStory([](DataController& game, d_Story& story) {
-    game.Set_Language(eLanguage::Korean);
-    PrepareScreens(game, story);
-  });
+  PrepareStory(PrepareScreens, eLanguage::Korean);
   EXPECT_EQ(RunScript("port_screens.txt", "ko"), 0);
 }
 
@@ -169,6 +182,11 @@ void PrepareShipyard(DataController& game, d_Story& story) {
   SecondsAgo(400, [&brigantine] { brigantine.StartRepair(600); });
 }
 
+TEST_F(PortScript, TheClinicInKorean) {
+  PrepareStory(PrepareClinic, eLanguage::Korean);
+  EXPECT_EQ(RunScript("port_clinic.txt", "ko"), 0);
+}
+
 TEST_F(PortScript, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdvert) {
   PrepareStory(PrepareShipyard);
   ASSERT_EQ(RunScript("port_shipyard.txt", "en"), 0);
@@ -180,6 +198,11 @@ TEST_F(PortScript, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdve
   EXPECT_EQ(story.select_ship_index, 0);
   EXPECT_EQ(story.list_ship[0].name, "Sea Wren");
   EXPECT_FALSE(story.list_ship[1].Is_Repaired());
+}
+
+TEST_F(PortScript, TheShipyardInKorean) {
+  PrepareStory(PrepareShipyard, eLanguage::Korean);
+  EXPECT_EQ(RunScript("port_shipyard.txt", "ko"), 0);
 }
 
 }  // namespace
