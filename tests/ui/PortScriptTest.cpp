@@ -182,6 +182,41 @@ void PrepareShipyard(DataController& game, d_Story& story) {
   SecondsAgo(400, [&brigantine] { brigantine.StartRepair(600); });
 }
 
+// Two downhearted sailors; the second one's cure in the third slot ended while the game was
+// closed.
+void PrepareMorale(DataController& game, d_Story& story) {
+  story.data_wallet.gold = 500;
+  for (int i = 0; i < 2; ++i) {
+    d_Sailor sailor = game.CreateSailor(story.sailor_last_id++);
+    sailor.cur_morale = 0;
+    story.AddCrew(std::move(sailor));
+  }
+  game.UnlockMoraleCure(1);
+  game.UnlockMoraleCure(2);
+  game.RegisterMoraleCure(2, story.list_crew[1].uid);
+  SecondsAgo(2000, [&game] { game.StartMoraleCure(2); });
+}
+
+TEST_F(PortScript, TheTavernRestoresMoraleAndForgetsAChoiceNotStarted) {
+  PrepareStory(PrepareMorale);
+  ASSERT_EQ(RunScript("port_morale.txt", "en"), 0);
+  const d_Story& story = ReloadStory();
+  EXPECT_EQ(story.data_wallet.gold, 485);
+  const d_Sailor& cheered = story.list_crew[1];
+  EXPECT_GT(cheered.cur_morale, 0);
+  // Whoever was first on the list (the captain too may be downhearted) is in the cure now.
+  int in_cure = story.data_captain.state == eSailorState::MoraleCure ? 1 : 0;
+  for (const d_Sailor& sailor : story.list_crew) in_cure += sailor.state == eSailorState::MoraleCure ? 1 : 0;
+  EXPECT_EQ(in_cure, 1);
+  EXPECT_TRUE(story.data_tavern.list_slot[1].is_starting);
+  EXPECT_EQ(story.data_tavern.list_slot[2].sailor_id, d_PortSlot::kNoSailor);
+}
+
+TEST_F(PortScript, TheMoraleCuresInKorean) {
+  PrepareStory(PrepareMorale, eLanguage::Korean);
+  EXPECT_EQ(RunScript("port_morale.txt", "ko"), 0);
+}
+
 TEST_F(PortScript, TheClinicInKorean) {
   PrepareStory(PrepareClinic, eLanguage::Korean);
   EXPECT_EQ(RunScript("port_clinic.txt", "ko"), 0);
