@@ -231,6 +231,7 @@ void Item_EventSailor::OnClick_FoodDown() {
   InGameManager::I()->ChangeFoodConsume(data->uid, false);
   if (data->food_consume == eFoodState::None) ShowDialogue(e_DialogueTrigerType::FoodNone);
   Refresh_Food();
+  if (on_change_handler) on_change_handler();
 }
 
 void Item_EventSailor::OnClick_FoodUp() {
@@ -240,6 +241,7 @@ void Item_EventSailor::OnClick_FoodUp() {
   const eTutorial step = Story().tutorial_state == eTutorial::Tuto7_3 ? eTutorial::Tuto7_3 : eTutorial::Tuto7_4;
   InGameManager::I()->NextTutorial(step);
   Refresh_Food();
+  if (on_change_handler) on_change_handler();
 }
 
 void Item_EventSailor::Initialize_Finish(d_Sailor& sailor, float time) {

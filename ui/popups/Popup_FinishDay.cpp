@@ -1,5 +1,6 @@
 #include "ui/popups/Popup_FinishDay.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/GameObject.h"
@@ -14,21 +15,24 @@
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
+#include "ui/frame/CountingLabel.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_EventSailor.h"
 #include "ui/popups/PopupLayout.h"
 
 namespace tidebook {
 
 namespace {
 
-constexpr float kWidth = 1300.0f;
+constexpr float kWidth = 1400.0f;
 constexpr float kHeight = 900.0f;
 constexpr float kShipSize = 300.0f;
 constexpr float kButtonWidth = 340.0f;
+constexpr float kCardGap = 24.0f;
 
 TextStyle Body(TextAlign align = TextAlign::Left) {
   TextStyle style = ViewBuilder::Style(type_size::Body, FontFace::Serif, align);
@@ -53,9 +57,18 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   GameObject& food = ViewBuilder::Node(card, "Food", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(food, e_Language::Title_Food, kWidth);
   PopupLayout::Subheading(food, e_Language::Msg_Food, kWidth);
-  ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, 420);
+  GameObject& cards = ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, Item_EventSailor::kHeight);
+  for (std::size_t i = 0; i < popup.item_card.size(); ++i) {
+    GameObject& node = ViewBuilder::Node(cards, "Crew" + std::to_string(i), 0, 0, Item_EventSailor::kWidth,
+                                         Item_EventSailor::kHeight);
+    popup.item_card[i] = &Item_EventSailor::Build(node);
+    popup.item_card[i]->on_change_handler = [&popup] { popup.Build(); };
+  }
   ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
-  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", Number(), kWidth - 64 - 300, 650, 300, 60);
+  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", Number(), kWidth - 64 - 300, 650, 300, 60)
+                                .gameObject()
+                                .AddComponent<CountingLabel>();
+  popup.text_remain_food->format = "{0}";
   ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 360, 656, 48);
   popup.obj_food = &food;
 
@@ -133,8 +146,20 @@ void Popup_FinishDay::Build() {
 
 void Popup_FinishDay::BuildFoodView() {
   const std::int32_t remain = wallet_data->food - sail_data->Get_TotalFoodConsumeCount();
-  text_remain_food->SetText(std::to_string(remain));
-  text_remain_food->SetColor(remain < 0 ? UIManager::I()->Warnning_Color() : UIManager::I()->Default_Color());
+  text_remain_food->SetValue(remain);
+  text_remain_food->gameObject().GetComponent<Label>()->SetColor(remain < 0 ? UIManager::I()->Warnning_Color()
+                                                                            : UIManager::I()->Default_Color());
+  // The crew's cards stand side by side in the middle of the row, one per crew member.
+  const std::size_t crew = std::min(sail_data->list_sailor.size(), item_card.size());
+  const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
+  const float left = (kWidth - 128 - row) / 2;
+  for (std::size_t i = 0; i < item_card.size(); ++i) {
+    GameObject& node = item_card[i]->gameObject();
+    node.SetActive(i < crew);
+    if (i >= crew) continue;
+    node.transform().position.x = left + static_cast<float>(i) * (Item_EventSailor::kWidth + kCardGap);
+    item_card[i]->Initialize_Food(*sail_data->list_sailor[i]);
+  }
 }
 
 void Popup_FinishDay::BuildSailingView() {
