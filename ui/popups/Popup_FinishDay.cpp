@@ -65,11 +65,13 @@ void Popup_FinishDay::BuildView(GameObject& view) {
     popup.item_card[i]->on_change_handler = [&popup] { popup.Build(); };
   }
   ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
-  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", Number(), kWidth - 64 - 300, 650, 300, 60)
+  TextStyle remain = Number();
+  remain.align = TextAlign::Left;
+  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", remain, kWidth - 64 - 240, 650, 240, 60)
                                 .gameObject()
                                 .AddComponent<CountingLabel>();
   popup.text_remain_food->format = "{0}";
-  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 360, 656, 48);
+  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 304, 656, 48);
   popup.obj_food = &food;
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
@@ -94,7 +96,9 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   popup.text_return_speed = &ViewBuilder::Text(sailing, "ReturnSpeed", "", Body(), column_x, 320, column_w, 56);
   ViewBuilder::LidText(sailing, "DistanceLabel", e_Language::SailingStatusDistance, Body(), column_x, 400, column_w,
                        56);
-  popup.text_remain_dis = &ViewBuilder::Text(sailing, "Distance", "", Number(), column_x, 460, column_w, 60);
+  TextStyle distance = Number();
+  distance.align = TextAlign::Left;
+  popup.text_remain_dis = &ViewBuilder::Text(sailing, "Distance", "", distance, column_x, 460, column_w, 60);
   popup.obj_sailing = &sailing;
 
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
@@ -191,12 +195,15 @@ void Popup_FinishDay::PlaceShip(GameObject& place) {
   if (row == types->end()) return;
   ship_picture_ = ResourceHelper::Load_ShipObejct(row->second.ShipAssetname(), &place);
   if (!ship_picture_) return;
-  ViewBuilder::Fill(*ship_picture_, kShipSize, kShipSize);
+  // The ship's figure keeps its own proportions, the water under it included, at the place's size.
+  Transform& figure = ship_picture_->transform();
+  const float scale = figure.size.x > 0 ? kShipSize / figure.size.x : 1.0f;
+  figure.scale = {scale, scale};
   // Homeward the ship faces the other way.
   if (&place == tran_return_ship) {
-    ship_picture_->transform().pivot = {0.5f, 0.5f};
-    ship_picture_->transform().position = {kShipSize / 2, kShipSize / 2};
-    ship_picture_->transform().scale.x = -1.0f;
+    figure.pivot = {0.5f, 0.5f};
+    figure.position = {kShipSize / 2, figure.size.y * scale / 2};
+    figure.scale.x = -scale;
   }
 }
 
