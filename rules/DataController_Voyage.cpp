@@ -134,7 +134,9 @@ void DataController::CheckSailFailure() {
   // An ended voyage has been paid out already; a second failure would pay it again.
   if (!voyage || voyage->is_finish) return;
   const bool sunk = VoyageShip()->Is_Sunken();
-  const bool lost = voyage->Is_AllDeath();
+  // The crew cannot bring the ship home without its captain: his death loses the voyage, as
+  // otherwise a node whose other hands all refuse could never be left.
+  const bool lost = voyage->Is_AllDeath() || Story().data_captain.state == eSailorState::Death;
   if (sunk) voyage->cur_event.Add_DefaultLog(d_Log::Create_Text(Tuning(e_SystemVariable::SunkenMessage)));
   if (lost) voyage->cur_event.Add_DefaultLog(d_Log::Create_Text(Tuning(e_SystemVariable::AllCrewMissingMessage)));
   if (sunk || lost) {

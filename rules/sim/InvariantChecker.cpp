@@ -151,6 +151,7 @@ std::optional<std::string> InvariantChecker::CheckVoyage(const d_Story& story) {
     if (!seen.insert(sailor).second) return "sailor " + Int(sailor->uid) + " sails twice";
   }
   if (voyage.sail_distance < 0) return "the voyage's distance is " + Int(voyage.sail_distance);
+  if (!voyage.is_finish && story.data_captain.state == eSailorState::Death) return "the voyage goes on after the captain died";
   const d_Event& event = voyage.cur_event;
   if (event.select_choice_index < -1 || event.select_choice_index >= static_cast<std::int32_t>(event.list_choice.size())) {
     return "the event's chosen choice " + Int(event.select_choice_index) + " is not one of its " +

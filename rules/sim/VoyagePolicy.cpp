@@ -346,10 +346,8 @@ bool VoyagePolicy::EndDay(StorySimulator& sim, std::int32_t planned_days) {
     const bool crew_unhappy = std::any_of(voyage.list_sailor.begin(), voyage.list_sailor.end(), [](const d_Sailor* sailor) {
       return sailor->Is_Freedom() && !sailor->Is_Captain() && sailor->GetMoraleLevel() <= 2;
     });
-    // Without the captain nobody holds the crew together: home at once.
-    const bool captain_lost = !sim.story().data_captain.Is_Freedom();
     // Coming home takes about as many days as going out did.
-    if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low || captain_lost ||
+    if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low ||
         (crew_unhappy && voyage.sail_days >= 3)) {
       sim.Do("ReturnShip", true, [&] { controller.ReturnShip(); });
     }

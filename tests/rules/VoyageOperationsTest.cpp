@@ -260,6 +260,25 @@ TEST_F(VoyageOperationsTest, ASunkShipFailsTheVoyageWhichPaysNoExperienceAndKeep
   EXPECT_TRUE(event().Is_Finish()) << "an event ends where the voyage ended";
 }
 
+TEST_F(VoyageOperationsTest, TheCaptainsDeathLosesTheVoyageAndHeStillComesHome) {
+  controller.StartSail(Chapter(4));
+  ToChoices();
+  event().Set_NextNode(VoyageTables::Node(101));  // death of the captain, then experience for him
+  controller.NextEventNode();
+  EXPECT_TRUE(voyage().is_finish);
+  EXPECT_TRUE(voyage().is_failure);
+  EXPECT_EQ(voyage().freedom_sailor_count(), 0) << "the crew is lost with its captain";
+  bool told = false;
+  for (const d_Log& log : event().list_default_log) told = told || (log.Type == eLogType::Text && log.l_id == VoyageTables::kCrewLostText);
+  EXPECT_TRUE(told);
+  EXPECT_FALSE(event().list_result_log.empty());
+
+  controller.EndEvent();
+  controller.AnchorShip();
+  EXPECT_EQ(story().data_captain.state, eSailorState::Default);
+  EXPECT_EQ(story().data_captain.cur_morale, 1);
+}
+
 TEST_F(VoyageOperationsTest, AnchoringBringsTheCrewAndTheMoneyHome) {
   controller.StartSail(Chapter(1));
   story().data_wallet.gold = 10;

@@ -6,8 +6,10 @@
 #include <sstream>
 #include <string>
 
+#include "engine/SoundLibrary.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
+#include "tables/l_EventNode.h"
 #include "tables/l_Guide.h"
 #include "tables/l_GuideContents.h"
 #include "tables/l_Language.h"
@@ -25,7 +27,7 @@ std::string ShippedTable(const std::string& name) {
 }
 
 // The tables shipped with the game load as the game loads them and hold what the game asks of them.
-class ShippedTablesTest : public testing::Test {
+class ShippedTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_SystemVariable::Unload();
@@ -105,6 +107,17 @@ TEST_F(ShippedTablesTest, EveryGuideTopicHasPagesAndTheTableOfTablesListsTheShip
   }
   EXPECT_EQ(listed, shipped) << "every shipped table is listed, and every listed one is shipped";
   for (const std::string& table : listed) EXPECT_FALSE(ShippedTable(table).empty()) << table;
+}
+
+TEST_F(ShippedTablesTest, EveryEventNodeSoundHasAClip) {
+  l_EventNode::LoadFromCSV(ShippedTable("l_EventNode"));
+  const SoundLibrary library = SoundLibrary::FromManifest(SoundLibrary::DefaultManifestPath(), 22050);
+  std::set<std::string> silent;
+  for (const l_EventNode& node : l_EventNode::Rows()) {
+    if (!library.Find("Sound/Node/" + node.Sound())) silent.insert(node.Sound());
+  }
+  EXPECT_TRUE(silent.empty()) << "a node sound without a clip: " << *silent.begin();
+  l_EventNode::Unload();
 }
 
 }  // namespace

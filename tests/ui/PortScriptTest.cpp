@@ -58,6 +58,19 @@ TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
   EXPECT_EQ(RunScript("port_poor.txt", "en"), 0);
 }
 
+TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {
+  PrepareStory([](DataController&, d_Story& story) {
+    story.tutorial_finished = false;
+    story.tutorial_state = eTutorial::Tuto8_2;
+  });
+  ASSERT_EQ(RunScript("port_option.txt", "en"), 0);
+  SetUp();
+  ReachCover();
+  const auto& stories = GameManager::I()->DataController()->list_story();
+  ASSERT_FALSE(stories.empty());
+  EXPECT_EQ(stories.front()->tutorial_state, eTutorial::Tuto8_3);
+}
+
 // The sloop takes the captain and two: one sailor aboard, one ashore.
 void PrepareVoyage(DataController& game, d_Story& story) {
   game.UnlockShip(0);
