@@ -8,6 +8,7 @@
 #include "BookFixture.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "tables/l_ItemBuff.h"
 #include "tables/l_Sailor.h"
 
 namespace tidebook::testing {
@@ -69,6 +70,25 @@ TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {
   const auto& stories = GameManager::I()->DataController()->list_story();
   ASSERT_FALSE(stories.empty());
   EXPECT_EQ(stories.front()->tutorial_state, eTutorial::Tuto8_3);
+}
+
+TEST_F(PortScript, TheCaptainSellsAnItemFromHisSheetAndTheGuideOpensATopic) {
+  std::int32_t gold = 0;
+  std::int32_t price = 0;
+  PrepareStory([&](DataController&, d_Story& story) {
+    const l_ItemBuff* item = l_ItemBuff::First([](const l_ItemBuff& row) { return row.BuffType() == e_BuffType::Item; });
+    ASSERT_NE(item, nullptr);
+    story.data_captain.AddItem(DataController::CreateItem(*item));
+    gold = story.data_wallet.gold;
+    price = story.data_captain.list_item.front().GetCost();
+  });
+  ASSERT_EQ(RunScript("captain_sells.txt", "en"), 0);
+  SetUp();
+  ReachCover();
+  const auto& stories = GameManager::I()->DataController()->list_story();
+  ASSERT_FALSE(stories.empty());
+  EXPECT_TRUE(stories.front()->data_captain.list_item.empty());
+  EXPECT_EQ(stories.front()->data_wallet.gold, gold + price);
 }
 
 // The sloop takes the captain and two: one sailor aboard, one ashore.
