@@ -363,7 +363,11 @@ TEST_F(ListCells, EveryListReadsInBothLanguages) {
   d_Sailor& sailor = story().list_crew[0];
   captain.AddItem(DataController::CreateItem(AnItem()));
   sailor.AddItem(DataController::CreateItem(AnItem()));
-  sailor.list_condition.push_back(DataController::CreateItem(AnItem()));
+  for (e_BuffType type : {e_BuffType::Disease, e_BuffType::Injury}) {
+    const l_ItemBuff* condition = l_ItemBuff::First([type](const l_ItemBuff& row) { return row.BuffType() == type; });
+    ASSERT_NE(condition, nullptr);
+    sailor.list_condition.push_back(DataController::CreateItem(*condition));
+  }
   for (const l_Cargo& row : l_Cargo::Rows()) {
     if (story().Cur_Ship()->list_cargo.size() >= 4) break;
     story().Cur_Ship()->AddCargo(row.ID());
