@@ -204,6 +204,10 @@ TEST_F(ListCells, ThrowingCargoOverboardEmptiesTheHoldRowByRow) {
   EXPECT_EQ(second.text_name->text(), l_Language::GetLanguage(cargo[1].CargoNameLID()));
   Look("cargo_hold");
   second.OnClick_Remove();
+  Popup_Base::GetActivePopup<Popup_Message>()->OnClick_Cancel();
+  Frames(1);
+  EXPECT_EQ(ship.list_cargo.size(), 2u) << "a cancelled question throws nothing away";
+  second.OnClick_Remove();
   EXPECT_EQ(ship.list_cargo.size(), 2u) << "nothing goes before OK";
   EXPECT_EQ(ConfirmMessage(), l_Language::GetLanguage(e_Language::RemoveCargoMsg));
   ASSERT_EQ(ship.list_cargo_id, (std::vector<std::int32_t>{cargo[0].ID()}));
