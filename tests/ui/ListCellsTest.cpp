@@ -344,8 +344,7 @@ TEST_F(ListCells, TheVoyageEndShowsTheCargoBroughtHomeAndTheChapterPageItsPictur
 
   InGameManager::I()->AnchorShip();
   DataController& game = *GameManager::I()->DataController();
-  game.StartTutorial();
-  game.SkipTutorial();
+  game.FinishTutorial();
   for (eLanguage language : {eLanguage::English, eLanguage::Korean}) {
     InGameManager::I()->ChangeLanguage(language);
     auto* page = ui().Show_Paper<Paper_Chapter>(true, eUI_Paper::Page_Chapter);
@@ -358,6 +357,15 @@ TEST_F(ListCells, TheVoyageEndShowsTheCargoBroughtHomeAndTheChapterPageItsPictur
     EXPECT_FALSE(shown.image_icon->picture().Empty());
     Look(std::string("cells_chapter_page") + (language == eLanguage::Korean ? "_ko" : "_en"));
   }
+  // Sliding on: the other picture takes the next chapter and becomes the one shown.
+  auto& page = *dynamic_cast<Paper_Chapter*>(ui().Get_Current_Paper());
+  ASSERT_GE(story().list_chapter.size(), 2u);
+  const int before = page.cur_item_index;
+  page.cur_chapter_index = 0;
+  page.OnNext();
+  ASSERT_TRUE(RunUntil([&page, before] { return page.cur_item_index != before; }, 120));
+  const auto& next = *page.itmes_tran[static_cast<std::size_t>(page.cur_item_index)]->GetComponent<Item_Chapter>();
+  EXPECT_EQ(next.data, &story().list_chapter[1]);
 }
 
 // Every popup holding these cells once in each language, for looking at them.
