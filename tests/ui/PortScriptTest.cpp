@@ -86,6 +86,11 @@ TEST_F(PortScript, RecruitsTheFirstSailorWaitsForItAndTakesHimIntoTheCrew) {
   EXPECT_EQ(RunScript("port_tavern.txt", "en"), 0);
 }
 
+TEST_F(PortScript, TheFirstRecruitInKorean) {
+  PrepareStory([](DataController&, d_Story&) {}, eLanguage::Korean);
+  EXPECT_EQ(RunScript("port_tavern.txt", "ko"), 0);
+}
+
 TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
   PrepareStory([](DataController&, d_Story& story) {
     story.data_wallet.gold = 10;
