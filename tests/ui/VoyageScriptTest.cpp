@@ -169,7 +169,7 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
     const std::string shot = "shot voyage_" + day + "_";
     lines.push_back(shot + "a_deck.png");
     if (!story.data_sail.list_daily_log.empty()) {
-      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", shot + "b_results.png",
+      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", shot + "b_results.png",
                                  "tap Popup_ResultDay/Card/OK", "frames 20"});
     }
     lines.insert(lines.end(), {"tap Page_Sail/PageRight/NextButton", "frames 20", "expect Popup_FinishDay/Card/Food",
@@ -220,7 +220,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
     WithStory([&](DataController&, d_Story& story) {
       const std::string next = "shot voyage_" + std::to_string(day + 1) + "_";
       if (!story.data_sail.list_daily_log.empty()) {
-        lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", next + "0_results.png",
+        lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", next + "0_results.png",
                                    "tap Popup_ResultDay/Card/OK", "frames 20"});
       }
       lines.insert(lines.end(), {"tap Page_Sail/PageRight/EventButton", "frames 20", "expect Popup_Event",
@@ -247,7 +247,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
     ASSERT_TRUE(story.data_sail.is_finish);
     EXPECT_FALSE(story.data_sail.is_failure);
     if (!story.data_sail.list_daily_log.empty()) {
-      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "shot voyage_4_a_results.png",
+      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", "shot voyage_4_a_results.png",
                                  "tap Popup_ResultDay/Card/OK"});
     }
     lines.insert(lines.end(), {"frames 30", "expect Popup_FinishSail/Card/CargoView", "shot voyage_4_b_cargo.png",
