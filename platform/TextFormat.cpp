@@ -23,7 +23,10 @@ std::string FormatNumber(const TextFormat::Argument& argument, std::string_view 
   const int digits = pattern.size() > 1 ? std::atoi(std::string(pattern.substr(1)).c_str()) : -1;
   if (kind == 'D' || kind == 'd') {
     const long long value = is_integer ? std::get<long long>(argument) : std::llround(as_double);
-    std::string text = std::to_string(value < 0 ? -value : value);
+    // Through unsigned, so the most negative value has a magnitude too.
+    const unsigned long long magnitude =
+        value < 0 ? 0ULL - static_cast<unsigned long long>(value) : static_cast<unsigned long long>(value);
+    std::string text = std::to_string(magnitude);
     if (digits > 0 && static_cast<int>(text.size()) < digits) text.insert(0, digits - text.size(), '0');
     return value < 0 ? Negative(text) : text;
   }

@@ -85,6 +85,9 @@ bool IsTextId(e_SystemVariable key) {
 
 bool IsPercentChance(e_SystemVariable key) { return key == e_SystemVariable::RandomEventRate; }
 
+// Keys the rules divide by.
+bool IsDivisor(e_SystemVariable key) { return key == e_SystemVariable::SailingSkillContributeRatio; }
+
 }  // namespace
 
 void TextTableCheck::Run(TableProblemList& problems) {
@@ -195,6 +198,9 @@ void TextTableCheck::CheckTuningValues(TableProblemList& problems) {
       continue;
     }
     if (IsPercentChance(key)) RequirePercent(problems, row, row.Code(), value);
+    if (IsDivisor(key) && value <= 0) {
+      problems.AddAt(row, row.Code() + " " + std::to_string(value) + " must be above 0: the sailing speed divides by it");
+    }
     if (IsTextId(key) && Loaded<l_Language>()) {
       std::string fault = TextFault(texts, value);
       if (!fault.empty()) problems.AddAt(row, row.Code() + " " + std::to_string(value) + " " + fault);

@@ -4,16 +4,16 @@
 
 #include <cstdlib>
 
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {
 
-class ResourceFilesTest : public testing::Test {
+class ResourceFilesTest : public ::testing::Test {
  protected:
   void SetUp() override { setenv("TIDEBOOK_RESOURCES", root.path().c_str(), 1); }
   void TearDown() override { unsetenv("TIDEBOOK_RESOURCES"); }
-  ScratchFolder root;
+  testing::TempFolder root;
 };
 
 TEST_F(ResourceFilesTest, ReadsTextAssetsByResourcePath) {
@@ -28,7 +28,7 @@ TEST_F(ResourceFilesTest, ReadsTextAssetsByResourcePath) {
 TEST_F(ResourceFilesTest, PathsThatLeaveTheResourceFolderGiveNone) {
   root.Write("secret.csv", "outside the data folder");
   root.Write("data/CsvTable/inside.csv", "inside");
-  const std::string absolute = (root.path() / "secret").string();
+  const std::string absolute = root / "secret";
   for (const std::string& path : {std::string("../secret"), std::string("CsvTable/../../secret"),
                                   absolute, std::string("CsvTable//inside"),
                                   std::string("./CsvTable/inside"), std::string()}) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/TextFormat.h"
 
 namespace tidebook {
@@ -17,6 +19,8 @@ TEST(TextFormat, FillsIndexedPlaceholders) {
       {"-1,000", TextFormat::Format("{0:#,##0}", -1000)},
       {"0", TextFormat::Format("{0:#,##0}", 0)},
       {"07", TextFormat::Format("{0:D2}", 7)},
+      {"-07", TextFormat::Format("{0:D2}", -7)},
+      {"-9223372036854775808", TextFormat::Format("{0:D}", std::numeric_limits<long long>::min())},
       {"1,234.5", TextFormat::Format("{0:N1}", 1234.46)},
       {"12 NMile", TextFormat::Format("{0} NMile", 12)},
       {"{0} kept", TextFormat::Format("{0} kept")},

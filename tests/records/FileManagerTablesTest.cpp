@@ -9,7 +9,7 @@
 #include "records/FileManager.h"
 #include "support/LocalHttpServer.h"
 #include "support/SaveFolderFixture.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "tables/TablePublisher.h"
 #include "tables/l_Cargo.h"
 
@@ -51,8 +51,8 @@ class FileManagerTablesTest : public testing::SaveFolderFixture {
     }
   }
 
-  ScratchFolder resources;
-  testing::ScopedEnv resource_env{"TIDEBOOK_RESOURCES", resources.path().string()};
+  testing::TempFolder resources;
+  testing::ScopedEnv resource_env{"TIDEBOOK_RESOURCES", resources.path()};
 };
 
 TEST_F(FileManagerTablesTest, InitTableCopiesLoadsThenRunsTheCompletionStep) {
@@ -89,8 +89,8 @@ TEST_F(FileManagerTablesTest, DownloadReplacesTheTablesAndReloadsThem) {
   files().Init_Table({});
   ASSERT_EQ(CargoIds(), (std::vector<std::int32_t>{1}));
 
-  ScratchFolder source;
-  ScratchFolder site;
+  testing::TempFolder source;
+  testing::TempFolder site;
   source.Write("l_TableInfo.csv", "Name\nl_Cargo\n");
   source.Write("l_Cargo.csv", kCargoHeader + "40,10,11,Icon,5\n41,10,11,Icon,5\n");
   TablePublisher::Publish(source.path(), site.path(), 4, 3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,8 @@ class TempFolder {
   // The folder, without a trailing '/'.
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+  // Writes text to a file below the folder, creating the folders on the way.
+  std::filesystem::path Write(const std::filesystem::path& relative, const std::string& text) const;
 
  private:
   std::string path_;

@@ -41,7 +41,7 @@ struct ScriptedRandom {
   }
 };
 
-class CrewTablesTest : public testing::Test {
+class CrewTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_Sailor::Unload();

@@ -27,7 +27,7 @@ std::string ShippedTable(const std::string& name) {
 }
 
 // The tables shipped with the game load as the game loads them and hold what the game asks of them.
-class ShippedTablesTest : public testing::Test {
+class ShippedTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_SystemVariable::Unload();

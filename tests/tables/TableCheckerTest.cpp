@@ -45,7 +45,7 @@ struct BrokenCase {
   std::string message;  // a part of the message
 };
 
-class TableCheckerCaseTest : public testing::TestWithParam<BrokenCase> {};
+class TableCheckerCaseTest : public ::testing::TestWithParam<BrokenCase> {};
 
 TEST_P(TableCheckerCaseTest, ReportsTheProblemAtItsFileAndLine) {
   const BrokenCase& broken = GetParam();
@@ -158,6 +158,8 @@ const BrokenCase kBrokenCases[] = {
     {"tuning value that does not convert",
      [](TableSetFixture& s) { s.SetCell("l_SystemVariable.csv", 48, "Data", "lots"); },
      "l_SystemVariable.csv", 48, "StartMoney is read as a whole number"},
+    {"tuning divisor of zero", [](TableSetFixture& s) { s.SetCell("l_SystemVariable.csv", 21, "Data", "0"); },
+     "l_SystemVariable.csv", 21, "SailingSkillContributeRatio 0 must be above 0"},
 
     // Rows the game cannot do without.
     {"chapter without weather", [](TableSetFixture& s) { Drop(s, "l_WeatherPool.csv", 2); }, "l_Chapter.csv",

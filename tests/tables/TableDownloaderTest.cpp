@@ -9,7 +9,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/MemoryTableStore.h"
 #include "support/RoutineRunner.h"
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 #include "tables/TablePublisher.h"
 
 namespace tidebook {
@@ -17,12 +17,12 @@ namespace {
 
 const std::set<std::string> kLoadable = {"l_Ship", "l_Cargo", "l_Pet"};
 
-class TableDownloaderTest : public testing::Test {
+class TableDownloaderTest : public ::testing::Test {
  protected:
   // Publishes a table set the way a designer does, into the folder the server serves.
   void Publish(int version, int base, const std::string& table_info,
                const std::map<std::string, std::string>& tables) {
-    ScratchFolder source;
+    testing::TempFolder source;
     source.Write("l_TableInfo.csv", table_info);
     for (const auto& [name, text] : tables) source.Write(name + ".csv", text);
     TablePublisher::Publish(source.path(), site.path(), version, base);
@@ -36,7 +36,7 @@ class TableDownloaderTest : public testing::Test {
     runner.TickUntil([this] { return downloader->is_finished(); });
   }
 
-  ScratchFolder site;
+  testing::TempFolder site;
   LocalHttpServer server;
   MemoryTableStore store;
   RoutineRunner runner;
@@ -113,15 +113,15 @@ TEST_F(TableDownloaderTest, NamesWithoutALoadingEntryAreNeverWritten) {
 TEST_F(TableDownloaderTest, AFailedOrEmptyTableFetchKeepsTheStoredCopies) {
   for (const bool empty_file : {false, true}) {
     SCOPED_TRACE(empty_file ? "empty table file" : "missing table file");
-    ScratchFolder other_site;
+    testing::TempFolder other_site;
     LocalHttpServer other_server;
-    ScratchFolder source;
+    testing::TempFolder source;
     source.Write("l_TableInfo.csv", "Name\nl_Ship\nl_Cargo\nl_Pet\n");
     source.Write("l_Ship.csv", "Id\nnew\n");
     source.Write("l_Cargo.csv", "");
     source.Write("l_Pet.csv", "ID\nnew\n");
     TablePublisher::Publish(source.path(), other_site.path(), 5, 5);
-    if (!empty_file) std::filesystem::remove(other_site.path() / "LIVE/5/l_Cargo.csv");
+    if (!empty_file) std::filesystem::remove(other_site / "LIVE/5/l_Cargo.csv");
     other_server.ServeFolder(other_site.path());
     other_server.Start();
     MemoryTableStore old;
@@ -150,7 +150,7 @@ TEST_F(TableDownloaderTest, ABadBaseVersionEndsTheDownloadAndSaysWhy) {
                         Case{"", "could not be fetched"}, Case{"7 8", "does not hold a version number"},
                         Case{"99999999999", "does not hold a version number"}}) {
     SCOPED_TRACE(c.version_text ? c.version_text : "(missing)");
-    ScratchFolder other_site;
+    testing::TempFolder other_site;
     LocalHttpServer other_server;
     if (c.version_text) other_site.Write("LIVE/version.txt", c.version_text);
     other_site.Write("LIVE/version1.txt", "x");

@@ -7,7 +7,6 @@
 
 #include "platform/DeviceSettings.h"
 #include "support/MemoryTableStore.h"
-#include "support/ScratchFolder.h"
 #include "support/TempFolder.h"
 #include "tables/TableError.h"
 #include "tables/l_Cargo.h"
@@ -112,8 +111,8 @@ class FirstStartCopyTest : public TableLoaderTest {
     resources.Write("data/CsvTable/CSVOutput/l_Pet.csv", "pet v1");
   }
 
-  ScratchFolder resources;
-  testing::ScopedEnv resource_root{"TIDEBOOK_RESOURCES", resources.path().string()};
+  testing::TempFolder resources;
+  testing::ScopedEnv resource_root{"TIDEBOOK_RESOURCES", resources.path()};
   const std::string preference = "Copy_RresourceTable" + DeviceSettings::Instance().ApplicationVersion();
 };
 
@@ -148,7 +147,7 @@ TEST_F(FirstStartCopyTest, ANewApplicationVersionCopiesAgainOverDownloadedTables
 }
 
 TEST_F(FirstStartCopyTest, NoShippedTableOfTablesCopiesNothing) {
-  std::filesystem::remove(resources.path() / "data/CsvTable/CSVOutput/l_TableInfo.csv");
+  std::filesystem::remove(resources / "data/CsvTable/CSVOutput/l_TableInfo.csv");
   store.files = {{"l_TableInfo", "Name\nl_Cargo\n"}, {"l_Cargo", "kept"}};
   l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();

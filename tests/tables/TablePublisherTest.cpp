@@ -5,7 +5,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "support/ScratchFolder.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {
@@ -18,8 +18,8 @@ std::string Read(const std::filesystem::path& file) {
 }
 
 TEST(TablePublisher, WritesTheServerLayout) {
-  ScratchFolder source;
-  ScratchFolder out;
+  testing::TempFolder source;
+  testing::TempFolder out;
   source.Write("l_TableInfo.csv", "Name\nl_Cargo\nl_Future\n");
   source.Write("l_Cargo.csv", "ID\n1\n");
   source.Write("l_Future.csv", "A\n2\n");
@@ -29,7 +29,7 @@ TEST(TablePublisher, WritesTheServerLayout) {
 
   EXPECT_EQ(result.tables, (std::vector<std::string>{"l_Cargo", "l_Future"}));
   EXPECT_EQ(result.unknown, (std::vector<std::string>{"l_Future"}));
-  const auto live = out.path() / "LIVE";
+  const std::filesystem::path live = out / "LIVE";
   EXPECT_EQ(Read(live / "version.txt"), "7\n");
   EXPECT_FALSE(std::filesystem::exists(live / "version7.txt"));
   EXPECT_TRUE(std::filesystem::exists(live / "version8.txt"));
@@ -49,8 +49,8 @@ TEST(TablePublisher, RefusesABrokenSetBeforeWritingAnything) {
   for (const Case& c : {Case{"Name\nl_Cargo\n../l_Cargo\n", "l_TableInfo.csv:3: \"../l_Cargo\" is not a table file name"},
                         Case{"Name\nl_Cargo\nl_Missing\n", "l_Missing.csv: no such file"},
                         Case{"Name\n/etc/passwd\n", "is not a table file name"}}) {
-    ScratchFolder source;
-    ScratchFolder out;
+    testing::TempFolder source;
+    testing::TempFolder out;
     source.Write("l_TableInfo.csv", c.table_info);
     source.Write("l_Cargo.csv", "ID\n1\n");
     try {
@@ -59,9 +59,9 @@ TEST(TablePublisher, RefusesABrokenSetBeforeWritingAnything) {
     } catch (const std::runtime_error& error) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
-    EXPECT_FALSE(std::filesystem::exists(out.path() / "LIVE"));
+    EXPECT_FALSE(std::filesystem::exists(out / "LIVE"));
   }
-  ScratchFolder out;
+  testing::TempFolder out;
   EXPECT_THROW(TablePublisher::Publish(out.path(), out.path(), 3, 4), std::runtime_error);
 }
 

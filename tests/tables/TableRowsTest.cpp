@@ -48,7 +48,7 @@ std::string CargoLines(int count, const char* line_break = "\n") {
   return text;
 }
 
-class TableRowsTest : public testing::Test {
+class TableRowsTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_Cargo::Unload();

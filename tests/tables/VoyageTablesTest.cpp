@@ -62,7 +62,7 @@ std::vector<int> DialogueIds(const std::vector<l_Dialogue>* lines) {
   return ids;
 }
 
-class VoyageTablesTest : public testing::Test {
+class VoyageTablesTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_EventPool::Unload();

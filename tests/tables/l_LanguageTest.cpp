@@ -16,7 +16,7 @@ constexpr const char* kTexts =
     "11600,EventNode1,The fog lifts.\\nA sail on the horizon!,안개가 걷힌다.\\n수평선에 돛이 보인다!,\n"
     "11601,EventNode2,,빈 영어,\n";
 
-class LanguageTest : public testing::Test {
+class LanguageTest : public ::testing::Test {
  protected:
   void SetUp() override {
     l_Language::Unload();

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kHeader = "Id,Code,Data,Type,Desc\n";
 
-class SystemVariableTest : public testing::Test {
+class SystemVariableTest : public ::testing::Test {
  protected:
   void SetUp() override { l_SystemVariable::Unload(); }
   void TearDown() override { l_SystemVariable::Unload(); }

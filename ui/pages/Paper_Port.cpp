@@ -12,9 +12,11 @@
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_Language.h"
+#include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/Popup_FreePort.h"
+#include "ui/popups/Popup_Setting.h"
 #include "ui/popups/Popup_Tutorial.h"
 #include "ui/port/PortLayout.h"
 #include "ui/port/PortLook.h"
@@ -69,6 +71,11 @@ void Paper_Port::BuildView(GameObject& view) {
     on.SetRaycastTarget(false);
     paper.obj_button_on[i] = &on.gameObject();
   }
+  constexpr float kOptionSize = layout::TouchTarget;
+  Button& option = ViewBuilder::IconButton(paper.RightPage(), "Option", "cog", Button::Look::Parchment,
+                                           ViewBuilder::kPageWidth - layout::PageMargin - kOptionSize, 20, kOptionSize);
+  option.onClick = [&paper] { paper.OnClick_Option(); };
+  option.gameObject().AddComponent<TutorialTarget>("obj_tuto_8_2");
   paper.cur_story = PortLook::Game().cur_story();
   paper.SetupViews();
   paper.RefreshWallet();
@@ -148,6 +155,14 @@ void Paper_Port::OnClick_Captain() {
   if (button_lock || !cur_story || !cur_story->tutorial_finished || view_index == 2) return;
   AnalysisManager::I()->SendEvent(eAnalysisCode::Captain_Click);
   ShowView(2);
+}
+
+void Paper_Port::OnClick_Option() {
+  if (button_lock || !cur_story) return;
+  const eTutorial step = cur_story->tutorial_state;
+  if (!cur_story->tutorial_finished && step != eTutorial::Tuto8_2 && step != eTutorial::Tuto8_3) return;
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_Setting>(eUI_Popup::Popup_Setting)) popup->Initialize();
+  InGameManager::I()->NextTutorial(eTutorial::Tuto8_2);
 }
 
 }  // namespace tidebook

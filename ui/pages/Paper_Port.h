@@ -30,6 +30,8 @@ class Paper_Port : public Paper_Base {
   void RefreshPaper() override;
   void OnClick_Crew();
   void OnClick_Port();
+  // The settings, also reachable while the tutorial points at them.
+  void OnClick_Option();
   void OnClick_Captain();
 
   void OnEnable() override;
