@@ -87,6 +87,8 @@ TEST_F(EventSearch, TheRollGivesTurnsAndTheCardsAreTurnedUntilTheFind) {
   empty.OnClick();
   EXPECT_EQ(event().data_search->list_open, std::vector<std::int32_t>{0});
   EXPECT_EQ(event().data_search->remain_count, turns - 1);
+  Frames(10);
+  Shot("event_search_turning");
   ASSERT_TRUE(RunUntil([&] { return !empty.is_turning; }, 120));
   EXPECT_FALSE(empty.obj_cover->activeSelf());
   EXPECT_TRUE(empty.obj_smoke->activeSelf());

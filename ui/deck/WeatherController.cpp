@@ -1,8 +1,13 @@
 #include "ui/deck/WeatherController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string>
 
+#include "engine/FrameClock.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "engine/widgets/Image.h"
 #include "records/d_Event.h"
 #include "records/d_Weather.h"
@@ -22,14 +27,20 @@ Image& Plain(GameObject& parent, const char* name, float x, float y, float w, fl
   return image;
 }
 
-void BuildWaves(GameObject& view, Color tint, const char* icon) {
+// Two rows of waves, each a little wider than the page so that it can sway without a gap.
+std::vector<GameObject*> BuildWaves(GameObject& view, Color tint, const char* icon) {
   constexpr float kSize = 132.0f;
+  std::vector<GameObject*> rows;
   for (int row = 0; row < 2; ++row) {
-    for (int i = 0; i < 8; ++i) {
-      const float x = i * (kSize - 14) - (row ? kSize / 2 : 0);
-      ViewBuilder::Icon(view, "Wave", icon, tint, x, DeckLayout::kSkyHeight - 200 + row * 90, kSize);
+    GameObject& swell = ViewBuilder::Node(view, "Swell" + std::to_string(row), 0, DeckLayout::kSkyHeight - 200 + row * 90,
+                                          DeckLayout::kWidth, kSize);
+    for (int i = 0; i < 10; ++i) {
+      const float x = (i - 1) * (kSize - 14) - (row ? kSize / 2 : 0);
+      ViewBuilder::Icon(swell, "Wave", icon, tint, x, 0, kSize);
     }
+    rows.push_back(&swell);
   }
+  return rows;
 }
 
 std::string Trimmed(const std::string& text) {
@@ -43,27 +54,52 @@ std::string Trimmed(const std::string& text) {
 void WeatherController::BuildView(GameObject& view, bool is_clean) {
   ViewBuilder::Fill(view, DeckLayout::kWidth, DeckLayout::kSkyHeight);
   WeatherController& weather = view.AddComponent<WeatherController>();
+  std::vector<GameObject*> swells;
   if (is_clean) {
     weather.weather_types = {e_WeatherType::Clean, e_WeatherType::Fog};
     ViewBuilder::Icon(view, "Sun", "sun", palette::Brass, DeckLayout::kWidth - 260, 90, 150);
-    ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::FadedInk.WithAlpha(0.5f), 120, 120, 140);
+    weather.Drift(ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::FadedInk.WithAlpha(0.5f), 120, 120, 140)
+                      .gameObject(),
+                  60, 14, 0, false);
     Plain(view, "Sea", 0, DeckLayout::kSkyHeight - 150, DeckLayout::kWidth, 150, palette::Sea.WithAlpha(0.18f));
-    BuildWaves(view, palette::Sea, "waves");
+    swells = BuildWaves(view, palette::Sea, "waves");
   } else {
     weather.weather_types = {e_WeatherType::Cloudy, e_WeatherType::Rain, e_WeatherType::Storm};
     Plain(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight, palette::Night.WithAlpha(0.22f));
     for (int i = 0; i < 3; ++i) {
-      ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::Night.WithAlpha(0.7f), 60 + i * 280.0f,
-                        40 + (i % 2) * 50.0f, 200);
+      GameObject& cloud = ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::Night.WithAlpha(0.7f),
+                                            60 + i * 280.0f, 40 + (i % 2) * 50.0f, 200)
+                              .gameObject();
+      weather.Drift(cloud, 40, 6 + static_cast<float>(i) * 1.5f, static_cast<float>(i), false);
     }
     Plain(view, "Sea", 0, DeckLayout::kSkyHeight - 170, DeckLayout::kWidth, 170, palette::Night.WithAlpha(0.35f));
-    BuildWaves(view, palette::Night, "big-wave");
+    swells = BuildWaves(view, palette::Night, "big-wave");
+  }
+  // A rough sea swells faster.
+  const float swell_period = is_clean ? 4.0f : 2.2f;
+  for (std::size_t row = 0; row < swells.size(); ++row) {
+    weather.Drift(*swells[row], 40, swell_period, row * 3.14159f, false);
   }
   GameObject& on_water = ViewBuilder::Node(view, "Event", 560, DeckLayout::kSkyHeight - 330, 200, 200);
+  weather.Drift(on_water, 10, swell_period, 0, true);
   weather.tran_event = &on_water;
   weather.event_object = &on_water.AddComponent<Image>();
   weather.event_object->preserve_aspect = true;
   weather.event_object->SetRaycastTarget(false);
+}
+
+void WeatherController::Drift(GameObject& object, float reach, float period, float phase, bool vertical) {
+  const Vector2 at = object.transform().position;
+  drifting_.push_back(Drifting{&object, at.x, at.y, reach, period, phase, vertical});
+}
+
+void WeatherController::Update() {
+  const double now = gameObject().world().clock().ElapsedSeconds();
+  for (const Drifting& drift : drifting_) {
+    const float offset = drift.reach * static_cast<float>(std::sin(now * 2 * std::numbers::pi / drift.period + drift.phase));
+    Vector2& at = drift.object->transform().position;
+    at = drift.vertical ? Vector2{drift.base_x, drift.base_y + offset} : Vector2{drift.base_x + offset, drift.base_y};
+  }
 }
 
 bool WeatherController::Is_ThisWeather(e_WeatherType type) const {

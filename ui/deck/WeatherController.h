@@ -31,6 +31,23 @@ class WeatherController : public Component {
 
   bool Is_ThisWeather(e_WeatherType type) const;
   void Initialize(const d_Event& event_data, const d_Weather& weatherd_data);
+
+  // The sea swells, the clouds drift and the object on the water rides the waves.
+  void Update() override;
+
+ private:
+  struct Drifting {
+    GameObject* object = nullptr;
+    float base_x = 0.0f;
+    float base_y = 0.0f;
+    float reach = 0.0f;   // how far it sways, in layout units
+    float period = 1.0f;  // seconds for one sway there and back
+    float phase = 0.0f;
+    bool vertical = false;
+  };
+  void Drift(GameObject& object, float reach, float period, float phase, bool vertical);
+
+  std::vector<Drifting> drifting_;
 };
 
 }  // namespace tidebook

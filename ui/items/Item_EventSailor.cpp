@@ -115,13 +115,17 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
   ration.wrap = false;
   ration.shrink_to_fit = true;
   item.text_food = &ViewBuilder::Text(food, "Ration", "", ration, 0, 0, kWidth, 44);
+  // The arrow picture points down; the up button turns it about its middle.
   item.btn_food_down = &ViewBuilder::IconButton(food, "Down", "plain-arrow", Button::Look::Ink, 0, 52, 88);
-  item.btn_food_down->gameObject().FindChild("Icon")->transform().rotation_degrees = 180.0f;
   item.btn_food_down->onClick = [&item] { item.OnClick_FoodDown(); };
   TextStyle count = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Center);
   count.vertical_align = TextVerticalAlign::Middle;
   item.text_food_count = &ViewBuilder::Text(food, "Count", "", count, 96, 52, kWidth - 192, 88);
   item.btn_food_up = &ViewBuilder::IconButton(food, "Up", "plain-arrow", Button::Look::Ink, kWidth - 88, 52, 88);
+  Transform& up_arrow = item.btn_food_up->gameObject().FindChild("Icon")->transform();
+  up_arrow.pivot = {0.5f, 0.5f};
+  up_arrow.position = {up_arrow.position.x + up_arrow.size.x / 2, up_arrow.position.y + up_arrow.size.y / 2};
+  up_arrow.rotation_degrees = 180.0f;
   item.btn_food_up->onClick = [&item] { item.OnClick_FoodUp(); };
   // Both food steps of the tutorial point at a card's more-rations button.
   item.btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_3");
@@ -236,6 +240,7 @@ void Item_EventSailor::OnClick_FoodDown() {
   InGameManager::I()->ChangeFoodConsume(data->uid, false);
   if (data->food_consume == eFoodState::None) ShowDialogue(e_DialogueTrigerType::FoodNone);
   Refresh_Food();
+  if (on_change_handler) on_change_handler();
 }
 
 void Item_EventSailor::OnClick_FoodUp() {
@@ -245,6 +250,7 @@ void Item_EventSailor::OnClick_FoodUp() {
   const eTutorial step = Story().tutorial_state == eTutorial::Tuto7_3 ? eTutorial::Tuto7_3 : eTutorial::Tuto7_4;
   InGameManager::I()->NextTutorial(step);
   Refresh_Food();
+  if (on_change_handler) on_change_handler();
 }
 
 void Item_EventSailor::Initialize_Finish(d_Sailor& sailor, float time) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "engine/Routine.h"
 #include "tables/e_DialogueTrigerType.h"
@@ -63,6 +64,8 @@ class Item_EventSailor : public Item_Base {
   bool is_meet = false;
   // Set when the level bar has come to rest (finish mode).
   bool is_finish_done = false;
+  // Called after the player changed the ration (food mode), so the owner can redraw.
+  std::function<void()> on_change_handler;
 
   // The card stands for the crew member at crew_index of the voyage; a duel shows three stats.
   void Initialize_Choice(EventViewHost& host, d_Sailor& sailor, int index, bool selected, bool locked, bool meets,

@@ -1,5 +1,6 @@
 #include "ui/popups/Popup_FinishDay.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "engine/GameObject.h"
@@ -14,21 +15,24 @@
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
+#include "ui/frame/CountingLabel.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_EventSailor.h"
 #include "ui/popups/PopupLayout.h"
 
 namespace tidebook {
 
 namespace {
 
-constexpr float kWidth = 1300.0f;
+constexpr float kWidth = 1400.0f;
 constexpr float kHeight = 900.0f;
 constexpr float kShipSize = 300.0f;
 constexpr float kButtonWidth = 340.0f;
+constexpr float kCardGap = 24.0f;
 
 TextStyle Body(TextAlign align = TextAlign::Left) {
   TextStyle style = ViewBuilder::Style(type_size::Body, FontFace::Serif, align);
@@ -53,10 +57,21 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   GameObject& food = ViewBuilder::Node(card, "Food", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(food, e_Language::Title_Food, kWidth);
   PopupLayout::Subheading(food, e_Language::Msg_Food, kWidth);
-  ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, 420);
+  GameObject& cards = ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, Item_EventSailor::kHeight);
+  for (std::size_t i = 0; i < popup.item_card.size(); ++i) {
+    GameObject& node = ViewBuilder::Node(cards, "Crew" + std::to_string(i), 0, 0, Item_EventSailor::kWidth,
+                                         Item_EventSailor::kHeight);
+    popup.item_card[i] = &Item_EventSailor::Build(node);
+    popup.item_card[i]->on_change_handler = [&popup] { popup.Build(); };
+  }
   ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
-  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", Number(), kWidth - 64 - 300, 650, 300, 60);
-  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 360, 656, 48);
+  TextStyle remain = Number();
+  remain.align = TextAlign::Left;
+  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", remain, kWidth - 64 - 240, 650, 240, 60)
+                                .gameObject()
+                                .AddComponent<CountingLabel>();
+  popup.text_remain_food->format = "{0}";
+  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 304, 656, 48);
   popup.obj_food = &food;
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
@@ -81,7 +96,9 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   popup.text_return_speed = &ViewBuilder::Text(sailing, "ReturnSpeed", "", Body(), column_x, 320, column_w, 56);
   ViewBuilder::LidText(sailing, "DistanceLabel", e_Language::SailingStatusDistance, Body(), column_x, 400, column_w,
                        56);
-  popup.text_remain_dis = &ViewBuilder::Text(sailing, "Distance", "", Number(), column_x, 460, column_w, 60);
+  TextStyle distance = Number();
+  distance.align = TextAlign::Left;
+  popup.text_remain_dis = &ViewBuilder::Text(sailing, "Distance", "", distance, column_x, 460, column_w, 60);
   popup.obj_sailing = &sailing;
 
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
@@ -133,8 +150,20 @@ void Popup_FinishDay::Build() {
 
 void Popup_FinishDay::BuildFoodView() {
   const std::int32_t remain = wallet_data->food - sail_data->Get_TotalFoodConsumeCount();
-  text_remain_food->SetText(std::to_string(remain));
-  text_remain_food->SetColor(remain < 0 ? UIManager::I()->Warnning_Color() : UIManager::I()->Default_Color());
+  text_remain_food->SetValue(remain);
+  text_remain_food->gameObject().GetComponent<Label>()->SetColor(remain < 0 ? UIManager::I()->Warnning_Color()
+                                                                            : UIManager::I()->Default_Color());
+  // The crew's cards stand side by side in the middle of the row, one per crew member.
+  const std::size_t crew = std::min(sail_data->list_sailor.size(), item_card.size());
+  const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
+  const float left = (kWidth - 128 - row) / 2;
+  for (std::size_t i = 0; i < item_card.size(); ++i) {
+    GameObject& node = item_card[i]->gameObject();
+    node.SetActive(i < crew);
+    if (i >= crew) continue;
+    node.transform().position.x = left + static_cast<float>(i) * (Item_EventSailor::kWidth + kCardGap);
+    item_card[i]->Initialize_Food(*sail_data->list_sailor[i]);
+  }
 }
 
 void Popup_FinishDay::BuildSailingView() {
@@ -166,12 +195,15 @@ void Popup_FinishDay::PlaceShip(GameObject& place) {
   if (row == types->end()) return;
   ship_picture_ = ResourceHelper::Load_ShipObejct(row->second.ShipAssetname(), &place);
   if (!ship_picture_) return;
-  ViewBuilder::Fill(*ship_picture_, kShipSize, kShipSize);
+  // The ship's figure keeps its own proportions, the water under it included, at the place's size.
+  Transform& figure = ship_picture_->transform();
+  const float scale = figure.size.x > 0 ? kShipSize / figure.size.x : 1.0f;
+  figure.scale = {scale, scale};
   // Homeward the ship faces the other way.
   if (&place == tran_return_ship) {
-    ship_picture_->transform().pivot = {0.5f, 0.5f};
-    ship_picture_->transform().position = {kShipSize / 2, kShipSize / 2};
-    ship_picture_->transform().scale.x = -1.0f;
+    figure.pivot = {0.5f, 0.5f};
+    figure.position = {kShipSize / 2, figure.size.y * scale / 2};
+    figure.scale.x = -scale;
   }
 }
 

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "ui/deck/DeckLayout.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {
 
+class CountingLabel;
 class GameObject;
+class Item_EventSailor;
 class Label;
 class d_Sail;
 class d_Ship;
@@ -18,7 +23,8 @@ class Popup_FinishDay : public Popup_Base {
 
   GameObject* obj_food = nullptr;
   GameObject* obj_sailing = nullptr;
-  Label* text_remain_food = nullptr;
+  std::array<Item_EventSailor*, DeckLayout::kCrewPlaces> item_card{};
+  CountingLabel* text_remain_food = nullptr;
   GameObject* obj_go = nullptr;
   GameObject* obj_return = nullptr;
   GameObject* obj_go_message = nullptr;

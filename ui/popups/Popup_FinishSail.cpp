@@ -18,6 +18,8 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_CargoIcon.h"
+#include "ui/items/Item_EventSailor.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/popups/Popup_Level.h"
 
@@ -25,8 +27,11 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kWidth = 1300.0f;
+constexpr float kWidth = 1400.0f;
+constexpr float kCardGap = 24.0f;
 constexpr float kHeight = 900.0f;
+constexpr float kCargoListHeight = 150.0f;
+constexpr float kCargoIconWidth = 130.0f;
 
 CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
   TextStyle label = ViewBuilder::Style(type_size::Body);
@@ -64,9 +69,13 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   popup.text_sail_distance = &ViewBuilder::Text(card, "SailDistance", "", info, kWidth - 64 - 560, 124, 560, 48);
 
   GameObject& cargo = ViewBuilder::Node(card, "CargoView", 0, 0, kWidth, kHeight);
-  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, 150);
+  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, kCargoListHeight);
   icons.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, 130, 12);
+  popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, kCargoIconWidth, 12);
+  popup.scroll->SetCellBuilder(
+      [](GameObject& cell) { Item_CargoIcon::Build(cell, kCargoIconWidth, kCargoListHeight - 24); });
+  popup.scroll->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_CargoIcon>()->ScrollCellIndex(index); });
   popup.text_cargo_gold = &GoldRow(cargo, "CargoGold", e_Language::Sail_CargoValue, 400);
   popup.text_gold_total = &GoldRow(cargo, "GoldTotal", e_Language::Sail_GoldTotal, 490);
   popup.text_gold_dist = &GoldRow(cargo, "GoldShared", e_Language::Sail_GoldShared, 580);
@@ -76,7 +85,12 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   TextStyle heading = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
   heading.wrap = false;
   ViewBuilder::LidText(distribution, "Heading", e_Language::SailorDistribution, heading, 64, 196, kWidth - 128, 48);
-  ViewBuilder::Node(distribution, "Cards", 64, 260, kWidth - 128, 420);
+  GameObject& cards = ViewBuilder::Node(distribution, "Cards", 64, 270, kWidth - 128, Item_EventSailor::kHeight);
+  for (std::size_t i = 0; i < popup.card_sailor.size(); ++i) {
+    GameObject& node = ViewBuilder::Node(cards, "Crew" + std::to_string(i), 0, 0, Item_EventSailor::kWidth,
+                                         Item_EventSailor::kHeight);
+    popup.card_sailor[i] = &Item_EventSailor::Build(node);
+  }
   popup.obj_distribution = &distribution;
 
   const float button_y = PopupLayout::BottomButtonY(kHeight);
@@ -133,6 +147,17 @@ void Popup_FinishSail::BuildCargoView() {
 }
 
 void Popup_FinishSail::BuildDistributionView() {
+  // The crew's cards stand side by side in the middle of the row; each fills its level bar.
+  const std::size_t crew = std::min(data_sail->list_sailor.size(), card_sailor.size());
+  const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
+  const float left = (kWidth - 128 - row) / 2;
+  for (std::size_t i = 0; i < card_sailor.size(); ++i) {
+    GameObject& node = card_sailor[i]->gameObject();
+    node.SetActive(i < crew);
+    if (i >= crew) continue;
+    node.transform().position.x = left + static_cast<float>(i) * (Item_EventSailor::kWidth + kCardGap);
+    card_sailor[i]->Initialize_Finish(*data_sail->list_sailor[i], level_up_time);
+  }
   bool changed = false;
   for (const d_Sailor* sailor : data_sail->list_sailor) {
     if (sailor->Is_Freedom() && (sailor->earn_lv != 0 || sailor->GetExpProgress() != sailor->pre_progress)) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
+#include "ui/deck/DeckLayout.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {
 
 class CountingLabel;
 class GameObject;
+class Item_EventSailor;
 class Label;
 class ScrollList;
 class d_Sail;
@@ -30,6 +34,7 @@ class Popup_FinishSail : public Popup_Base {
   CountingLabel* text_cargo_gold = nullptr;
   CountingLabel* text_gold_total = nullptr;
   CountingLabel* text_gold_dist = nullptr;
+  std::array<Item_EventSailor*, DeckLayout::kCrewPlaces> card_sailor{};
   float level_up_time = 1.0f;
   bool is_cargo_view = true;
   d_Sail* data_sail = nullptr;
