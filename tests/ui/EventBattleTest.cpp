@@ -5,6 +5,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "services/utility/GameUtility.h"
+#include "tables/l_Class.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_EventChoice.h"
@@ -22,6 +23,8 @@ namespace {
 // The trading event's third choice is a duel against a smuggler.
 constexpr std::int32_t kDuelEvent = 4;
 constexpr int kDuelChoice = 2;
+// The revolt event's first choice is a duel against a rebelling crew member.
+constexpr std::int32_t kRevoltEvent = 10;
 
 class EventBattle : public VoyageFixture {
  protected:
@@ -120,6 +123,79 @@ TEST_P(EventBattleStages, EachStateShowsItsStage) {
   EXPECT_FALSE(view->obj_actions->activeSelf());
   Frames(40);
   Look("event_battle_result");
+}
+
+TEST_F(EventBattle, AChargedSkillIsUsedWithoutADieAndBleedsShowOnTheirSides) {
+  ReachFight();
+  d_Battle& duel = battle();
+  ASSERT_NE(duel.t_active_skill, nullptr) << "the captain has an active skill";
+  const int needed = duel.t_active_skill->TP();
+  duel.player_tp = needed + 1;
+  duel.enemy_next_bleed_point = 3;
+  duel.player_bleed_point = 2;
+  host->Refresh();
+  EXPECT_TRUE(view->btn_skill.button->interactable());
+  EXPECT_EQ(view->text_skill_charge->text(), std::to_string(needed) + "/" + std::to_string(needed))
+      << "the charge never shows more than is needed";
+  EXPECT_TRUE(view->player_bleed.obj->activeSelf()) << "the bleed the fighter will suffer, on the left";
+  EXPECT_EQ(view->player_bleed.text->text(), "3");
+  EXPECT_TRUE(view->enemy_bleed.obj->activeSelf()) << "the bleed the enemy suffers, on the right";
+  EXPECT_EQ(view->enemy_bleed.text->text(), "2");
+  Frames(5);
+  Shot("event_battle_charged");
+
+  view->OnClick_Skill();
+  FinishTurn();
+  EXPECT_TRUE(host->rolls.empty()) << "a skill takes no die";
+  EXPECT_EQ(battle().cur_turn, 1);
+  EXPECT_EQ(battle().player_tp, 0);
+  EXPECT_FALSE(view->btn_skill.button->interactable());
+}
+
+TEST_F(EventBattle, AViewShownOnAVoidedTurnTakesItAgain) {
+  ReachFight();
+  battle().battle_state = eBattleState::Reroll;
+  battle().player_behavior = eBattleBehavior::Attack;
+  host->Refresh();
+  EXPECT_TRUE(view->is_playing);
+  EXPECT_EQ(battle().cur_turn, 1) << "the voided action is sent again at once";
+  FinishTurn();
+  ASSERT_EQ(host->rolls.size(), 1u);
+  EXPECT_EQ(battle().player_behavior, eBattleBehavior::Attack);
+}
+
+TEST_F(EventBattle, ARevoltDuelIsFoughtAgainstTheRebel) {
+  StartVoyage();
+  AtEvent(kRevoltEvent);
+  InGameManager& facade = *InGameManager::I();
+  facade.StartEvent();
+  facade.LogSecondEventNode();
+  facade.SelectEventChoice(0);
+  ASSERT_EQ(event().Cur_ChoiceType(), e_ChoiceType::RevoltDuel);
+  ASSERT_GE(event().revolt_sailor_index, 0) << "the crew has someone to revolt";
+  facade.ConfirmEventChoice();
+  auto hosted = EventHostStub::Host<Event_Battle>(Layer(), Event_Battle::BuildView);
+  host = hosted.first;
+  view = hosted.second;
+  host->Refresh();
+  const d_Sailor& rebel = *voyage().rebellion_sailor();
+  EXPECT_EQ(view->text_enemy_name->text(), rebel.name);
+  for (Item_EventSailor* card : view->list_card) {
+    if (card->gameObject().activeSelf()) EXPECT_NE(card->data, &rebel) << "the rebel does not fight for the crew";
+  }
+  view->list_card[0]->OnClick();
+  host->on_click_decision_handler();
+  host->Refresh();
+  EXPECT_EQ(view->text_enemy_title->text(), rebel.name);
+  ASSERT_TRUE(view->text_enemy_class->gameObject().activeSelf());
+  EXPECT_EQ(view->text_enemy_class->text(), l_Language::GetLanguage(rebel.GetClassType()->ClassNameLID()));
+  ASSERT_TRUE(RunUntil([&] { return view->obj_fight->activeSelf(); }, 900));
+  ASSERT_NE(view->figure_enemy, nullptr);
+  EXPECT_EQ(view->figure_enemy->type, rebel.Type());
+  EXPECT_EQ(view->btn_attack.text_stat->text(),
+            "+" + std::to_string(voyage().select_sailor()->GetRebellionStat(e_EffectType::Strength) +
+                                 voyage().select_sailor()->GetRebellionStat(e_EffectType::Combat)))
+      << "the fighter's numbers carry the revolt buffs";
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, EventBattleStages, ::testing::Values(eLanguage::English, eLanguage::Korean));

@@ -204,6 +204,10 @@ TEST_F(ListCells, ThrowingCargoOverboardEmptiesTheHoldRowByRow) {
   EXPECT_EQ(second.text_name->text(), l_Language::GetLanguage(cargo[1].CargoNameLID()));
   Look("cargo_hold");
   second.OnClick_Remove();
+  Popup_Base::GetActivePopup<Popup_Message>()->OnClick_Cancel();
+  Frames(1);
+  EXPECT_EQ(ship.list_cargo.size(), 2u) << "a cancelled question throws nothing away";
+  second.OnClick_Remove();
   EXPECT_EQ(ship.list_cargo.size(), 2u) << "nothing goes before OK";
   EXPECT_EQ(ConfirmMessage(), l_Language::GetLanguage(e_Language::RemoveCargoMsg));
   ASSERT_EQ(ship.list_cargo_id, (std::vector<std::int32_t>{cargo[0].ID()}));
@@ -340,8 +344,7 @@ TEST_F(ListCells, TheVoyageEndShowsTheCargoBroughtHomeAndTheChapterPageItsPictur
 
   InGameManager::I()->AnchorShip();
   DataController& game = *GameManager::I()->DataController();
-  game.StartTutorial();
-  game.SkipTutorial();
+  game.FinishTutorial();
   for (eLanguage language : {eLanguage::English, eLanguage::Korean}) {
     InGameManager::I()->ChangeLanguage(language);
     auto* page = ui().Show_Paper<Paper_Chapter>(true, eUI_Paper::Page_Chapter);
@@ -354,6 +357,15 @@ TEST_F(ListCells, TheVoyageEndShowsTheCargoBroughtHomeAndTheChapterPageItsPictur
     EXPECT_FALSE(shown.image_icon->picture().Empty());
     Look(std::string("cells_chapter_page") + (language == eLanguage::Korean ? "_ko" : "_en"));
   }
+  // Sliding on: the other picture takes the next chapter and becomes the one shown.
+  auto& page = *dynamic_cast<Paper_Chapter*>(ui().Get_Current_Paper());
+  ASSERT_GE(story().list_chapter.size(), 2u);
+  const int before = page.cur_item_index;
+  page.cur_chapter_index = 0;
+  page.OnNext();
+  ASSERT_TRUE(RunUntil([&page, before] { return page.cur_item_index != before; }, 120));
+  const auto& next = *page.itmes_tran[static_cast<std::size_t>(page.cur_item_index)]->GetComponent<Item_Chapter>();
+  EXPECT_EQ(next.data, &story().list_chapter[1]);
 }
 
 // Every popup holding these cells once in each language, for looking at them.
@@ -363,7 +375,11 @@ TEST_F(ListCells, EveryListReadsInBothLanguages) {
   d_Sailor& sailor = story().list_crew[0];
   captain.AddItem(DataController::CreateItem(AnItem()));
   sailor.AddItem(DataController::CreateItem(AnItem()));
-  sailor.list_condition.push_back(DataController::CreateItem(AnItem()));
+  for (e_BuffType type : {e_BuffType::Disease, e_BuffType::Injury}) {
+    const l_ItemBuff* condition = l_ItemBuff::First([type](const l_ItemBuff& row) { return row.BuffType() == type; });
+    ASSERT_NE(condition, nullptr);
+    sailor.list_condition.push_back(DataController::CreateItem(*condition));
+  }
   for (const l_Cargo& row : l_Cargo::Rows()) {
     if (story().Cur_Ship()->list_cargo.size() >= 4) break;
     story().Cur_Ship()->AddCargo(row.ID());

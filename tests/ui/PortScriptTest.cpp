@@ -86,6 +86,11 @@ TEST_F(PortScript, RecruitsTheFirstSailorWaitsForItAndTakesHimIntoTheCrew) {
   EXPECT_EQ(RunScript("port_tavern.txt", "en"), 0);
 }
 
+TEST_F(PortScript, TheFirstRecruitInKorean) {
+  PrepareStory([](DataController&, d_Story&) {}, eLanguage::Korean);
+  EXPECT_EQ(RunScript("port_tavern.txt", "ko"), 0);
+}
+
 TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
   PrepareStory([](DataController&, d_Story& story) {
     story.data_wallet.gold = 10;
@@ -105,6 +110,22 @@ TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {
   const auto& stories = GameManager::I()->DataController()->list_story();
   ASSERT_FALSE(stories.empty());
   EXPECT_EQ(stories.front()->tutorial_state, eTutorial::Tuto8_3);
+}
+
+TEST_F(PortScript, TheCaptainSellsAnItemFromHisSheetAndTheGuideOpensATopic) {
+  std::int32_t gold = 0;
+  std::int32_t price = 0;
+  PrepareStory([&](DataController&, d_Story& story) {
+    const l_ItemBuff* item = l_ItemBuff::First([](const l_ItemBuff& row) { return row.BuffType() == e_BuffType::Item; });
+    ASSERT_NE(item, nullptr);
+    story.data_captain.AddItem(DataController::CreateItem(*item));
+    gold = story.data_wallet.gold;
+    price = story.data_captain.list_item.front().GetCost();
+  });
+  ASSERT_EQ(RunScript("captain_sells.txt", "en"), 0);
+  const d_Story& story = ReloadStory();
+  EXPECT_TRUE(story.data_captain.list_item.empty());
+  EXPECT_EQ(story.data_wallet.gold, gold + price);
 }
 
 // The sloop takes the captain and two: one sailor aboard, one ashore, and a third in the

@@ -12,6 +12,7 @@
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "rules/EventCalculator.h"
+#include "services/utility/GameUtility.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Sailor.h"
 
@@ -44,6 +45,7 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
   // The first story past its tutorial in port, the sloop full: the captain and two sailors.
   void PrepareStory() {
     ReachCover();
+    GameUtility::SetSeed(7);
     DataController& game = *GameManager::I()->DataController();
     game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
     game.FinishTutorial();
@@ -88,6 +90,9 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
   // Plays the current event to its end or its delay as a player would: the first possible
   // choice, the first allowed sailor, attacks in a duel, the cards in order.
   static void PlayEvent(DataController& game, d_Story& story) {
+    // The same outcomes on every run, and a sound hull: this voyage is about the pages, not luck.
+    GameUtility::SetSeed(7);
+    story.Cur_Ship()->durability = story.Cur_Ship()->max_durability;
     d_Sail& voyage = story.data_sail;
     for (int step = 0; step < 200; ++step) {
       d_Event& event = voyage.cur_event;
@@ -164,7 +169,7 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
     const std::string shot = "shot voyage_" + day + "_";
     lines.push_back(shot + "a_deck.png");
     if (!story.data_sail.list_daily_log.empty()) {
-      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", shot + "b_results.png",
+      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", shot + "b_results.png",
                                  "tap Popup_ResultDay/Card/OK", "frames 20"});
     }
     lines.insert(lines.end(), {"tap Page_Sail/PageRight/NextButton", "frames 20", "expect Popup_FinishDay/Card/Food",
@@ -205,6 +210,8 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
       PlayEvent(game, story);
       game.NextEvent();
       ASSERT_FALSE(story.data_sail.is_finish) << "the voyage ended early on day " << day;
+      // Far enough out that the first day homeward does not bring the ship in yet.
+      story.data_sail.sail_distance = std::max(story.data_sail.sail_distance, 60);
       EndTheDay(lines, story, std::to_string(day), courses[day - 1]);
     });
     ASSERT_EQ(Run("voyage_day" + std::to_string(day), lines), 0) << "day " << day;
@@ -213,7 +220,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
     WithStory([&](DataController&, d_Story& story) {
       const std::string next = "shot voyage_" + std::to_string(day + 1) + "_";
       if (!story.data_sail.list_daily_log.empty()) {
-        lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", next + "0_results.png",
+        lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", next + "0_results.png",
                                    "tap Popup_ResultDay/Card/OK", "frames 20"});
       }
       lines.insert(lines.end(), {"tap Page_Sail/PageRight/EventButton", "frames 20", "expect Popup_Event",
@@ -227,6 +234,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
   WithStory([&](DataController& game, d_Story& story) {
     PlayEvent(game, story);
     game.NextEvent();
+    ASSERT_FALSE(story.data_sail.is_finish) << "the voyage ended early on day 3";
     story.data_sail.sail_distance = 1;
     story.data_wallet.gold_sail = 6000;
     EndTheDay(lines, story, "3", "ok");
@@ -239,7 +247,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
     ASSERT_TRUE(story.data_sail.is_finish);
     EXPECT_FALSE(story.data_sail.is_failure);
     if (!story.data_sail.list_daily_log.empty()) {
-      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "shot voyage_4_a_results.png",
+      lines.insert(lines.end(), {"tap Page_Sail/PageRight/ResultButton", "frames 20", "expect Popup_ResultDay/Card/List/Content/Cell0", "shot voyage_4_a_results.png",
                                  "tap Popup_ResultDay/Card/OK"});
     }
     lines.insert(lines.end(), {"frames 30", "expect Popup_FinishSail/Card/CargoView", "shot voyage_4_b_cargo.png",

@@ -27,7 +27,7 @@ class Event_Base : public Component {
   // Where a check's crew cards stand: low and in enough that a card's speech bubble stays on
   // the card and clear of the title.
   static constexpr float kCrewX = 64.0f;
-  static constexpr float kCrewY = 236.0f;
+  static constexpr float kCrewY = 276.0f;
 
   EventViewHost* popup = nullptr;
   d_Event* data_event = nullptr;

@@ -42,6 +42,9 @@ namespace tidebook {
 namespace {
 
 constexpr float kBodyY = 72.0f;
+// Stage one: the enemy's corner.
+constexpr float kFoeWidth = 380.0f;
+constexpr float kFoeHeight = 140.0f;
 // Stage two: the duellists' cards, enlarged, with their names under them.
 constexpr float kDirectorCardHeight = 312.0f;
 constexpr float kDirectorCardWidth = Item_Card::kWidth * kDirectorCardHeight / Item_Card::kHeight;
@@ -159,14 +162,16 @@ void Event_Battle::BuildView(GameObject& view) {
 
   GameObject& choice = ViewBuilder::Node(view, "Choice", 0, 0, kWidth, kHeight);
   battle.obj_choice = &choice;
-  battle.BuildCrewCards(choice, 0, kBodyY + 20);
-  GameObject& foe = ViewBuilder::Node(choice, "Enemy", kWidth - 176, kBodyY + 20, 176, 330);
+  battle.BuildCrewCards(choice, kCrewX, kCrewY);
+  // The enemy waits in the corner above the crew, clear of the cards' speech.
+  GameObject& foe = ViewBuilder::Node(choice, "Enemy", kWidth - kFoeWidth, kBodyY + 8, kFoeWidth, kFoeHeight);
   foe.AddComponent<Panel>(Panel::Look::Inset);
-  ViewBuilder::Icon(foe, "Versus", "crossed-swords", palette::SignalRed, 60, 14, 56);
-  battle.image_enemy = &ViewBuilder::Icon(foe, "Picture", "", palette::SignalRed, 13, 84, 150);
+  ViewBuilder::Icon(foe, "Versus", "crossed-swords", palette::SignalRed, 16, (kFoeHeight - 48) / 2, 48);
+  battle.image_enemy = &ViewBuilder::Icon(foe, "Picture", "", palette::SignalRed, 76, 10, kFoeHeight - 20);
   TextStyle foe_name = NameStyle(type_size::Small);
   foe_name.wrap = true;
-  battle.text_enemy_name = &ViewBuilder::Text(foe, "Name", "", foe_name, 8, 244, 160, 76);
+  battle.text_enemy_name =
+      &ViewBuilder::Text(foe, "Name", "", foe_name, 76 + kFoeHeight - 10, 8, kFoeWidth - kFoeHeight - 76, kFoeHeight - 16);
 
   GameObject& director = ViewBuilder::Node(view, "Director", 0, 0, kWidth, kHeight);
   battle.obj_director = &director;

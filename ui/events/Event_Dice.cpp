@@ -15,7 +15,7 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kPanelY = 600.0f;
+constexpr float kPanelY = 636.0f;
 
 GameObject& Banner(GameObject& view, const std::string& name, e_Language lid, Color color) {
   GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, 900, 110);

@@ -24,7 +24,7 @@ namespace tidebook {
 namespace {
 
 constexpr float kStageY = 80.0f;
-constexpr float kPanelY = 600.0f;
+constexpr float kPanelY = 636.0f;
 constexpr float kCardGapX = 24.0f;
 constexpr float kCardGapY = 14.0f;
 constexpr float kGridWidth = Event_Search::kCardColumns * Item_Search::kWidth + (Event_Search::kCardColumns - 1) * kCardGapX;

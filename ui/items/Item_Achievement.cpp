@@ -35,15 +35,15 @@ Item_Achievement& Item_Achievement::Build(GameObject& cell, float width) {
   name.wrap = false;
   name.shrink_to_fit = true;
   name.min_size = 20.0f;
-  item.text_achi_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 22, text_w, 42);
-  GameObject& bar = ViewBuilder::Node(cell, "Progress", text_x, 74, text_w - kProgressWidth - 24, 20);
+  item.text_achi_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 18, text_w, 42);
+  GameObject& bar = ViewBuilder::Node(cell, "Progress", text_x, 70, text_w - kProgressWidth - 24, 20);
   item.slider = &bar.AddComponent<ProgressBar>(0.0f, palette::Sea);
   TextStyle count = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Right);
   count.wrap = false;
   count.shrink_to_fit = true;
   count.vertical_align = TextVerticalAlign::Middle;
   item.text_progress =
-      &ViewBuilder::Text(cell, "ProgressText", "", count, text_x + text_w - kProgressWidth, 62, kProgressWidth, 44);
+      &ViewBuilder::Text(cell, "ProgressText", "", count, text_x + text_w - kProgressWidth, 62, kProgressWidth, 36);
   return item;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Log.h"
 
 namespace tidebook {
 
@@ -33,6 +34,16 @@ ScrollList& PopupLayout::List(GameObject& card, float card_width, float card_hei
                                         BottomButtonY(card_height) - kListTop - 32);
   frame.AddComponent<Panel>(Panel::Look::Inset);
   return frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, cell_height, 8);
+}
+
+ScrollList& PopupLayout::LogList(GameObject& card, float card_width, float card_height, Component& owner) {
+  ScrollList& list = List(card, card_width, card_height, Item_Log::kRowHeight);
+  const float cell_width = card_width - 2 * kSide - 24;
+  list.SetCellBuilder([&owner, cell_width](GameObject& cell) {
+    Item_Log::Build(cell, cell_width).ScrollCellParent(&owner);
+  });
+  list.SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Log>()->ScrollCellIndex(index); });
+  return list;
 }
 
 float PopupLayout::BottomButtonY(float card_height) { return card_height - 48 - layout::TouchTarget; }

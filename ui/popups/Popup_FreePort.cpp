@@ -24,10 +24,14 @@ void Popup_FreePort::BuildView(GameObject& view) {
   TextStyle count = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   count.wrap = false;
   popup.text_sail_count = &ViewBuilder::Text(card, "SailCount", "", count, 64, 124, PopupLayout::kListWidth - 128, 56);
-  popup.scroll = &PopupLayout::List(card, PopupLayout::kListWidth, PopupLayout::kListHeight, PopupLayout::kLogCellHeight);
+  popup.scroll = &PopupLayout::LogList(card, PopupLayout::kListWidth, PopupLayout::kListHeight, popup);
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
   ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_14");
+}
+
+const d_Log* Popup_FreePort::Log_At(int idx) const {
+  return idx >= 0 && idx < static_cast<int>(list_log.size()) ? &list_log[static_cast<std::size_t>(idx)] : nullptr;
 }
 
 void Popup_FreePort::setup_base() {

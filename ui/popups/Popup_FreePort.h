@@ -4,6 +4,7 @@
 
 #include "records/d_Log.h"
 #include "ui/frame/Popup_Base.h"
+#include "ui/items/Item_Log.h"
 
 namespace tidebook {
 
@@ -13,7 +14,7 @@ class ScrollList;
 class d_Story;
 
 // Home in port: what happened to the crew when the ship anchored.
-class Popup_FreePort : public Popup_Base {
+class Popup_FreePort : public Popup_Base, public LogListOwner {
  public:
   static void BuildView(GameObject& view);
 
@@ -23,6 +24,7 @@ class Popup_FreePort : public Popup_Base {
   std::vector<d_Log> list_log;
 
   void setup_base();
+  const d_Log* Log_At(int idx) const override;
   void Initialize() { setup_base(); }
   void OnClick_Ok();
   void OnClose() override;

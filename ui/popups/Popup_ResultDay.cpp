@@ -19,9 +19,13 @@ void Popup_ResultDay::BuildView(GameObject& view) {
   GameObject& card = popup.BuildCard(PopupLayout::kListWidth, PopupLayout::kListHeight);
   PopupLayout::Heading(card, e_Language::Title_ResultDay, PopupLayout::kListWidth);
   PopupLayout::Subheading(card, e_Language::Dsec_ResultDay, PopupLayout::kListWidth);
-  popup.scroll = &PopupLayout::List(card, PopupLayout::kListWidth, PopupLayout::kListHeight, PopupLayout::kLogCellHeight);
+  popup.scroll = &PopupLayout::LogList(card, PopupLayout::kListWidth, PopupLayout::kListHeight, popup);
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
   ok.onClick = [&popup] { popup.OnClose(); };
+}
+
+const d_Log* Popup_ResultDay::Log_At(int idx) const {
+  return idx >= 0 && idx < static_cast<int>(list_log.size()) ? &list_log[static_cast<std::size_t>(idx)] : nullptr;
 }
 
 void Popup_ResultDay::setup_base() {
