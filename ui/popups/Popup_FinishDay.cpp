@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/GameObject.h"
+#include "engine/Mask.h"
 #include "engine/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -76,8 +77,11 @@ void Popup_FinishDay::BuildView(GameObject& view) {
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(sailing, e_Language::Title_SailingStatus, kWidth);
+  // The figure's water is cut at the place's edge: the ship rides the crest.
   popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipSize);
+  popup.tran_go_ship->AddComponent<Mask>();
   popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipSize);
+  popup.tran_return_ship->AddComponent<Mask>();
   popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
   popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
   TextStyle message = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
