@@ -10,7 +10,12 @@
 #include "tables/l_Chapter.h"
 #include "tables/l_Sailor.h"
 #include "ui/deck/DeckUI.h"
-#include "ui/events/Event_NodeText.h"
+#include "ui/events/Event_Battle.h"
+#include "ui/events/Event_Dice.h"
+#include "ui/events/Event_Log.h"
+#include "ui/events/Event_Search.h"
+#include "ui/items/Item_EventSailor.h"
+#include "ui/items/Item_Search.h"
 #include "ui/pages/Paper_NextDay.h"
 #include "ui/pages/Paper_Sail.h"
 #include "ui/popups/Popup_Dice.h"
@@ -51,25 +56,50 @@ class VoyagePages : public BookFixture {
 
   static bool Shown(const Button* button) { return button->gameObject().activeInHierarchy(); }
 
-  // Plays the open event to its end by its offered buttons: the first choice, the first sailor.
+  // Plays the open event to its end by its offered buttons: the first possible choice, the
+  // first sailor who may take it, the cards from the first, attack after attack.
   void PlayEvent(Popup_Event& popup) {
-    for (int step = 0; step < 60 && Popup_Base::ActivePopup<Popup_Event>(); ++step) {
-      Event_NodeText& view = *popup.event_log;
+    for (int step = 0; step < 1500 && Popup_Base::ActivePopup<Popup_Event>(); ++step) {
       if (Shown(popup.btn_OK)) popup.OnClick_OK();
       else if (Shown(popup.btn_Decision)) popup.OnClick_Decision();
       else if (Shown(popup.btn_Right)) popup.OnClick_Right();
-      else if (Shown(view.sailor_buttons[0])) view.sailor_buttons[0]->Click();
-      else if (Shown(view.choice_buttons[0])) {
-        // An impossible first choice may leave a later one to take.
-        int pick = 0;
-        while (pick + 1 < Event_NodeText::kChoices && Shown(view.choice_buttons[pick + 1]) &&
-               Shown(popup.btn_Right_Dimmed)) {
-          ++pick;
-        }
-        view.choice_buttons[pick]->Click();
-      }
-      Frames(1);
+      else if (!TakeChoice(popup) && !PickSailor(popup) && !TurnCard(popup)) Attack(popup);
+      Frames(4);
     }
+  }
+  bool TakeChoice(Popup_Event& popup) {
+    auto& buttons = popup.event_log->choice_buttons;
+    if (!Shown(buttons[0].button)) return false;
+    // An impossible first choice may leave a later one to take.
+    std::size_t pick = 0;
+    while (pick + 1 < buttons.size() && Shown(buttons[pick + 1].button) && Shown(popup.btn_Right_Dimmed)) ++pick;
+    buttons[pick].button->Click();
+    return true;
+  }
+  bool PickSailor(Popup_Event& popup) {
+    for (Event_Base* view : {static_cast<Event_Base*>(popup.event_dice), static_cast<Event_Base*>(popup.event_battle),
+                             static_cast<Event_Base*>(popup.event_search)}) {
+      for (Item_EventSailor* card : view->list_card) {
+        if (!card->gameObject().activeInHierarchy() || card->is_locked || !card->is_meet || card->is_selected ||
+            card->data->is_refuse_enable) {
+          continue;
+        }
+        card->OnClick();
+        return true;
+      }
+    }
+    return false;
+  }
+  bool TurnCard(Popup_Event& popup) {
+    for (Item_Search* card : popup.event_search->list_search_card) {
+      if (!card->gameObject().activeInHierarchy() || card->is_open) continue;
+      card->OnClick();
+      return true;
+    }
+    return false;
+  }
+  void Attack(Popup_Event& popup) {
+    if (popup.event_battle->btn_attack.button->gameObject().activeInHierarchy()) popup.event_battle->OnClick_Attack();
   }
 };
 

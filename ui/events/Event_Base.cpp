@@ -52,7 +52,7 @@ void Event_Base::BuildCrewCards(GameObject& parent, float x, float y) {
   }
 }
 
-void Event_Base::ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2) {
+void Event_Base::ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2, e_EffectType stat3) {
   std::size_t place = 0;
   const int rebel = data_event->Cur_ChoiceType() == e_ChoiceType::RevoltDuel ? data_event->revolt_sailor_index : -1;
   for (std::size_t index = 0; index < list_sailor.size() && place < list_card.size(); ++index) {
@@ -63,7 +63,8 @@ void Event_Base::ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType sta
     Item_EventSailor& card = *list_card[place++];
     card.gameObject().SetActive(true);
     card.Initialize_Choice(*popup, *sailor, static_cast<int>(index),
-                           data_event->select_sailor_index == static_cast<int>(index), locked, meets, stat1, stat2);
+                           data_event->select_sailor_index == static_cast<int>(index), locked, meets, stat1, stat2,
+                           stat3);
   }
   for (; place < list_card.size(); ++place) list_card[place]->gameObject().SetActive(false);
 }

@@ -24,6 +24,10 @@ class Event_Base : public Component {
   static constexpr float kWidth = 1440.0f;
   static constexpr float kHeight = 700.0f;
   static constexpr int kCrewCardPlaces = 4;
+  // Where a check's crew cards stand: low and in enough that a card's speech bubble stays on
+  // the card and clear of the title.
+  static constexpr float kCrewX = 64.0f;
+  static constexpr float kCrewY = 276.0f;
 
   EventViewHost* popup = nullptr;
   d_Event* data_event = nullptr;
@@ -45,7 +49,7 @@ class Event_Base : public Component {
   void BuildCrewCards(GameObject& parent, float x, float y);
   // One card per free crew member in crew order (the rebel of a revolt left out), locked as
   // asked, with the choice's stats beside it; the other places are hidden.
-  void ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2);
+  void ShowCrewCards(bool locked, e_EffectType stat1, e_EffectType stat2, e_EffectType stat3 = e_EffectType::None);
   // The chosen sailor's card, or none when it is not shown.
   Item_EventSailor* SelectedCard() const;
 };

@@ -15,7 +15,7 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kPanelY = 590.0f;
+constexpr float kPanelY = 636.0f;
 
 GameObject& Banner(GameObject& view, const std::string& name, e_Language lid, Color color) {
   GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, 900, 110);
@@ -33,7 +33,7 @@ void Event_Dice::BuildView(GameObject& view) {
   view.transform().size = {kWidth, kHeight};
   Event_Dice& dice = view.AddComponent<Event_Dice>();
   dice.BuildHeader(view);
-  dice.BuildCrewCards(view, 0, 176);
+  dice.BuildCrewCards(view, kCrewX, kCrewY);
   GameObject& target = ViewBuilder::Node(view, "Target", kWidth - 200, kPanelY, 200, 120);
   target.AddComponent<Panel>(Panel::Look::Inset);
   TextStyle number = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center);

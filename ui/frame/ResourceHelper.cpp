@@ -146,6 +146,10 @@ Picture ResourceHelper::Load_CaptainTexture(e_ClassType type) {
   return Cached(dic_cap, type, "Textures/CaptainSelect/" + EnumName(type));
 }
 
+Picture ResourceHelper::Load_SailorFigure(e_ClassType type) {
+  return Cached(dic_icon, "Figure" + EnumName(type), "Textures/SailorFigure/" + EnumName(type));
+}
+
 Picture ResourceHelper::Load_PetIcon(const std::string& name) {
   return Cached(dic_icon, name, "Textures/PetIcon/" + name);
 }

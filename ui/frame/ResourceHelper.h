@@ -44,6 +44,8 @@ class ResourceHelper {
   // With off, the "_Off" picture of the name.
   static Picture Load_ShipIconTexture(const std::string& name, bool off);
   static Picture Load_CaptainTexture(e_ClassType type);
+  // A class's full-figure silhouette, as the duel stage draws its fighters.
+  static Picture Load_SailorFigure(e_ClassType type);
   static Picture Load_PetIcon(const std::string& name);
   static Picture Load_EventIcon(const std::string& name);
   static Picture Load_EventObject(const std::string& name);

@@ -2,8 +2,6 @@
 
 #include <cstdint>
 
-#include "engine/Routine.h"
-#include "ui/frame/Item_Base.h"
 #include "ui/items/SlotRow.h"
 
 namespace tidebook {
@@ -12,30 +10,25 @@ class GameObject;
 class d_ClinicSlot;
 
 // One clinic slot: the patient, the cure's timer and its button.
-class Item_Clinic : public Item_Base {
+class Item_Clinic : public SlotRow {
  public:
   static Item_Clinic& Build(GameObject& node);
 
-  SlotRow row;
+  void Refresh() override;
+  void OnClick_Start() override;
+  void OnClick_Confirm() override;
+  void OnClick_Card() override;
 
-  void ScrollCellIndex(int idx) override;
-  void Refresh();
-  void OnClick_Start();
-  void OnClick_Boost();
-  void OnClick_Confirm();
-  void OnClick_Card();
-
-  void OnDisable() override;
+ protected:
+  d_PortSlot& Slot() const override;
+  eAdsDisplacement BoostPlacement() const override { return eAdsDisplacement::SailorCureBoost; }
+  std::function<void(std::size_t)> BoostOperation() const override;
+  std::function<void()> PopupRefresher() const override;
 
  private:
-  d_ClinicSlot& Slot() const;
+  d_ClinicSlot& ClinicSlot() const;
   std::int32_t StartCost() const;
-  void SetupProgress();
-  void SetupButtons();
-  Routine loop_timer();
   static void RefreshPopup();
-
-  RoutineId timer_ = 0;
 };
 
 }  // namespace tidebook

@@ -155,7 +155,7 @@ void Item_EventSailor::ShowMode(Mode shown) {
 }
 
 void Item_EventSailor::Initialize_Choice(EventViewHost& host, d_Sailor& sailor, int index, bool selected, bool locked,
-                                         bool meets, e_EffectType stat1, e_EffectType stat2) {
+                                         bool meets, e_EffectType stat1, e_EffectType stat2, e_EffectType stat3) {
   ShowMode(Mode::Choice);
   popup = &host;
   data = &sailor;
@@ -173,8 +173,13 @@ void Item_EventSailor::Initialize_Choice(EventViewHost& host, d_Sailor& sailor, 
   obj_missing->SetActive(sailor.state == eSailorState::Missing);
   obj_condition_veil->SetActive(!meets);
   obj_lock->SetActive(!meets || refusal_shown || !free);
-  ShowStat(stat_rows[0], stat1);
-  ShowStat(stat_rows[1], stat2);
+  const e_EffectType types[] = {stat1, stat2, stat3};
+  // Three rows close up to stay on the card.
+  const float spacing = stat3 == e_EffectType::None ? kRowHeight : (kHeight - kRowsY) / 3;
+  for (std::size_t i = 0; i < stat_rows.size(); ++i) {
+    stat_rows[i].obj->transform().position.y = kRowsY + static_cast<float>(i) * spacing;
+    ShowStat(stat_rows[i], types[i]);
+  }
 }
 
 void Item_EventSailor::ShowStat(StatRow& row, e_EffectType type) {

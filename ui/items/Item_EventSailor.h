@@ -43,7 +43,7 @@ class Item_EventSailor : public Item_Base {
   GameObject* obj_missing = nullptr;
   GameObject* obj_condition_veil = nullptr;
   GameObject* obj_lock = nullptr;
-  std::array<StatRow, 2> stat_rows;
+  std::array<StatRow, 3> stat_rows;
   GameObject* obj_food = nullptr;
   Label* text_food = nullptr;
   Label* text_food_count = nullptr;
@@ -67,9 +67,9 @@ class Item_EventSailor : public Item_Base {
   // Called after the player changed the ration (food mode), so the owner can redraw.
   std::function<void()> on_change_handler;
 
-  // The card stands for the crew member at crew_index of the voyage.
+  // The card stands for the crew member at crew_index of the voyage; a duel shows three stats.
   void Initialize_Choice(EventViewHost& host, d_Sailor& sailor, int index, bool selected, bool locked, bool meets,
-                         e_EffectType stat1, e_EffectType stat2);
+                         e_EffectType stat1, e_EffectType stat2, e_EffectType stat3 = e_EffectType::None);
   void Initialize_Food(d_Sailor& sailor);
   // The level bar fills from the progress before the voyage's pay-out over time seconds a level.
   void Initialize_Finish(d_Sailor& sailor, float time);

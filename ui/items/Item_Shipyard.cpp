@@ -32,7 +32,8 @@ constexpr float kButtonW = 336.0f;
 
 Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   node.transform().size = {kWidth, kHeight};
-  node.AddComponent<Panel>(Panel::Look::Card);
+  // A plain sheet on the list's sunken panel, as the tavern's and the clinic's rows.
+  node.AddComponent<Image>().color = palette::Parchment;
   Item_Shipyard& item = node.AddComponent<Item_Shipyard>();
   GameObject& detail = ViewBuilder::Node(node, "Detail", 24, 16, 168, 168);
   item.button_detail = &detail.AddComponent<Button>(Button::Look::Parchment);

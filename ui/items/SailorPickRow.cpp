@@ -16,8 +16,11 @@ SailorPickRow SailorPickRow::Build(GameObject& row) {
   row.transform().size = {kWidth, kHeight};
   SailorPickRow parts;
   parts.button = &row.AddComponent<Button>(Button::Look::Parchment);
-  GameObject& card = ViewBuilder::Node(row, "Card", 16, (kHeight - Item_Card::kSize) / 2, Item_Card::kSize, Item_Card::kSize);
-  parts.card = &Item_Card::Build(card);
+  // The card stands a little inside the row, at its own proportions.
+  const float card_h = kHeight - 24;
+  const float card_w = Item_Card::kWidth * card_h / Item_Card::kHeight;
+  GameObject& card = ViewBuilder::Node(row, "Card", 24, (kHeight - card_h) / 2, card_w, card_h);
+  parts.card = &Item_Card::Build(card, card_h);
   parts.card->button->SetRaycastTarget(false);
   TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
   name.wrap = false;

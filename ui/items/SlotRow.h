@@ -1,10 +1,15 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <string>
 
+#include "engine/Routine.h"
+#include "rules/eAdsDisplacement.h"
+#include "tables/e_DialogueTrigerType.h"
 #include "tables/e_Language.h"
+#include "ui/frame/Item_Base.h"
 
 namespace tidebook {
 
@@ -13,15 +18,19 @@ class GameObject;
 class Image;
 class Item_Card;
 class Label;
+class Popup_Dialogue;
 class ProgressBar;
+class d_PortSlot;
+class d_Sailor;
 
-// The look a tavern row and a clinic row share: who sits in the slot, its timer and the one
-// button that applies (start with its price, the advert boost, or confirm).
-struct SlotRow {
+// What a tavern row and a clinic row share: who sits in the slot, its timer and the one button
+// that applies (start with its price, the advert boost, or confirm).
+class SlotRow : public Item_Base {
+ public:
   static constexpr float kWidth = 1100.0f;
   static constexpr float kHeight = 200.0f;
-  static SlotRow Build(GameObject& row);
 
+  Image* image_sheet = nullptr;
   Button* card_area = nullptr;
   GameObject* obj_choose = nullptr;
   Image* image_kind = nullptr;
@@ -37,11 +46,45 @@ struct SlotRow {
   Label* text_boost = nullptr;
   Button* button_confirm = nullptr;
 
-  // Bar and text of a running timer.
-  void ShowRunning(float progress, std::chrono::milliseconds remaining) const;
-  void ShowFinished() const;
-  void ShowWaiting(const std::string& text) const;
-  void SetStartCaption(e_Language lid) const;
+  void ScrollCellIndex(int idx) override;
+  virtual void Refresh() = 0;
+  virtual void OnClick_Start() = 0;
+  virtual void OnClick_Confirm() = 0;
+  virtual void OnClick_Card() = 0;
+  void OnClick_Boost();
+
+  void OnDisable() override;
+
+ protected:
+  // Lays the row out on its node and wires its buttons.
+  void BuildRow(GameObject& row);
+  virtual d_PortSlot& Slot() const = 0;
+  virtual eAdsDisplacement BoostPlacement() const = 0;
+  // The operation one advert runs for the slot at an index.
+  virtual std::function<void(std::size_t)> BoostOperation() const = 0;
+  // Redraws the owning popup; static in the rows, so an advert that ends after the row is
+  // gone still reaches the popup.
+  virtual std::function<void()> PopupRefresher() const = 0;
+
+  // The padlock over the row, its sheet shaded.
+  void ShowLock(bool locked);
+  // The sailor in the slot, or the "choose a sailor" place when there is none.
+  void ShowSailor(d_Sailor* sailor);
+  // Stops the timer and starts it again for a running slot; a finished slot shows a full bar,
+  // one not started the given text.
+  void SetupProgress(const std::string& waiting_text);
+  // Start (while locked, or ready to start), Boost (running) or Confirm (finished).
+  void SetupButtons(bool locked, bool can_start, e_Language start_caption, std::int32_t cost, std::int32_t ad_seconds);
+  // Pays a gold price that can be paid and runs then; false when the price cannot be paid.
+  bool PayGold(std::int32_t cost, std::function<void()> then) const;
+  // The sailor's line of the moment in the popup's bubble, pointing at this row's card.
+  void Speak(Popup_Dialogue& bubble, e_DialogueTrigerType trigger, const d_Sailor& sailor) const;
+
+ private:
+  void StopTimer();
+  Routine loop_timer();
+
+  RoutineId timer_ = 0;
 };
 
 }  // namespace tidebook

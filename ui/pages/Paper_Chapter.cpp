@@ -4,7 +4,6 @@
 #include "engine/Mask.h"
 #include "engine/RoutineWaits.h"
 #include "engine/World.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/ConstField.h"
 #include "frame/GameManager.h"
@@ -15,10 +14,10 @@
 #include "tables/l_Chapter.h"
 #include "tables/l_Language.h"
 #include "tables/l_SystemVariable.h"
-#include "ui/frame/ResourceHelper.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Chapter.h"
 #include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
@@ -63,9 +62,7 @@ void Paper_Chapter::BuildView(GameObject& view) {
   carousel.AddComponent<Mask>();
   for (std::size_t i = 0; i < paper.itmes_tran.size(); ++i) {
     GameObject& item = ViewBuilder::Node(carousel, "Chapter" + std::to_string(i), 0, 0, kPictureWidth, kPictureHeight);
-    Image& picture = ViewBuilder::Node(item, "Picture", 0, 0, kPictureWidth, kPictureHeight).AddComponent<Image>();
-    picture.preserve_aspect = true;
-    picture.SetRaycastTarget(false);
+    Item_Chapter::Build(item, kPictureWidth, kPictureHeight);
     paper.itmes_tran[i] = &item;
   }
   auto button = [&paper](Button& made, void (Paper_Chapter::*action)()) {
@@ -133,9 +130,7 @@ void Paper_Chapter::StartPaper() {
 
 void Paper_Chapter::ShowPicture(int item, int chapter) {
   if (!chapters || chapter < 0 || chapter >= static_cast<int>(chapters->size())) return;
-  const l_Chapter* table = (*chapters)[chapter].l_table;
-  Image* picture = itmes_tran[item]->FindChild("Picture")->GetComponent<Image>();
-  picture->SetPicture(table ? ResourceHelper::Load_ChapterImage(table->ChapterIcon()) : Picture{});
+  itmes_tran[item]->GetComponent<Item_Chapter>()->Initialize((*chapters)[chapter]);
 }
 
 void Paper_Chapter::FillTexts() {

@@ -17,6 +17,7 @@
 #include "tables/l_Language.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Achievement.h"
 
 namespace tidebook {
 
@@ -24,7 +25,6 @@ namespace {
 constexpr float kWidth = 1280.0f;
 constexpr float kHeight = 920.0f;
 constexpr float kInner = kWidth - 2 * 64.0f;
-constexpr float kCellHeight = 120.0f;
 }  // namespace
 
 void Popup_Achievement::BuildView(GameObject& view) {
@@ -45,7 +45,12 @@ void Popup_Achievement::BuildView(GameObject& view) {
   popup.text_goal = &ViewBuilder::Text(list_view, "GoalText", "", number, kWidth - 64 - 160, 130, 160, 56);
   GameObject& frame = ViewBuilder::Node(list_view, "List", 64, 200, kInner, 560);
   frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, kCellHeight, 12);
+  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_Achievement::kHeight, 12);
+  popup.scroll->SetCellBuilder([&popup](GameObject& cell) {
+    Item_Achievement::Build(cell, kInner - 24).ScrollCellParent(&popup);
+  });
+  popup.scroll->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_Achievement>()->ScrollCellIndex(index); });
 
   GameObject& ending_view = ViewBuilder::Node(card, "Ending", 0, 0, kWidth, kHeight);
   popup.obj_ending = &ending_view;

@@ -9,6 +9,7 @@
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Cargo.h"
 #include "ui/popups/PopupLayout.h"
 
 namespace tidebook {
@@ -16,7 +17,6 @@ namespace tidebook {
 namespace {
 constexpr float kWidth = PopupLayout::kListWidth;
 constexpr float kHeight = PopupLayout::kListHeight;
-constexpr float kCellHeight = 120.0f;
 }  // namespace
 
 void Popup_Cargo::BuildView(GameObject& view) {
@@ -28,7 +28,12 @@ void Popup_Cargo::BuildView(GameObject& view) {
   full.wrap = false;
   popup.obj_full = &ViewBuilder::LidText(card, "Full", e_Language::FullCargoMsg, full, 64, 124, kWidth - 128, 56)
                         .gameObject();
-  popup.scroll = &PopupLayout::List(card, kWidth, kHeight, kCellHeight);
+  popup.scroll = &PopupLayout::List(card, kWidth, kHeight, Item_Cargo::kHeight);
+  const float cell_width = popup.scroll->gameObject().transform().size.x - 2 * popup.scroll->padding;
+  popup.scroll->SetCellBuilder([&popup, cell_width](GameObject& cell) {
+    Item_Cargo::Build(cell, cell_width).ScrollCellParent(&popup);
+  });
+  popup.scroll->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Cargo>()->ScrollCellIndex(index); });
   TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   empty.vertical_align = TextVerticalAlign::Middle;
   popup.obj_empty = &ViewBuilder::LidText(card, "Empty", e_Language::EmptyCargoMsg, empty, 64,

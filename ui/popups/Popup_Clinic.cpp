@@ -6,6 +6,7 @@
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "ui/items/Item_Clinic.h"
 #include "ui/port/PortLook.h"
 
@@ -27,6 +28,7 @@ void Popup_Clinic::BuildView(GameObject& view) {
   popup.scroll->padding = 16;
   popup.scroll->SetCellBuilder([&popup](GameObject& cell) { Item_Clinic::Build(cell).ScrollCellParent(&popup); });
   popup.scroll->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Clinic>()->ScrollCellIndex(index); });
+  popup.dialogue = &Popup_Dialogue::Build(card);
 }
 
 void Popup_Clinic::Initialize() {

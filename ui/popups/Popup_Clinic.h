@@ -6,6 +6,7 @@
 namespace tidebook {
 
 class GameObject;
+class Popup_Dialogue;
 class ScrollList;
 
 // The clinic: one row per slot, each curing one patient.
@@ -15,6 +16,8 @@ class Popup_Clinic : public Popup_Base {
 
   SlotMarkers markers;
   ScrollList* scroll = nullptr;
+  // The line a sailor says on starting a cure, over the rows so the list does not clip it.
+  Popup_Dialogue* dialogue = nullptr;
 
   void Initialize();
   void Refresh();

@@ -1,19 +1,24 @@
 #include "ui/popups/Popup_Event.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
-#include "engine/widgets/Label.h"
+#include "engine/RoutineWaits.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "rules/EventCalculator.h"
-#include "tables/l_Event.h"
-#include "tables/l_Language.h"
-#include "ui/events/Event_NodeText.h"
+#include "ui/events/Event_Battle.h"
+#include "ui/events/Event_Dice.h"
+#include "ui/events/Event_Log.h"
+#include "ui/events/Event_Search.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Cargo.h"
+#include "ui/popups/Popup_Dice.h"
 
 namespace tidebook {
 
@@ -24,10 +29,27 @@ constexpr float kSideWidth = 340.0f;
 constexpr float kMiddleWidth = 400.0f;
 constexpr float kMiddleX = (Popup_Event::kWidth - kMiddleWidth) / 2;
 constexpr float kRightX = Popup_Event::kWidth - 64 - kSideWidth;
+constexpr float kViewX = (Popup_Event::kWidth - Event_Base::kWidth) / 2;
+constexpr float kViewY = 40.0f;
 
 Button& Dimmed(Button& button) {
   button.SetInteractable(false);
   return button;
+}
+
+// One view's place on the card; every view is laid out on the same rectangle and only the
+// event's current one is shown.
+template <typename View>
+View* Place(GameObject& card, const std::string& name) {
+  GameObject& node = ViewBuilder::Node(card, name, kViewX, kViewY, Event_Base::kWidth, Event_Base::kHeight);
+  View::BuildView(node);
+  node.SetActive(false);
+  return node.GetComponent<View>();
+}
+
+bool IsOpen(const Popup_Base* popup) {
+  const auto& open = Popup_Base::list_popup();
+  return std::find(open.begin(), open.end(), popup) != open.end();
 }
 
 }  // namespace
@@ -35,13 +57,10 @@ Button& Dimmed(Button& button) {
 void Popup_Event::BuildView(GameObject& view) {
   Popup_Event& popup = view.AddComponent<Popup_Event>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
-  popup.text_title = &ViewBuilder::Text(card, "Title", "", heading, 64, 36, kWidth - 128, 60);
-  ViewBuilder::Rule(card, 64, 104, kWidth - 128);
-  popup.view_area = &ViewBuilder::Node(card, "Views", 64, 124, kWidth - 128, kButtonY - 140);
-  popup.event_log = &Event_NodeText::BuildView(*popup.view_area, kWidth - 128, kButtonY - 140);
+  popup.event_log = Place<Event_Log>(card, "Event_Log");
+  popup.event_dice = Place<Event_Dice>(card, "Event_Dice");
+  popup.event_battle = Place<Event_Battle>(card, "Event_Battle");
+  popup.event_search = Place<Event_Search>(card, "Event_Search");
 
   popup.btn_Left = &ViewBuilder::LidButton(card, "Left", e_Language::Back, Button::Look::Parchment, 64, kButtonY,
                                            kSideWidth, "return-arrow");
@@ -72,7 +91,6 @@ void Popup_Event::Initialize() {
   data_sail = &data_story->data_sail;
   data_event = &data_sail->cur_event;
   if (data_event->state == eEventState::None) InGameManager::I()->StartEvent();
-  text_title->SetText(data_event->t_event ? l_Language::GetLanguage(data_event->t_event->EventTitleLID()) : "");
   Refresh();
 }
 
@@ -98,7 +116,30 @@ void Popup_Event::SetupView() {
   on_click_right_handler = {};
   on_click_decision_handler = {};
   on_click_ok_handler = {};
-  event_log->Initialize(*this);
+  const eEventView shown = data_event->Get_EventView();
+  event_log->gameObject().SetActive(shown == eEventView::Log);
+  event_dice->gameObject().SetActive(shown == eEventView::Dice);
+  event_battle->gameObject().SetActive(shown == eEventView::Battle);
+  event_search->gameObject().SetActive(shown == eEventView::Search);
+  switch (shown) {
+    case eEventView::Log: event_log->Initialize(*this, *data_event); break;
+    case eEventView::Dice: event_dice->Initialize(*this, *data_event); break;
+    case eEventView::Battle: event_battle->Initialize(*this, *data_event); break;
+    case eEventView::Search: event_search->Initialize(*this, *data_event); break;
+  }
+}
+
+Routine Popup_Event::Play_Dice(DiceRoll roll) {
+  auto* dice = UIManager::I()->Show_Popup<Popup_Dice>(eUI_Popup::Popup_Dice);
+  if (!dice) co_return;
+  dice->Play(roll.dice, roll.reroll, roll.morale_level, roll.morale, roll.all_dice, roll.passive);
+  // Closing every popup (a page change) takes the dice away too; the roll then simply ends.
+  co_await WaitUntil{[dice] { return !IsOpen(dice) || dice->Is_Finish; }};
+  if (IsOpen(dice)) dice->OnClose();
+}
+
+void Popup_Event::Show_FullCargo() {
+  if (auto* cargo = UIManager::I()->Show_Popup<Popup_Cargo>(eUI_Popup::Popup_Cargo)) cargo->Initialize_Full();
 }
 
 void Popup_Event::SetupButtons() {

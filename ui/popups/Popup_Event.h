@@ -1,33 +1,32 @@
 #pragma once
 
-#include <cstdint>
-#include <functional>
-#include <vector>
-
+#include "ui/events/EventViewHost.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {
 
 class Button;
-class Event_NodeText;
+class Event_Battle;
+class Event_Dice;
+class Event_Log;
+class Event_Search;
 class GameObject;
-class Label;
 class d_Event;
 class d_Sail;
-class d_Sailor;
 class d_Story;
 
 // The day's event: hosts the view of the event's current step and the buttons they share.
 // The shown view sets what each button does; the host decides which buttons are offered.
-class Popup_Event : public Popup_Base {
+class Popup_Event : public Popup_Base, public EventViewHost {
  public:
   static void BuildView(GameObject& view);
   static constexpr float kWidth = 1500.0f;
   static constexpr float kHeight = 960.0f;
 
-  Event_NodeText* event_log = nullptr;
-  Label* text_title = nullptr;
-  GameObject* view_area = nullptr;
+  Event_Log* event_log = nullptr;
+  Event_Dice* event_dice = nullptr;
+  Event_Battle* event_battle = nullptr;
+  Event_Search* event_search = nullptr;
   Button* btn_Left = nullptr;
   Button* btn_Right = nullptr;
   Button* btn_Right_Dimmed = nullptr;
@@ -37,18 +36,12 @@ class Popup_Event : public Popup_Base {
   d_Story* data_story = nullptr;
   d_Sail* data_sail = nullptr;
   d_Event* data_event = nullptr;
-  bool choice_possibility = false;
-  bool choice_only_sailor = false;
-  std::int32_t choice_sailor_index = -1;
-  std::vector<d_Sailor*> choice_sailors;
-  std::function<void()> on_click_left_handler;
-  std::function<void()> on_click_right_handler;
-  std::function<void()> on_click_decision_handler;
-  std::function<void()> on_click_ok_handler;
 
   void Initialize();
   // The choice, the view and the buttons again, after a view's own step.
-  void Refresh();
+  void Refresh() override;
+  Routine Play_Dice(DiceRoll roll) override;
+  void Show_FullCargo() override;
   void OnClick_Left();
   void OnClick_Right();
   void OnClick_Decision();

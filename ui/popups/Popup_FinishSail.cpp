@@ -18,6 +18,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_CargoIcon.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/popups/PopupLayout.h"
 #include "ui/popups/Popup_Level.h"
@@ -29,6 +30,8 @@ namespace {
 constexpr float kWidth = 1400.0f;
 constexpr float kCardGap = 24.0f;
 constexpr float kHeight = 900.0f;
+constexpr float kCargoListHeight = 150.0f;
+constexpr float kCargoIconWidth = 130.0f;
 
 CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
   TextStyle label = ViewBuilder::Style(type_size::Body);
@@ -66,9 +69,13 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   popup.text_sail_distance = &ViewBuilder::Text(card, "SailDistance", "", info, kWidth - 64 - 560, 124, 560, 48);
 
   GameObject& cargo = ViewBuilder::Node(card, "CargoView", 0, 0, kWidth, kHeight);
-  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, 150);
+  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, kCargoListHeight);
   icons.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, 130, 12);
+  popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, kCargoIconWidth, 12);
+  popup.scroll->SetCellBuilder(
+      [](GameObject& cell) { Item_CargoIcon::Build(cell, kCargoIconWidth, kCargoListHeight - 24); });
+  popup.scroll->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_CargoIcon>()->ScrollCellIndex(index); });
   popup.text_cargo_gold = &GoldRow(cargo, "CargoGold", e_Language::Sail_CargoValue, 400);
   popup.text_gold_total = &GoldRow(cargo, "GoldTotal", e_Language::Sail_GoldTotal, 490);
   popup.text_gold_dist = &GoldRow(cargo, "GoldShared", e_Language::Sail_GoldShared, 580);

@@ -6,6 +6,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "records/d_Story.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Item.h"
 #include "ui/popups/Popup_SailorInfo.h"
 
 namespace tidebook {
@@ -13,7 +14,6 @@ namespace tidebook {
 namespace {
 constexpr float kWidth = 1120.0f;
 constexpr float kHeight = 860.0f;
-constexpr float kCellHeight = 150.0f;
 }  // namespace
 
 void Popup_Gift::BuildView(GameObject& view) {
@@ -28,7 +28,11 @@ void Popup_Gift::BuildView(GameObject& view) {
   close.onClick = [&popup] { popup.OnClose(); };
   GameObject& frame = ViewBuilder::Node(card, "List", 64, 140, kWidth - 128, kHeight - 140 - 64);
   frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, kCellHeight, 12);
+  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_Item::kHeight, 12);
+  popup.scroll->SetCellBuilder([&popup](GameObject& cell) {
+    Item_Item::Build(cell, kWidth - 128 - 24, true).ScrollCellParent(&popup);
+  });
+  popup.scroll->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Item>()->ScrollCellIndex(index); });
 }
 
 void Popup_Gift::Initialize(Popup_SailorInfo& parent) {

@@ -7,6 +7,8 @@
 #include "tables/l_Guide.h"
 #include "tables/l_GuideContents.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Guide.h"
+#include "ui/items/Item_GuideList.h"
 
 namespace tidebook {
 
@@ -16,7 +18,7 @@ constexpr float kHeight = 960.0f;
 constexpr float kInner = kWidth - 2 * 64.0f;
 constexpr float kListTop = 140.0f;
 constexpr float kListHeight = kHeight - kListTop - 72.0f - layout::TouchTarget;
-constexpr float kTopicHeight = 104.0f;
+constexpr float kPageWidth = kInner - 24.0f;
 }  // namespace
 
 void Popup_Guide::BuildView(GameObject& view) {
@@ -34,13 +36,23 @@ void Popup_Guide::BuildView(GameObject& view) {
   popup.obj_List = &topics;
   GameObject& topic_frame = ViewBuilder::Node(topics, "List", 64, kListTop, kInner, kListHeight + 72);
   topic_frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll_list = &topic_frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, kTopicHeight, 12);
+  popup.scroll_list = &topic_frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_GuideList::kHeight, 12);
+  popup.scroll_list->SetCellBuilder([&popup](GameObject& cell) {
+    Item_GuideList::Build(cell, kInner - 24).ScrollCellParent(&popup);
+  });
+  popup.scroll_list->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_GuideList>()->ScrollCellIndex(index); });
 
   GameObject& pages = ViewBuilder::Node(card, "Pages", 0, 0, kWidth, kHeight);
   popup.obj_Information = &pages;
   GameObject& page_frame = ViewBuilder::Node(pages, "List", 64, kListTop, kInner, kListHeight);
   page_frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll_info = &page_frame.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, kInner - 24, 24);
+  popup.scroll_info = &page_frame.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, kPageWidth, 24);
+  popup.scroll_info->SetCellBuilder([&popup](GameObject& cell) {
+    Item_Guide::Build(cell, kPageWidth, kListHeight - 24).ScrollCellParent(&popup);
+  });
+  popup.scroll_info->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_Guide>()->ScrollCellIndex(index); });
   Button& back = ViewBuilder::LidButton(pages, "Back", e_Language::Back, Button::Look::Parchment, 64,
                                         kHeight - 44 - layout::TouchTarget, 320, "return-arrow");
   back.onClick = [&popup] { popup.OnClick_Back(); };

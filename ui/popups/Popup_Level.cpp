@@ -17,6 +17,7 @@
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_StatLarge.h"
 
 namespace tidebook {
 
@@ -26,7 +27,6 @@ constexpr float kWidth = 1200.0f;
 constexpr float kHeight = 860.0f;
 constexpr float kListX = 460.0f;
 constexpr float kListWidth = kWidth - kListX - 64.0f;
-constexpr float kCellHeight = 72.0f;
 
 // The stats a level row changes, in the order the list shows them.
 struct LevelColumn {
@@ -96,7 +96,12 @@ void Popup_Level::BuildView(GameObject& view) {
   popup.text_list_name = &ViewBuilder::Text(card, "ListName", "", list_title, kListX, 150, kListWidth, 48);
   GameObject& frame = ViewBuilder::Node(card, "List", kListX, 210, kListWidth, 440);
   frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, kCellHeight, 8);
+  popup.scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_StatLarge::kHeight, 8);
+  popup.scroll->SetCellBuilder([&popup](GameObject& cell) {
+    Item_StatLarge::Build(cell, kListWidth - 24).ScrollCellParent(&popup);
+  });
+  popup.scroll->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_StatLarge>()->ScrollCellIndex(index); });
 
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 360) / 2,
                                       kHeight - 52 - layout::TouchTarget, 360);

@@ -66,11 +66,12 @@ void BuildPlaces(GameObject& card, Popup_Sail& popup) {
     open.AddComponent<Panel>(Panel::Look::Inset);
     popup.list_on.push_back(&open);
     GameObject& closed = ViewBuilder::Node(card, "Closed" + key, x, kRowY, kCardWidth, kCardHeight);
-    // A place the ship does not have: a shaded frame, crossed out.
+    // A place the ship does not have: a shaded frame with a padlock (a cross would read as
+    // the close button).
     Image& shade = closed.AddComponent<Image>();
     shade.color = palette::FadedInk.WithAlpha(0.16f);
     shade.SetRaycastTarget(false);
-    ViewBuilder::Icon(closed, "Mark", "cross-mark", palette::FadedInk.WithAlpha(0.5f), (kCardWidth - 56) / 2,
+    ViewBuilder::Icon(closed, "Mark", "padlock", palette::FadedInk.WithAlpha(0.5f), (kCardWidth - 56) / 2,
                       (kCardHeight - 56) / 2, 56);
     popup.list_off.push_back(&closed);
   }

@@ -24,6 +24,8 @@
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Card.h"
+#include "ui/items/Item_Item.h"
+#include "ui/items/Item_StatSmall.h"
 #include "ui/popups/Popup_Dialogue.h"
 #include "ui/popups/Popup_Gift.h"
 #include "ui/popups/Popup_Guide.h"
@@ -43,7 +45,6 @@ constexpr float kTabsY = 150.0f;
 constexpr float kViewY = kTabsY + layout::TouchTarget + 20.0f;
 constexpr float kViewHeight = 560.0f;
 constexpr float kBottomY = kHeight - 52.0f - layout::TouchTarget;
-constexpr float kStatRow = 64.0f;
 
 const l_EffectType* EffectTypeRow(e_EffectType type) {
   const auto& dic = l_EffectType::Dic();
@@ -186,7 +187,12 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   const float skills_x = kRightWidth - 260.0f;
   GameObject& stat_frame = ViewBuilder::Node(general_view, "Skills", 0, 172, skills_x - 24, kViewHeight - 172);
   stat_frame.AddComponent<Panel>(Panel::Look::Inset);
-  popup.scroll_skills = &stat_frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, kStatRow, 4);
+  popup.scroll_skills = &stat_frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_StatSmall::kHeight, 4);
+  popup.scroll_skills->SetCellBuilder([&popup, width = skills_x - 24 - 24](GameObject& cell) {
+    Item_StatSmall::Build(cell, width).ScrollCellParent(&popup);
+  });
+  popup.scroll_skills->SetCellBinder(
+      [](GameObject& cell, int index) { cell.GetComponent<Item_StatSmall>()->ScrollCellIndex(index); });
   TextStyle skill_title = ViewBuilder::Style(type_size::Small, FontFace::SerifBold, TextAlign::Center);
   skill_title.shrink_to_fit = true;
   skill_title.min_size = 20.0f;
@@ -200,15 +206,19 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   popup.image_active = skill_button("ActiveSkill", 224, true);
   popup.image_passive = skill_button("PassiveSkill", 388, false);
 
-  auto list_view = [&](const char* name, GameObject*& view_field, ScrollList*& list) {
+  auto list_view = [&](const char* name, GameObject*& view_field, ScrollList*& list, bool is_item) {
     GameObject& node = ViewBuilder::Node(right, name, 0, kViewY, kRightWidth, kViewHeight);
     view_field = &node;
     GameObject& frame = ViewBuilder::Node(node, "List", 0, 0, kRightWidth, kViewHeight);
     frame.AddComponent<Panel>(Panel::Look::Inset);
-    list = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, 150.0f, 12);
+    list = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_Item::kHeight, 12);
+    list->SetCellBuilder([&popup, is_item](GameObject& cell) {
+      Item_Item::Build(cell, kRightWidth - 24, is_item).ScrollCellParent(&popup);
+    });
+    list->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Item>()->ScrollCellIndex(index); });
   };
-  list_view("ConditionView", popup.obj_condition, popup.scroll_debuff);
-  list_view("ItemView", popup.obj_item, popup.scroll_item);
+  list_view("ConditionView", popup.obj_condition, popup.scroll_debuff, false);
+  list_view("ItemView", popup.obj_item, popup.scroll_item, true);
 
   // Bottom row: what may be done with this sailor here.
   Button& fire = ViewBuilder::LidButton(card, "Fire", Popup_SailorInfo::kLetGo, Button::Look::Danger, 64, kBottomY, 300,

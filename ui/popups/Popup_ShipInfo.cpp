@@ -4,11 +4,13 @@
 
 #include "engine/GameObject.h"
 #include "engine/RoutineWaits.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "frame/ConstField.h"
+#include "frame/InGameManager.h"
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "tables/EnumNames.h"
@@ -16,7 +18,9 @@
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
+#include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_ChangeName.h"
 #include "ui/port/PortLook.h"
 
 namespace tidebook {
@@ -28,6 +32,7 @@ constexpr e_EffectType kStats[] = {e_EffectType::Speed, e_EffectType::Gun, e_Eff
                                    e_EffectType::Food};
 constexpr float kRightX = 420.0f;
 constexpr float kRightW = kWidth - kRightX - 56;
+constexpr float kRenameSize = 96.0f;
 }  // namespace
 
 void Popup_ShipInfo::BuildView(GameObject& view) {
@@ -45,11 +50,15 @@ void Popup_ShipInfo::BuildView(GameObject& view) {
   TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
   name.wrap = false;
   name.shrink_to_fit = true;
-  popup.text_name = &ViewBuilder::Text(card, "Name", "", name, kRightX, 146, kRightW, 56);
+  popup.text_name = &ViewBuilder::Text(card, "Name", "", name, kRightX, 146, kRightW - kRenameSize - 16, 56);
+  Button& rename =
+      ViewBuilder::IconButton(card, "Rename", "quill-ink", Button::Look::Parchment, kWidth - 56 - kRenameSize, 150, kRenameSize);
+  rename.onClick = [&popup] { popup.OnClick_Rename(); };
+  popup.obj_rename = &rename.gameObject();
   TextStyle type = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   type.wrap = false;
   type.shrink_to_fit = true;
-  popup.text_type = &ViewBuilder::Text(card, "Type", "", type, kRightX, 206, kRightW, 42);
+  popup.text_type = &ViewBuilder::Text(card, "Type", "", type, kRightX, 206, kRightW - kRenameSize - 16, 42);
   ViewBuilder::Rule(card, kRightX, 262, kRightW);
   float y = 282;
   TextStyle stat_name = ViewBuilder::Style(type_size::Body, FontFace::Serif);
@@ -92,6 +101,8 @@ void Popup_ShipInfo::Refresh() {
   text_level->SetText(PortLook::Level(ship->lv));
   image_icon->SetPicture(ResourceHelper::Load_ShipIconTexture(EnumName(ship->Type()), ship->is_lock));
   obj_lock->SetActive(ship->is_lock);
+  // The name is the crew's to change in port only.
+  obj_rename->SetActive(!PortLook::Story().Is_Sailing());
   const auto& effects = l_EffectType::Dic();
   for (std::size_t i = 0; i < std::size(kStats); ++i) {
     const e_EffectType stat = kStats[i];
@@ -109,6 +120,17 @@ void Popup_ShipInfo::Refresh() {
     slider_progress->SetValue(1.0f);
     text_progress->SetText(TextFormat::Format(ConstField::FORMAT_COUNT_2, max_durability_, max_durability_));
   }
+}
+
+void Popup_ShipInfo::OnClick_Rename() {
+  auto* popup = UIManager::I()->Show_Popup<Popup_ChangeName>(eUI_Popup::Popup_ChangeName);
+  if (!popup) return;
+  const std::size_t at = static_cast<std::size_t>(index);
+  popup->Initialize(l_Language::GetLanguage(e_Language::ChangeShipName), ship->name, [this, at](const std::string& name) {
+    InGameManager::I()->ChangeShipName(at, name);
+    Refresh();
+    if (change_name_handler) change_name_handler();
+  });
 }
 
 Routine Popup_ShipInfo::loop_repair() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/Routine.h"
@@ -29,6 +30,7 @@ class Popup_ShipInfo : public Popup_Base {
   Label* text_level = nullptr;
   Image* image_icon = nullptr;
   GameObject* obj_lock = nullptr;
+  GameObject* obj_rename = nullptr;
   std::vector<Label*> list_stat_name;
   std::vector<Label*> list_stat_value;
   ProgressBar* slider_progress = nullptr;
@@ -37,6 +39,7 @@ class Popup_ShipInfo : public Popup_Base {
 
   void Initialize(int _index, std::function<void()> rename_listener);
   void Refresh();
+  void OnClick_Rename();
 
  private:
   Routine loop_repair();

@@ -9,6 +9,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "ui/items/Item_Tavern.h"
 #include "ui/port/PortLook.h"
 
@@ -32,6 +33,7 @@ void Popup_Tavern::BuildView(GameObject& view) {
   popup.scroll->padding = 16;
   popup.scroll->SetCellBuilder([&popup](GameObject& cell) { Item_Tavern::Build(cell).ScrollCellParent(&popup); });
   popup.scroll->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Tavern>()->ScrollCellIndex(index); });
+  popup.dialogue = &Popup_Dialogue::Build(card);
 }
 
 void Popup_Tavern::Initialize() {

@@ -7,6 +7,7 @@
 namespace tidebook {
 
 class GameObject;
+class Popup_Dialogue;
 class ScrollList;
 
 // The tavern: one row per slot, recruiting and morale cures.
@@ -16,6 +17,8 @@ class Popup_Tavern : public Popup_Base {
 
   SlotMarkers markers;
   ScrollList* scroll = nullptr;
+  // The line a sailor says on starting a cure, over the rows so the list does not clip it.
+  Popup_Dialogue* dialogue = nullptr;
 
   void Initialize();
   void Refresh();

@@ -104,9 +104,10 @@ Button& PortLook::CardHeading(GameObject& card, e_Language lid, float card_width
   heading.wrap = false;
   heading.shrink_to_fit = true;
   ViewBuilder::LidText(card, "Title", lid, heading, 56, 40, card_width - 56 - 140, 60);
-  ViewBuilder::Rule(card, 56, 108, card_width - 112);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, card_width - 124, 12, 100);
-  return close;
+  const float close_x = card_width - 124;
+  // The rule stops short of the close button rather than running under it.
+  ViewBuilder::Rule(card, 56, 108, close_x - 16 - 56);
+  return ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, close_x, 12, 100);
 }
 
 }  // namespace tidebook

@@ -36,6 +36,7 @@ enum class PortText {
   Achievement = 18,
   NoPet = 19,
   Finished = 20,
+  Cancel = 21,
 };
 
 // The pieces the port's screens share: the story they show, price and advert buttons, and the

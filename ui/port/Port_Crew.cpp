@@ -21,7 +21,7 @@ namespace tidebook {
 
 namespace {
 constexpr float kCellWidth = 208.0f;
-constexpr float kCellHeight = 300.0f;
+constexpr float kCellHeight = 340.0f;
 
 void BuildCell(GameObject& cell, Port_Crew& crew) {
   cell.transform().size = {kCellWidth, kCellHeight};

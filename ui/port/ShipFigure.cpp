@@ -1,5 +1,7 @@
 #include "ui/port/ShipFigure.h"
 
+#include <string>
+
 #include "engine/GameObject.h"
 #include "engine/ViewRegistry.h"
 #include "engine/widgets/Image.h"
@@ -23,7 +25,13 @@ void ShipFigure::RegisterAll() {
 
 void ShipFigure::Build(GameObject& view, const std::string& ship_name) {
   ViewBuilder::Fill(view, kSize, kSize);
-  ViewBuilder::Icon(view, "Water", "big-wave", palette::Sea, 0, kSize * 0.62f, kSize).color.a = 110;
+  // A row of small waves under the hull, all inside the figure's square.
+  constexpr int kWaves = 3;
+  constexpr float kWave = kSize / kWaves;
+  for (int i = 0; i < kWaves; ++i) {
+    ViewBuilder::Icon(view, "Water" + std::to_string(i), "big-wave", palette::Sea, i * kWave, kSize * 0.66f, kWave)
+        .color.a = 110;
+  }
   Image& ship = ViewBuilder::Node(view, "Figure", kSize * 0.1f, 0, kSize * 0.8f, kSize * 0.8f).AddComponent<Image>();
   ship.SetPicture(ResourceHelper::Load_ShipIconTexture(ship_name, false));
   ship.preserve_aspect = true;

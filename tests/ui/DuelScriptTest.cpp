@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "BookFixture.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Sailor.h"
+
+namespace tidebook::testing {
+namespace {
+
+// The trading event whose third choice is a duel against a smuggler.
+constexpr std::int32_t kDuelEvent = 4;
+constexpr std::int32_t kDuelChoice = 2;
+
+// A story at sea written through the game's own operations with the duel as the day's event,
+// then the real binary headless on a script.
+class DuelScript : public BookFixture, public ::testing::WithParamInterface<eLanguage> {
+ protected:
+  // With a duel under way, the captain one blow from winning it.
+  void PrepareVoyage(eLanguage language, bool nearly_won) {
+    ReachCover();
+    DataController& game = *GameManager::I()->DataController();
+    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
+    game.FinishTutorial();
+    game.Set_Language(language);
+    d_Story& story = *game.cur_story();
+    story.is_first = false;
+    game.UnlockShip(0);
+    game.ReadyShip(0);
+    const std::int32_t aboard = story.sailor_last_id++;
+    story.AddCrew(game.CreateSailor(aboard));
+    game.OnBoardSailor(aboard);
+    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    d_Sail& voyage = story.data_sail;
+    voyage.cur_event.Initialize(
+        *l_EventPool::First([](const l_EventPool& row) { return row.EventID() == kDuelEvent; }));
+    voyage.cur_event.data_capture.Initialize(voyage.list_sailor, *story.Cur_Ship());
+    if (nearly_won) {
+      game.StartEvent();
+      game.LogSecondEventNode();
+      game.SelectEventChoice(kDuelChoice);
+      game.ConfirmEventChoice();
+      game.SelectEventSailor(0);
+      game.ConfirmSelectSailor();
+      game.StartEventBattle();
+      ASSERT_EQ(voyage.cur_event.state, eEventState::Ongoing);
+      d_Battle& duel = *voyage.cur_event.data_battle;
+      duel.cur_point = duel.max_point - 1;
+      duel.player_strength = 100;
+      duel.enemy_next_att_point = 0;
+      duel.enemy_next_def_point = 0;
+      duel.enemy_next_evade = false;
+      duel.enemy_next_behavior = eBattleBehavior::None;
+    }
+    game.Save();
+    app_.reset();
+    ResetManagers();
+  }
+
+  static std::string Code() { return GetParam() == eLanguage::Korean ? "ko" : "en"; }
+
+  int RunScript(const std::string& script, const std::string& language) {
+    const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
+    if (!binary_dir) return -1;
+    const std::string shots = std::string(binary_dir) + "/test-shots/" + language;
+    std::system(("mkdir -p '" + shots + "'").c_str());
+    const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home_.path() +
+                                "' TIDEBOOK_SYSTEM_LANGUAGE=" + language + " '" + binary_dir +
+                                "/tidebook' --headless --seed 7 --script '" + TIDEBOOK_RESOURCE_DIR +
+                                "/tests/ui/scripts/" + script + "' >/dev/null 2>" + language + "-" + script + ".log";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_P(DuelScript, TheFighterIsPickedMeetsTheEnemyAndStrikes) {
+  PrepareVoyage(GetParam(), false);
+  EXPECT_EQ(RunScript("voyage_duel.txt", Code()), 0);
+}
+
+TEST_P(DuelScript, TheLastBlowDecidesTheDuelAndTheEventGoesOn) {
+  PrepareVoyage(GetParam(), true);
+  EXPECT_EQ(RunScript("voyage_duel_end.txt", Code()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, DuelScript, ::testing::Values(eLanguage::English, eLanguage::Korean));
+
+}  // namespace
+}  // namespace tidebook::testing

@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "BookFixture.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Sailor.h"
+
+namespace tidebook::testing {
+namespace {
+
+// A story at sea written through the game's own operations, its day's event and the one
+// waiting behind it fixed, then the real binary headless on a script in the same folder.
+class EventScript : public BookFixture {
+ protected:
+  void PrepareVoyage(eLanguage language) {
+    ReachCover();
+    DataController& game = *GameManager::I()->DataController();
+    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
+    game.FinishTutorial();
+    game.Set_Language(language);
+    d_Story& story = *game.cur_story();
+    story.is_first = false;
+    game.UnlockShip(0);
+    game.ReadyShip(0);
+    const std::int32_t aboard = story.sailor_last_id++;
+    story.AddCrew(game.CreateSailor(aboard));
+    game.OnBoardSailor(aboard);
+    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    d_Sail& voyage = story.data_sail;
+    // The fishing event opens with a dice check; the island's first choice is a search.
+    voyage.cur_event = Event(1, voyage, story);
+    voyage.next_event = Event(5, voyage, story);
+    game.Save();
+    app_.reset();
+    ResetManagers();
+  }
+
+  static d_Event Event(std::int32_t event_id, d_Sail& voyage, d_Story& story) {
+    d_Event event;
+    event.Initialize(*l_EventPool::First([event_id](const l_EventPool& row) { return row.EventID() == event_id; }));
+    event.data_capture.Initialize(voyage.list_sailor, *story.Cur_Ship());
+    return event;
+  }
+
+  int RunScript(const std::string& script, const std::string& language) {
+    const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
+    if (!binary_dir) return -1;
+    const std::string shots = std::string(binary_dir) + "/test-shots/" + language;
+    std::system(("mkdir -p '" + shots + "'").c_str());
+    const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home_.path() +
+                                "' TIDEBOOK_SYSTEM_LANGUAGE=" + language + " '" + binary_dir +
+                                "/tidebook' --headless --seed 7 --script '" + TIDEBOOK_RESOURCE_DIR +
+                                "/tests/ui/scripts/" + script + "' >/dev/null 2>" + language + "-" + script + ".log";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+};
+
+TEST_F(EventScript, AnEventIsReadRolledAndTheNextOneSearched) {
+  PrepareVoyage(eLanguage::English);
+  EXPECT_EQ(RunScript("voyage_event.txt", "en"), 0);
+}
+
+TEST_F(EventScript, TheSameDayInKorean) {
+  PrepareVoyage(eLanguage::Korean);
+  EXPECT_EQ(RunScript("voyage_event.txt", "ko"), 0);
+}
+
+}  // namespace
+}  // namespace tidebook::testing

@@ -1,0 +1,211 @@
+#include "ui/events/Event_Search.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/RoutineWaits.h"
+#include "engine/widgets/Image.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Panel.h"
+#include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Story.h"
+#include "tables/l_EventChoice.h"
+#include "tables/l_Language.h"
+#include "ui/events/EventViewHost.h"
+#include "ui/frame/ResourceHelper.h"
+#include "ui/frame/ViewBuilder.h"
+#include "ui/items/Item_Card.h"
+#include "ui/items/Item_EventSailor.h"
+#include "ui/items/Item_Search.h"
+
+namespace tidebook {
+
+namespace {
+
+constexpr float kStageY = 80.0f;
+constexpr float kPanelY = 636.0f;
+constexpr float kCardGapX = 24.0f;
+constexpr float kCardGapY = 14.0f;
+constexpr float kGridWidth = Event_Search::kCardColumns * Item_Search::kWidth + (Event_Search::kCardColumns - 1) * kCardGapX;
+constexpr float kGridX = Event_Base::kWidth - kGridWidth - 60.0f;
+constexpr float kInfoWidth = kGridX - 80.0f;
+constexpr float kSearcherY = kStageY + 160.0f;
+
+TextStyle Number(float size) {
+  TextStyle number = ViewBuilder::Style(size, FontFace::GothicBold, TextAlign::Center);
+  number.vertical_align = TextVerticalAlign::Middle;
+  number.wrap = false;
+  return number;
+}
+
+GameObject& Banner(GameObject& parent, const std::string& name, e_Language lid, Color color, float y) {
+  GameObject& banner = ViewBuilder::Node(parent, name, 0, y, kInfoWidth, 110);
+  TextStyle style = ViewBuilder::Style(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
+  style.vertical_align = TextVerticalAlign::Middle;
+  style.wrap = false;
+  style.shrink_to_fit = true;
+  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, kInfoWidth, 110);
+  return banner;
+}
+
+}  // namespace
+
+void Event_Search::BuildView(GameObject& view) {
+  view.transform().size = {kWidth, kHeight};
+  Event_Search& search = view.AddComponent<Event_Search>();
+  search.BuildHeader(view);
+
+  GameObject& one = ViewBuilder::Node(view, "StageOne", 0, 0, kWidth, kHeight);
+  search.BuildCrewCards(one, kCrewX, kCrewY);
+  ViewBuilder::Icon(one, "Magnifier", "magnifying-glass", palette::FadedInk, kWidth - 320, kPanelY + 10, 100);
+  GameObject& target = ViewBuilder::Node(one, "Target", kWidth - 200, kPanelY, 200, 120);
+  target.AddComponent<Panel>(Panel::Look::Inset);
+  search.text_target = &ViewBuilder::Text(target, "Value", "", Number(type_size::Title), 0, 0, 200, 120);
+  GameObject& message = ViewBuilder::Node(one, "DiceMessage", 0, kPanelY, 1000, 120);
+  search.text_dice_point = &ViewBuilder::Text(message, "Point", "", Number(type_size::Title), 0, 0, 280, 120);
+  TextStyle explorable = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
+  explorable.vertical_align = TextVerticalAlign::Middle;
+  explorable.wrap = false;
+  explorable.shrink_to_fit = true;
+  search.text_explorable = &ViewBuilder::Text(message, "Explorable", "", explorable, 300, 0, 700, 120);
+  search.obj_dice_message = &message;
+  search.obj_stage_one = &one;
+
+  GameObject& two = ViewBuilder::Node(view, "StageTwo", 0, 0, kWidth, kHeight);
+  TextStyle remain = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
+  remain.vertical_align = TextVerticalAlign::Middle;
+  remain.wrap = false;
+  remain.shrink_to_fit = true;
+  ViewBuilder::Icon(two, "TurnsIcon", "card-random", palette::Brass, 0, kStageY + 36, 72);
+  search.text_remain_count = &ViewBuilder::Text(two, "RemainCount", "", remain, 96, kStageY + 28, kInfoWidth - 96, 88);
+  GameObject& searcher = ViewBuilder::Node(two, "Searcher", 0, kSearcherY, Item_Card::kWidth, Item_Card::kHeight);
+  search.item_searcher = &Item_Card::Build(searcher);
+  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
+  name.wrap = false;
+  name.shrink_to_fit = true;
+  const float beside = Item_Card::kWidth + 32;
+  search.text_searcher = &ViewBuilder::Text(two, "SearcherName", "", name, beside, kSearcherY + 20, kInfoWidth - beside, 48);
+  TextStyle roll = Number(type_size::Title);
+  roll.align = TextAlign::Left;
+  search.text_roll = &ViewBuilder::Text(two, "Roll", "", roll, beside, kSearcherY + 80, kInfoWidth - beside, 100);
+  search.obj_success = &Banner(two, "Success", e_Language::Success, palette::Moss, kPanelY);
+  search.obj_failure = &Banner(two, "Failure", e_Language::Failure, palette::SignalRed, kPanelY);
+  for (int i = 0; i < kSearchCardPlaces; ++i) {
+    const float x = kGridX + static_cast<float>(i % kCardColumns) * (Item_Search::kWidth + kCardGapX);
+    const float y = kStageY + static_cast<float>(i / kCardColumns) * (Item_Search::kHeight + kCardGapY);
+    GameObject& node = ViewBuilder::Node(two, "Card" + std::to_string(i), x, y, Item_Search::kWidth, Item_Search::kHeight);
+    search.list_search_card.push_back(&Item_Search::Build(node));
+  }
+  search.obj_stage_two = &two;
+}
+
+void Event_Search::Initialize(EventViewHost& host, d_Event& event) {
+  Bind(host, event);
+  popup->on_click_left_handler = [] { InGameManager::I()->LogSecondEventNode(); };
+  popup->on_click_right_handler = [this] {
+    if (data_event->state == eEventState::Result) InGameManager::I()->NextEventNode();
+  };
+  popup->on_click_decision_handler = [this] {
+    if (data_event->state == eEventState::ChoiceSailor) InGameManager::I()->ConfirmSelectSailor();
+  };
+  ShowHeader();
+  const bool stage_one = is_rolling || event.state == eEventState::ChoiceSailor || event.state == eEventState::Director;
+  obj_stage_one->SetActive(stage_one);
+  obj_stage_two->SetActive(!stage_one);
+  if (stage_one) ShowStageOne();
+  else ShowStageTwo();
+  if (event.state == eEventState::Director && !is_rolling) {
+    is_rolling = true;
+    InGameManager::I()->StartEventSearch();
+    StartRoutine(play_roll());
+  }
+}
+
+void Event_Search::ShowStageOne() {
+  is_laid_ = false;
+  text_target->SetText(t_choice ? std::to_string(t_choice->ChoiceTypeValue()) : "");
+  if (!is_rolling) obj_dice_message->SetActive(false);
+  ShowCrewCards(data_event->state != eEventState::ChoiceSailor,
+                t_choice ? t_choice->ChoiceTypeStat1() : e_EffectType::None,
+                t_choice ? t_choice->ChoiceTypeStat2() : e_EffectType::None);
+}
+
+void Event_Search::ShowStageTwo() {
+  const d_Search* search = data_event->data_search ? &*data_event->data_search : nullptr;
+  const bool finished = Is_Finish();
+  const bool won = search && search->Is_Win();
+  obj_success->SetActive(finished && won);
+  obj_failure->SetActive(finished && !won);
+  text_remain_count->SetText(
+      TextFormat::Format(l_Language::GetLanguage(e_Language::RemainCount), search ? search->remain_count : 0));
+  d_Sailor* sailor = Story().data_sail.select_sailor();
+  item_searcher->gameObject().SetActive(sailor != nullptr);
+  if (sailor) item_searcher->Initialize_Simple(sailor);
+  text_searcher->SetText(sailor ? sailor->name : "");
+  text_roll->SetText(search ? RollText(search->total_point) : "");
+  if (!search) {
+    for (Item_Search* card : list_search_card) card->gameObject().SetActive(false);
+    return;
+  }
+  if (search->list_open.empty() || !is_laid_) LayCards();
+}
+
+void Event_Search::LayCards() {
+  const d_Search& search = *data_event->data_search;
+  const int count = std::min<int>(search.total_card_count, kSearchCardPlaces);
+  for (int i = 0; i < kSearchCardPlaces; ++i) {
+    Item_Search& card = *list_search_card[static_cast<std::size_t>(i)];
+    card.gameObject().SetActive(i < count);
+    if (i >= count) continue;
+    card.Initialize(*this, i, i == search.treasure_index);
+    if (std::find(search.list_open.begin(), search.list_open.end(), i) != search.list_open.end()) card.Show_Opened();
+  }
+  is_laid_ = true;
+}
+
+std::string Event_Search::RollText(int total) const {
+  return TextFormat::Format("{0} - {1}", total, t_choice ? t_choice->ChoiceTypeValue() : 0);
+}
+
+bool Event_Search::Is_Finish() const { return !data_event->data_search || data_event->data_search->Is_Finish(); }
+
+Picture Event_Search::CoverPicture() const {
+  switch (data_event->Cur_ChoiceType()) {
+    case e_ChoiceType::SearchingSea: return ResourceHelper::Load_Icon("Search/Cover_SearchingSea");
+    case e_ChoiceType::SearchingJungle: return ResourceHelper::Load_Icon("Search/Cover_SearchingJungle");
+    default: return ResourceHelper::Load_Icon("Search/Cover_Searching");
+  }
+}
+
+Color Event_Search::CoverColor() const {
+  switch (data_event->Cur_ChoiceType()) {
+    case e_ChoiceType::SearchingSea: return palette::Sea;
+    case e_ChoiceType::SearchingJungle: return palette::Moss;
+    default: return palette::FadedInk;
+  }
+}
+
+Routine Event_Search::play_roll() {
+  const d_Sailor* sailor = Story().data_sail.select_sailor();
+  DiceRoll roll;
+  int total = 0;
+  int remain = 0;
+  if (const auto& search = data_event->data_search) {
+    roll.dice = search->dice_point;
+    roll.morale = search->morale_point;
+    roll.all_dice = search->all_dice_point;
+    total = search->total_point;
+    remain = search->remain_count;
+  }
+  roll.morale_level = sailor ? sailor->GetMoraleLevel() : 0;
+  co_await popup->Play_Dice(roll);
+  text_dice_point->SetText(RollText(total));
+  text_explorable->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::ExploreableMsg), remain));
+  obj_dice_message->SetActive(true);
+  co_await WaitSeconds{kDiceResultSeconds};
+  is_rolling = false;
+  popup->Refresh();
+}
+
+}  // namespace tidebook

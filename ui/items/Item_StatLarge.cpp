@@ -1,0 +1,49 @@
+#include "ui/items/Item_StatLarge.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "frame/ConstField.h"
+#include "platform/TextFormat.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kValueWidth = 180.0f;
+}  // namespace
+
+Item_StatLarge& Item_StatLarge::Build(GameObject& cell, float width) {
+  cell.transform().size = {width, kHeight};
+  Item_StatLarge& item = cell.AddComponent<Item_StatLarge>();
+  TextStyle name = ViewBuilder::Style(type_size::Body);
+  name.wrap = false;
+  name.shrink_to_fit = true;
+  name.min_size = 20.0f;
+  name.vertical_align = TextVerticalAlign::Middle;
+  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 24, 0, width - kValueWidth - 72, kHeight);
+  TextStyle value = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
+  value.wrap = false;
+  value.shrink_to_fit = true;
+  value.vertical_align = TextVerticalAlign::Middle;
+  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 24, 0, kValueWidth, kHeight);
+  ViewBuilder::Rule(cell, 24, kHeight - 2, width - 48);
+  return item;
+}
+
+std::string Item_StatLarge::FormatValue(const Popup_Level::StatMessage& row) {
+  std::string text = TextFormat::Format(row.is_increased ? ConstField::FORMAT_PLUS : "{0}", row.value);
+  if (row.is_percent) text += "%";
+  return text;
+}
+
+void Item_StatLarge::ScrollCellIndex(int idx) {
+  Item_Base::ScrollCellIndex(idx);
+  parent_popup = dynamic_cast<Popup_Level*>(parent);
+  const bool listed = parent_popup && idx >= 0 && idx < static_cast<int>(parent_popup->list_stat.size());
+  message = listed ? parent_popup->list_stat[static_cast<std::size_t>(idx)] : Popup_Level::StatMessage{};
+  text_name->SetText(message.name);
+  text_value->SetText(listed ? FormatValue(message) : "");
+  text_value->SetColor(message.is_increased ? color_increase : color_decrease);
+}
+
+}  // namespace tidebook

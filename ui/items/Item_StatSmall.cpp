@@ -1,0 +1,45 @@
+#include "ui/items/Item_StatSmall.h"
+
+#include "engine/GameObject.h"
+#include "engine/widgets/Label.h"
+#include "frame/ConstField.h"
+#include "platform/TextFormat.h"
+#include "ui/frame/ViewBuilder.h"
+
+namespace tidebook {
+
+namespace {
+constexpr float kValueWidth = 140.0f;
+}  // namespace
+
+Item_StatSmall& Item_StatSmall::Build(GameObject& cell, float width) {
+  cell.transform().size = {width, kHeight};
+  Item_StatSmall& item = cell.AddComponent<Item_StatSmall>();
+  TextStyle name = ViewBuilder::Style(type_size::Body);
+  name.wrap = false;
+  name.shrink_to_fit = true;
+  name.min_size = 20.0f;
+  name.vertical_align = TextVerticalAlign::Middle;
+  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 20, 0, width - kValueWidth - 60, kHeight);
+  TextStyle value = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
+  value.wrap = false;
+  value.vertical_align = TextVerticalAlign::Middle;
+  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 20, 0, kValueWidth, kHeight);
+  ViewBuilder::Rule(cell, 20, kHeight - 2, width - 40);
+  return item;
+}
+
+void Item_StatSmall::ScrollCellIndex(int idx) {
+  Item_Base::ScrollCellIndex(idx);
+  parent_popup = dynamic_cast<Popup_SailorInfo*>(parent);
+  const bool listed = parent_popup && idx >= 0 && idx < static_cast<int>(parent_popup->list_stat.size());
+  message = listed ? parent_popup->list_stat[static_cast<std::size_t>(idx)] : Popup_SailorInfo::StatMessage{};
+  text_name->SetText(message.name);
+  text_value->SetText(listed ? TextFormat::Format(message.is_percent ? ConstField::FORMAT_PERCENT : "{0}", message.value)
+                             : "");
+  const Color color = message.is_increased ? color_increase : message.is_decreased ? color_decrease : color_default;
+  text_name->SetColor(color);
+  text_value->SetColor(color);
+}
+
+}  // namespace tidebook
