@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
 #include "rules/DataController.h"
+#include "ui/deck/DeckController.h"
 #include "ui/deck/WeatherController.h"
 #include "ui/pages/Paper_NextDay.h"
 #include "ui/pages/Paper_Sail.h"
@@ -79,8 +80,16 @@ TEST_P(DeckScene, AStormyDayBringsTheStormSeaWithDarknessThunderAndRain) {
   Shot(language() + "_day_end_homeward");
 }
 
-TEST_P(DeckScene, AFoggyDayKeepsTheClearSeaUnderTheFog) {
+TEST_P(DeckScene, AFoggyDayKeepsTheClearSeaUnderTheFogAndABatteredHullShowsItsDamage) {
   Paper_Sail& page = SailPage(e_WeatherType::Fog);
+  d_Ship& ship = *story().Cur_Ship();
+  ship.durability = ship.max_durability / 5;
+  page.RefreshPaper();
+  ASSERT_NE(page.deck_ctrl, nullptr);
+  for (std::size_t level = 0; level < page.deck_ctrl->list_deck_damage.size(); ++level) {
+    EXPECT_EQ(page.deck_ctrl->list_deck_damage[level]->activeSelf(), static_cast<int>(level) == ship.GetDamageLevel());
+  }
+  EXPECT_EQ(ship.GetDamageLevel(), 4);
   ASSERT_NE(page.weather_ctrl, nullptr);
   EXPECT_TRUE(page.weather_ctrl->Is_ThisWeather(e_WeatherType::Clean));
   EXPECT_TRUE(page.obj_fog->activeSelf());
