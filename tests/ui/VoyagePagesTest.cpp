@@ -37,7 +37,8 @@ class VoyagePages : public BookFixture {
   DataController& game() { return *GameManager::I()->DataController(); }
   d_Story& story() { return *game().cur_story(); }
 
-  // A story past its tutorial, at sea on the first chapter's first day, on the sail page.
+  // A story whose tutorial was skipped ahead but is not finished, at sea on the first chapter's
+  // first day, on the sail page.
   Paper_Sail& SailPage() {
     OpenBook();
     DataController& controller = game();
