@@ -125,6 +125,33 @@ TEST_P(EventBattleStages, EachStateShowsItsStage) {
   Look("event_battle_result");
 }
 
+TEST_F(EventBattle, AChargedSkillIsUsedWithoutADieAndBleedsShowOnTheirSides) {
+  ReachFight();
+  d_Battle& duel = battle();
+  ASSERT_NE(duel.t_active_skill, nullptr) << "the captain has an active skill";
+  const int needed = duel.t_active_skill->TP();
+  duel.player_tp = needed + 1;
+  duel.enemy_next_bleed_point = 3;
+  duel.player_bleed_point = 2;
+  host->Refresh();
+  EXPECT_TRUE(view->btn_skill.button->interactable());
+  EXPECT_EQ(view->text_skill_charge->text(), std::to_string(needed) + "/" + std::to_string(needed))
+      << "the charge never shows more than is needed";
+  EXPECT_TRUE(view->player_bleed.obj->activeSelf()) << "the bleed the fighter will suffer, on the left";
+  EXPECT_EQ(view->player_bleed.text->text(), "3");
+  EXPECT_TRUE(view->enemy_bleed.obj->activeSelf()) << "the bleed the enemy suffers, on the right";
+  EXPECT_EQ(view->enemy_bleed.text->text(), "2");
+  Frames(5);
+  Shot("event_battle_charged");
+
+  view->OnClick_Skill();
+  FinishTurn();
+  EXPECT_TRUE(host->rolls.empty()) << "a skill takes no die";
+  EXPECT_EQ(battle().cur_turn, 1);
+  EXPECT_EQ(battle().player_tp, 0);
+  EXPECT_FALSE(view->btn_skill.button->interactable());
+}
+
 TEST_F(EventBattle, AViewShownOnAVoidedTurnTakesItAgain) {
   ReachFight();
   battle().battle_state = eBattleState::Reroll;
