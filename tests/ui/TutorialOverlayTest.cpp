@@ -23,10 +23,11 @@ struct FakeScene {
   eUI_Paper paper = eUI_Paper::Page_Main;
   std::set<eUI_Popup> popups;
   std::set<std::string> targets;
+  bool event_over = false;
 
   TutorialPlan::Scene Scene() const {
     return {[this](eUI_Paper p) { return p == paper; }, [this](eUI_Popup p) { return popups.contains(p); },
-            [this](const std::string& t) { return targets.contains(t); }};
+            [this](const std::string& t) { return targets.contains(t); }, [this] { return event_over; }};
   }
 };
 
@@ -78,12 +79,24 @@ TEST(TutorialPlan, EachStepShowsWhatItsPageAndOpenPopupsAllow) {
       {"last event step, popup closed", eTutorial::Tuto6_10, {eUI_Paper::Page_Sail}, Report(eTutorial::Tuto6_10)},
       {"last event step, popup open", eTutorial::Tuto6_10, {eUI_Paper::Page_Sail, {P::Popup_Event}},
        Pointer("obj_tuto_event_next")},
+      {"event steps, the event not yet opened", eTutorial::Tuto6_8, {eUI_Paper::Page_Sail},
+       Pointer("obj_tuto_event_button")},
+      {"event steps, the event ended sooner", eTutorial::Tuto6_8, {eUI_Paper::Page_Sail, {}, {}, true},
+       Report(eTutorial::Tuto6_8)},
+      {"event steps, the event ended, its popup still open", eTutorial::Tuto6_9,
+       {eUI_Paper::Page_Sail, {P::Popup_Event}, {}, true}, Pointer("obj_tuto_event_next")},
+      {"day end, the event still open", eTutorial::Tuto7_2, {eUI_Paper::Page_Sail, {P::Popup_Event}},
+       Pointer("obj_tuto_event_next")},
+      {"day end", eTutorial::Tuto7_2, {eUI_Paper::Page_Sail}, Pointer("obj_tuto_event_button")},
       {"return, food view", eTutorial::Tuto7_8, {eUI_Paper::Page_Sail, {P::Popup_FinishDay}}, Pointer("obj_tuto_7_5")},
       {"return, sailing view", eTutorial::Tuto7_8, {eUI_Paper::Page_Sail, {P::Popup_FinishDay}, {"obj_tuto_7_8"}},
        Pointer("obj_tuto_7_8")},
       {"return message", eTutorial::Tuto7_9, {eUI_Paper::Page_Sail, {P::Popup_FinishDay, P::Popup_Message}},
        Pointer("obj_tuto_7_9")},
       {"home again", eTutorial::Tuto7_10, {eUI_Paper::Page_Port}, Report(eTutorial::Tuto7_10)},
+      {"voyage end awaited on a homeward morning", eTutorial::Tuto7_11, {eUI_Paper::Page_NextDay}, Of(K::Nothing)},
+      {"voyage end, a level change to close", eTutorial::Tuto7_12, {eUI_Paper::Page_Sail, {P::Popup_FinishSail, P::Popup_Level}},
+       Of(K::Nothing)},
       {"voyage end elsewhere", eTutorial::Tuto7_12, {eUI_Paper::Page_Port}, Report(eTutorial::Tuto7_12)},
       {"voyage end distributing", eTutorial::Tuto7_12, {eUI_Paper::Page_Sail}, Of(K::Lock)},
       {"free port closed", eTutorial::Tuto7_14, {eUI_Paper::Page_Port}, Report(eTutorial::Tuto7_14)},

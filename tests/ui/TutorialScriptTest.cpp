@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <string>
+#include <thread>
 
 #include "BookFixture.h"
 #include "records/d_Story.h"
@@ -32,12 +34,56 @@ class TutorialScript : public BookFixture {
     std::system(("mkdir -p '" + shots + "'").c_str());
     const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home_.path() +
                                 "' TIDEBOOK_SYSTEM_LANGUAGE=" + language + " '" + binary_dir +
-                                "/tidebook' --headless --script '" + TIDEBOOK_RESOURCE_DIR + "/tests/ui/scripts/" +
-                                script + "' >/dev/null 2>" + language + "-" + script + ".log";
+                                "/tidebook' --headless --seed 7 --script '" + TIDEBOOK_RESOURCE_DIR +
+                                "/tests/ui/scripts/" + script + "' >/dev/null 2>" + language + "-" + script + ".log";
     const int status = std::system(command.c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   }
+
+  // Loads the saved story in this process for a look, then leaves the folder to the binary.
+  template <typename Look>
+  void WithSavedStory(Look look) {
+    BookFixture::SetUp();
+    ReachCover();
+    const d_Story* story = GameManager::I()->DataController()->cur_story();
+    ASSERT_NE(story, nullptr);
+    look(*story);
+    app_.reset();
+    ResetManagers();
+  }
+
+  // A fresh folder for a story the script creates itself.
+  void StartWithoutStory() {
+    app_.reset();
+    ResetManagers();
+  }
 };
+
+// A new player's whole tutorial through the book, from the title's new story to the guide.
+// The first recruit waits on the device clock, so the game is closed for that wait and
+// continued, as a player may do.
+TEST_F(TutorialScript, ANewStoryIsLedThroughTheWholeTutorialWithoutADeadEnd) {
+  StartWithoutStory();
+  ASSERT_EQ(RunScript("tutorial_start.txt", "en"), 0);
+  PortTimer::TimePoint recruit_due{};
+  WithSavedStory([&](const d_Story& story) {
+    EXPECT_EQ(story.tutorial_state, eTutorial::Tuto4_4);
+    ASSERT_TRUE(story.data_tavern.list_slot.at(0).is_starting);
+    recruit_due = story.data_tavern.list_slot.at(0).finish_time;
+  });
+  std::this_thread::sleep_until(recruit_due + std::chrono::milliseconds(500));
+  ASSERT_EQ(RunScript("tutorial_voyage.txt", "en"), 0);
+  WithSavedStory([](const d_Story& story) {
+    EXPECT_TRUE(story.tutorial_finished);
+    EXPECT_EQ(story.tutorial_state, eTutorial::End);
+    EXPECT_FALSE(story.Is_Sailing());
+  });
+}
+
+TEST_F(TutorialScript, ANewStorysFirstStepsInKorean) {
+  StartWithoutStory();
+  EXPECT_EQ(RunScript("tutorial_start.txt", "ko"), 0);
+}
 
 TEST_F(TutorialScript, TheFirstPortStayLeadsFromTheSummaryToTheShipyard) {
   PrepareNewStory(eLanguage::English);

@@ -148,9 +148,11 @@ const d_Log* Event_Log::Log_At(int idx) const {
 }
 
 void Event_Log::OnClick_Choice(int index) {
-  if (index == data_event->select_choice_index) return;
-  InGameManager::I()->SelectEventChoice(index);
-  popup->Refresh();
+  if (index != data_event->select_choice_index) {
+    InGameManager::I()->SelectEventChoice(index);
+    popup->Refresh();
+  }
+  InGameManager::I()->NextTutorial(eTutorial::Tuto6_5);
 }
 
 void Event_Log::OnClick_Right() {

@@ -179,6 +179,7 @@ void Item_Card::OnClick() {
       InGameManager::I()->LeaveShipSailor(data->uid);
     } else {
       InGameManager::I()->OnBoardSailor(data->uid);
+      InGameManager::I()->NextTutorial(eTutorial::Tuto5_3);
     }
     sail_owner->CrewCard_Changed();
     return;

@@ -129,7 +129,6 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
   item.btn_food_up->onClick = [&item] { item.OnClick_FoodUp(); };
   // Both food steps of the tutorial point at a card's more-rations button.
   item.btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_3");
-  item.btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_4");
   item.obj_food = &food;
 
   GameObject& finish = ViewBuilder::Node(node, "Finish", 0, kRowsY, kWidth, 2 * kRowHeight);

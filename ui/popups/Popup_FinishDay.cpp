@@ -75,6 +75,8 @@ void Popup_FinishDay::BuildView(GameObject& view) {
     popup.item_card[i] = &Item_EventSailor::Build(node);
     popup.item_card[i]->on_change_handler = [&popup] { popup.Build(); };
   }
+  // The tutorial points at the captain's up arrow first, then at the first sailor's.
+  popup.item_card[1]->btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_4");
   ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
   TextStyle remain = Number();
   remain.align = TextAlign::Left;

@@ -159,7 +159,9 @@ void Popup_Sail::FillCrew(bool refresh) {
   } else {
     scroll->RefillFromStart();
   }
-  obj_sail_button->SetActive(story.Is_FullShip() && cap_data->Is_Freedom());
+  // The tutorial recruits a single sailor: with them aboard, the first voyage may leave.
+  const bool tutorial_crew = !story.tutorial_finished && !list_on_board.empty();
+  obj_sail_button->SetActive((story.Is_FullShip() || tutorial_crew) && cap_data->Is_Freedom());
 }
 
 d_Sailor* Popup_Sail::CrewCard_Sailor(const std::string& tag, int idx) {

@@ -181,6 +181,13 @@ TutorialPlan::Scene Popup_Tutorial::CurrentScene() {
     return false;
   };
   scene.target_shown = [](const std::string& pointer) { return TutorialTarget::Shown(pointer) != nullptr; };
+  scene.day_event_over = [] {
+    const DataController* game = Game();
+    const d_Story* story = game ? game->cur_story() : nullptr;
+    if (!story) return false;
+    const d_Event& event = story->data_sail.cur_event;
+    return event.Is_Finish() || event.state == eEventState::Delay;
+  };
   return scene;
 }
 

@@ -76,11 +76,25 @@ TutorialPlan ReturnHome(const TutorialPlan::Scene& scene) {
   return Pointer(scene.target_shown("obj_tuto_7_8") ? "obj_tuto_7_8" : "obj_tuto_7_5");
 }
 
-TutorialPlan SailStep(eTutorial step, const TutorialPlan::Scene& scene) {
+// The event steps of a day's event that ended sooner than the tutorial's steps do.
+bool EventStepPassed(eTutorial step, const TutorialPlan::Scene& scene) {
   switch (step) {
-    case T::Tuto6_2:
-    case T::Tuto7_2:
-      return Pointer("obj_tuto_event_button");
+    case T::Tuto6_3:
+    case T::Tuto6_5:
+    case T::Tuto6_6:
+    case T::Tuto6_8:
+    case T::Tuto6_9:
+      return !scene.popup_open(eUI_Popup::Popup_Event) && scene.day_event_over();
+    default: return false;
+  }
+}
+
+TutorialPlan SailStep(eTutorial step, const TutorialPlan::Scene& scene) {
+  if (EventStepPassed(step, scene)) return Report(step);
+  switch (step) {
+    case T::Tuto6_2: return Pointer("obj_tuto_event_button");
+    // A day's event may run on past the steps the tutorial explains: its buttons lead out first.
+    case T::Tuto7_2: return InOrAt(scene, eUI_Popup::Popup_Event, "obj_tuto_event_next", "obj_tuto_event_button");
     case T::Tuto6_3:
     case T::Tuto6_6:
     case T::Tuto6_8:
@@ -129,10 +143,16 @@ TutorialPlan TutorialPlan::For(eTutorial step, const Scene& scene) {
     case T::Tuto7_10:
       if (next_day) return Pointer("obj_tuto_5_6");
       return port ? Report(T::Tuto7_10) : Of(Kind::Nothing);
+    // A homeward voyage may take more mornings: the voyage-end steps wait for the sail page then.
     case T::Tuto7_11:
     case T::Tuto7_13:
+      if (next_day) return Of(Kind::Nothing);
       return sail ? Pointer("obj_tuto_7_11") : Report(step);
-    case T::Tuto7_12: return sail ? Of(Kind::Lock) : Report(step);
+    case T::Tuto7_12:
+      if (next_day) return Of(Kind::Nothing);
+      if (!sail) return Report(step);
+      // A level change shown on the way is closed by the player.
+      return scene.popup_open(eUI_Popup::Popup_Level) ? Of(Kind::Nothing) : Of(Kind::Lock);
     case T::End: return Of(Kind::Close);
     default: break;
   }

@@ -22,6 +22,8 @@ class TutorialPlan {
     std::function<bool(eUI_Popup)> popup_open;
     // Whether a control marked for this pointer is on screen.
     std::function<bool(const std::string&)> target_shown;
+    // Whether the day's event is played out for today (ended, or waiting for the next day).
+    std::function<bool()> day_event_over = [] { return false; };
   };
 
   Kind kind = Kind::Nothing;
