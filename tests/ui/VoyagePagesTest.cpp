@@ -24,6 +24,9 @@
 #include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_Message.h"
 #include "ui/popups/Popup_ResultDay.h"
+#include "ui/popups/Popup_SailorInfo.h"
+#include "ui/popups/Popup_ShipInfo.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "BookFixture.h"
 
 namespace tidebook::testing {
@@ -34,7 +37,8 @@ class VoyagePages : public BookFixture {
   DataController& game() { return *GameManager::I()->DataController(); }
   d_Story& story() { return *game().cur_story(); }
 
-  // A story past its tutorial, at sea on the first chapter's first day, on the sail page.
+  // A story whose tutorial was skipped ahead but is not finished, at sea on the first chapter's
+  // first day, on the sail page.
   Paper_Sail& SailPage() {
     OpenBook();
     DataController& controller = game();
@@ -205,6 +209,48 @@ TEST_F(VoyagePages, TheDiceLocksTheInputAndARerollShowsOnlyItsRow) {
   dice->OnClose();
   Frames(1);
   EXPECT_FALSE(ui().IsLocked());
+}
+
+TEST_F(VoyagePages, TheCrewSpeaksOnDeckWithinTheLongestPause) {
+  Paper_Sail& page = SailPage();
+  const std::size_t crew = story().data_sail.list_sailor.size();
+  const auto spoke = [&page] {
+    for (Popup_Dialogue* bubble : page.dialogues) {
+      if (bubble->sailor) return true;
+    }
+    return false;
+  };
+  EXPECT_FALSE(spoke()) << "nobody speaks before the shortest pause";
+  ASSERT_TRUE(RunUntil(spoke, (12 + 1) * 60)) << "someone speaks within the longest pause";
+  for (std::size_t i = 0; i < page.dialogues.size(); ++i) {
+    if (page.dialogues[i]->sailor) {
+      EXPECT_LT(i, crew);
+      EXPECT_EQ(page.dialogues[i]->sailor, story().data_sail.list_sailor[i]) << "each place speaks for its own sailor";
+    }
+  }
+}
+
+TEST_F(VoyagePages, TouchingACrewPlaceOpensThatSailorsSheetAndTheShipButtonItsSheet) {
+  Paper_Sail& page = SailPage();
+  page.OnClick_Sailor1();
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_SailorInfo>(), nullptr) << "not while the tutorial runs";
+  game().FinishTutorial();
+  story().AddCrew(game().CreateSailor(story().sailor_last_id++));
+  story().data_sail.list_sailor.push_back(&story().list_crew.back());
+  const std::size_t crew = story().data_sail.list_sailor.size();
+  ASSERT_LT(crew, page.tran_char.size()) << "a free place is needed";
+  page.OnClick_Sailor4();
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_SailorInfo>(), nullptr) << "an empty place does nothing";
+  page.OnClick_Sailor1();
+  auto* sheet = Popup_Base::GetActivePopup<Popup_SailorInfo>();
+  ASSERT_NE(sheet, nullptr);
+  sheet->OnClose();
+  Frames(20);
+  story().data_sail.list_sailor[1]->state = eSailorState::Missing;
+  page.OnClick_Sailor2();
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_SailorInfo>(), nullptr) << "a missing sailor cannot be looked at";
+  page.OnShow_ShipInfo();
+  EXPECT_NE(Popup_Base::GetActivePopup<Popup_ShipInfo>(), nullptr);
 }
 
 }  // namespace

@@ -196,7 +196,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
                                "tap Popup_Sail/Card/Sail", "frames 90", "expect Page_Chapter", shot + "b_chapter.png",
                                "tap Page_Chapter/PageRight/OK", "frames 90", "expect Page_NextDay",
                                shot + "c_morning.png", "tap Page_NextDay/PageRight/Next", "frames 90",
-                               "expect Page_Sail", shot + "d_deck.png", "wait 1", shot + "e_deck_later.png",
+                               "expect Page_Sail", shot + "d_deck.png", "wait 1", shot + "e_deck_later.png", "wait 9", shot + "e_deck_speech.png",
                                "tap Page_Sail/PageRight/EventButton", "frames 20", "expect Popup_Event",
                                shot + "f_event.png", "tap Popup_Event/Card/Right", "frames 20",
                                shot + "g_event_next.png"}),

@@ -25,10 +25,13 @@ Color PlankTone(int deck_id) {
   return tone;
 }
 
-// Cracks spread over the planks as the hull weakens: level n shows n + 1 of them.
+// Cracks spread over the planks as the hull weakens: level n shows n of them, on the boards in
+// front of the crew's feet so that they never cover a figure and stay on the page.
 void BuildDamage(GameObject& deck, std::array<GameObject*, DeckController::kDamageLevels>& levels) {
-  static constexpr float kCrackX[] = {120, 700, 420, 240, 600};
-  static constexpr float kCrackY[] = {230, 300, 360, 150, 180};
+  static constexpr float kCrackX[] = {90, 640, 370, 230, 790};
+  constexpr float kCrackSize = 96.0f;
+  constexpr float kCrackY = DeckLayout::kFeetY - DeckLayout::kDeckY + 12;
+  static_assert(kCrackY + kCrackSize <= DeckLayout::kDeckHeight, "the cracks stay on the deck");
   for (int level = 0; level < DeckController::kDamageLevels; ++level) {
     GameObject& view = ViewBuilder::Node(deck, "Damage" + std::to_string(level), 0, 0, DeckLayout::kWidth,
                                          DeckLayout::kDeckHeight);
@@ -36,7 +39,7 @@ void BuildDamage(GameObject& deck, std::array<GameObject*, DeckController::kDama
       Color tint = palette::SignalRed;
       tint.a = 200;
       ViewBuilder::Icon(view, "Crack" + std::to_string(crack), crack % 2 ? "earth-crack" : "cracked-glass", tint,
-                        kCrackX[crack], kCrackY[crack], 96 + 16 * crack);
+                        kCrackX[crack] - kCrackSize / 2, kCrackY, kCrackSize);
     }
     levels[level] = &view;
   }

@@ -252,6 +252,7 @@ void Item_Log::Initialize(const d_Log& log) {
       const l_ItemBuff* item = l_ItemBuff::First([&log](const l_ItemBuff& row) { return row.Id() == log.value; });
       if (item) image_icon->SetPicture(ResourceHelper::Load_ItemIconTexture(item->IconName()));
       PlaceIcon(*image_icon, kCardWidth + 2 * kGap);
+      PlaceName(kCardWidth + 3 * kGap + kIconSize);
       text_name->SetText(item ? Text(item->BuffNameLID()) : "");
       text_value->SetText(Text(log.Type == eLogType::AddItem ? e_Language::Add : e_Language::Remove));
       text_value->SetColor(ui.GetTextColor(log.Type == eLogType::AddItem));

@@ -2,7 +2,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/Mask.h"
+#include "engine/RoutineWaits.h"
 #include "engine/World.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
@@ -14,6 +16,7 @@
 #include "tables/e_BuffType.h"
 #include "tables/l_Language.h"
 #include "tables/l_Ship.h"
+#include "tables/l_SystemVariable.h"
 #include "platform/TextFormat.h"
 #include "ui/deck/DeckController.h"
 #include "ui/deck/WeatherController.h"
@@ -25,11 +28,14 @@
 #include "ui/pet/PetBridge.h"
 #include "ui/pet/PetController.h"
 #include "ui/popups/Popup_Cargo.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
 #include "ui/popups/Popup_FinishSail.h"
 #include "ui/popups/Popup_ResultDay.h"
+#include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_Setting.h"
+#include "ui/popups/Popup_ShipInfo.h"
 #include "ui/popups/Popup_Tutorial.h"
 
 namespace tidebook {
@@ -39,6 +45,10 @@ namespace {
 constexpr float kDayButtonWidth = 560.0f;
 constexpr float kDayButtonX = (ViewBuilder::kPageWidth - kDayButtonWidth) / 2;
 constexpr float kDayButtonY = ViewBuilder::kPageHeight - 120 - layout::TouchTarget;
+// Where each crew place's speech bubble hangs from, as the bubble reads a speaker's offset:
+// every bubble opens towards the middle of the deck and stays on the page.
+constexpr float kSpeechX[DeckLayout::kCrewPlaces] = {500.0f, 200.0f, -200.0f, -500.0f};
+constexpr float kSpeechY = DeckLayout::kFeetY - 344;
 constexpr e_BuffType kShownDebuffs[] = {e_BuffType::Injury, e_BuffType::Disease, e_BuffType::Drunken,
                                         e_BuffType::Starving};
 
@@ -95,8 +105,16 @@ void Paper_Sail::BuildView(GameObject& view) {
   for (int i = 0; i < DeckLayout::kCrewPlaces; ++i) {
     paper.tran_char[i] = &ViewBuilder::Node(left, "Sailor" + std::to_string(i + 1), DeckLayout::kPlaceX[i] - 90,
                                             DeckLayout::kFeetY - 250, 180, 250);
+    paper.tran_char[i]->AddComponent<Button>(Button::Look::Bare).onClick = [&paper, i] {
+      paper.OnClick_Sailor(static_cast<std::size_t>(i));
+    };
     paper.debuff_icon[i] = &ViewBuilder::Icon(left, "Debuff" + std::to_string(i + 1), "", palette::Ink,
                                               DeckLayout::kPlaceX[i] - 32, DeckLayout::kFeetY - 330, 64);
+  }
+  for (int i = 0; i < DeckLayout::kCrewPlaces; ++i) {
+    GameObject& speech = ViewBuilder::Node(left, "Speech" + std::to_string(i + 1), DeckLayout::kPlaceX[i] - kSpeechX[i],
+                                           kSpeechY, 0, 0);
+    paper.dialogues[i] = &Popup_Dialogue::Build(speech);
   }
   // The pet perches at the rail's far end, clear of the crew.
   PetBridge::Build(left, DeckLayout::kWidth - 110, DeckLayout::kFeetY - PetController::kSize / 2);
@@ -113,6 +131,7 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.text_food = &WalletRow(right, "Food", "bread", ViewBuilder::kPageWidth / 2);
   ToolButton(right, "Option", "cog", e_Language::Setting, 108).onClick = [&paper] { paper.OnShow_Option(); };
   ToolButton(right, "Cargo", "wooden-crate", e_Language::Cargo, 402).onClick = [&paper] { paper.OnShow_Cargo(); };
+  ToolButton(right, "Ship", "sailboat", e_Language::Title_ShipInfo, 696).onClick = [&paper] { paper.OnShow_ShipInfo(); };
   auto day_button = [&](const char* name, e_Language lid, const char* icon, void (Paper_Sail::*action)()) {
     Button& button =
         ViewBuilder::LidButton(right, name, lid, Button::Look::Ink, kDayButtonX, kDayButtonY, kDayButtonWidth, icon);
@@ -142,6 +161,7 @@ void Paper_Sail::Setup() {
   SetupCrew();
   SetupShip();
   StopAllRoutines();
+  StartRoutine(loop_speech());
   SetupEnvironment();
 }
 
@@ -257,6 +277,40 @@ void Paper_Sail::SetupEnvironment() {
   obj_thunder->SetActive(today == e_WeatherType::Storm);
   obj_rain->SetActive(today == e_WeatherType::Rain || today == e_WeatherType::Storm);
   obj_fog->SetActive(today == e_WeatherType::Fog);
+}
+
+Routine Paper_Sail::loop_speech() {
+  const std::int32_t shortest = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::DeckDialogueDelayMIN);
+  const std::int32_t longest = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::DeckDialogueDelayMAX);
+  while (true) {
+    co_await WaitSeconds{static_cast<double>(GameUtility::Random(shortest, longest + 1))};
+    std::vector<std::size_t> free;
+    for (std::size_t i = 0; i < list_sailor->size() && i < dialogues.size(); ++i) {
+      if ((*list_sailor)[i]->Is_Freedom()) free.push_back(i);
+    }
+    if (free.empty()) co_return;
+    const std::size_t speaker = free[static_cast<std::size_t>(GameUtility::Random(0, static_cast<std::int32_t>(free.size())))];
+    const e_DialogueTrigerType trigger =
+        sail_data->cur_event.Is_Finish() ? e_DialogueTrigerType::PostEventDeck : e_DialogueTrigerType::PreEventDeck;
+    dialogues[speaker]->Initialize(true, kSpeechX[speaker], trigger, *(*list_sailor)[speaker], {}, -1);
+  }
+}
+
+void Paper_Sail::OnClick_Sailor(std::size_t index) {
+  d_Story* story = Story();
+  if (!story || !story->tutorial_finished || !list_sailor || index >= list_sailor->size()) return;
+  d_Sailor* sailor = (*list_sailor)[index];
+  // The captain can always be looked at; a crew member only while aboard and free.
+  if (index > 0 && !sailor->Is_Freedom()) return;
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo)) popup->Initialize(sailor);
+}
+
+void Paper_Sail::OnShow_ShipInfo() {
+  d_Story* story = Story();
+  if (Busy() || !story || !story->tutorial_finished) return;
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_ShipInfo>(eUI_Popup::Popup_ShipInfo)) {
+    popup->Initialize(story->select_ship_index, {});
+  }
 }
 
 void Paper_Sail::OnShow_Option() {

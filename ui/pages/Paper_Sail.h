@@ -15,6 +15,7 @@ class DeckController;
 class GameObject;
 class Image;
 class Label;
+class Popup_Dialogue;
 class WeatherController;
 class d_Event;
 class d_Sail;
@@ -38,6 +39,7 @@ class Paper_Sail : public Paper_Base {
   GameObject* obj_result_btn = nullptr;
   std::array<Image*, DeckLayout::kCrewPlaces> debuff_icon{};
   std::array<GameObject*, DeckLayout::kCrewPlaces> tran_char{};
+  std::array<Popup_Dialogue*, DeckLayout::kCrewPlaces> dialogues{};
   GameObject* obj_darkness = nullptr;
   GameObject* obj_rain = nullptr;
   GameObject* obj_thunder = nullptr;
@@ -57,9 +59,15 @@ class Paper_Sail : public Paper_Base {
 
   void OnShow_Option();
   void OnShow_Cargo();
+  void OnShow_ShipInfo();
   void OnShow_Event();
   void OnShow_Next();
   void OnShow_Result();
+  // Touches on the crew places, the captain's first.
+  void OnClick_Sailor1() { OnClick_Sailor(0); }
+  void OnClick_Sailor2() { OnClick_Sailor(1); }
+  void OnClick_Sailor3() { OnClick_Sailor(2); }
+  void OnClick_Sailor4() { OnClick_Sailor(3); }
 
   void OnEnable() override;
   void OnDisable() override;
@@ -73,6 +81,8 @@ class Paper_Sail : public Paper_Base {
   void SetupShip();
   void SetupEnvironment();
   const d_Event& EventToShow() const;
+  void OnClick_Sailor(std::size_t index);
+  Routine loop_speech();
   bool Busy() const { return lock_button || !sail_data; }
 
   ChangeListeners<const d_Wallet&>::Id wallet_listener_ = 0;

@@ -31,6 +31,8 @@ namespace {
 constexpr float kWidth = 1400.0f;
 constexpr float kHeight = 900.0f;
 constexpr float kShipSize = 300.0f;
+// Down to just above the buttons: the figure's water reaches below the ship.
+constexpr float kShipPlaceHeight = 420.0f;
 constexpr float kButtonWidth = 340.0f;
 constexpr float kCardGap = 24.0f;
 
@@ -45,6 +47,15 @@ TextStyle Number() {
   TextStyle style = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   style.wrap = false;
   return style;
+}
+
+// How far down the figure's pictures reach, in its own units.
+float ShipReach(const GameObject& figure) {
+  float reach = figure.transform().size.y;
+  for (const auto& child : figure.children()) {
+    reach = std::max(reach, child->transform().position.y + child->transform().size.y);
+  }
+  return reach;
 }
 
 }  // namespace
@@ -78,8 +89,8 @@ void Popup_FinishDay::BuildView(GameObject& view) {
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(sailing, e_Language::Title_SailingStatus, kWidth);
-  popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipSize);
-  popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipSize);
+  popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipPlaceHeight);
+  popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipPlaceHeight);
   popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
   popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
   TextStyle message = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
@@ -197,16 +208,16 @@ void Popup_FinishDay::PlaceShip(GameObject& place) {
   if (row == types->end()) return;
   ship_picture_ = ResourceHelper::Load_ShipObejct(row->second.ShipAssetname(), &place);
   if (!ship_picture_) return;
-  // The ship's figure keeps its own proportions, the water under it included, at the place's size.
+  // The ship's figure keeps its own proportions, with all of the water its picture reaches down
+  // to, inside the place, centred across it.
   Transform& figure = ship_picture_->transform();
-  const float scale = figure.size.x > 0 ? kShipSize / figure.size.x : 1.0f;
-  figure.scale = {scale, scale};
+  const float reach = ShipReach(*ship_picture_);
+  const float scale = std::min(figure.size.x > 0 ? kShipSize / figure.size.x : 1.0f,
+                               reach > 0 ? kShipPlaceHeight / reach : 1.0f);
+  figure.pivot = {0.5f, 0.0f};
+  figure.position = {kShipSize / 2, 0.0f};
   // Homeward the ship faces the other way.
-  if (&place == tran_return_ship) {
-    figure.pivot = {0.5f, 0.5f};
-    figure.position = {kShipSize / 2, figure.size.y * scale / 2};
-    figure.scale.x = -scale;
-  }
+  figure.scale = {&place == tran_return_ship ? -scale : scale, scale};
 }
 
 void Popup_FinishDay::OnClick_Right() {

@@ -76,6 +76,12 @@ void Popup_FinishSail::BuildView(GameObject& view) {
       [](GameObject& cell) { Item_CargoIcon::Build(cell, kCargoIconWidth, kCargoListHeight - 24); });
   popup.scroll->SetCellBinder(
       [](GameObject& cell, int index) { cell.GetComponent<Item_CargoIcon>()->ScrollCellIndex(index); });
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  empty.wrap = false;
+  popup.obj_cargo_empty =
+      &ViewBuilder::LidText(cargo, "CargoEmpty", e_Language::EmptyCargoMsg, empty, 64, 196, kWidth - 128, kCargoListHeight)
+           .gameObject();
   popup.text_cargo_gold = &GoldRow(cargo, "CargoGold", e_Language::Sail_CargoValue, 400);
   popup.text_gold_total = &GoldRow(cargo, "GoldTotal", e_Language::Sail_GoldTotal, 490);
   popup.text_gold_dist = &GoldRow(cargo, "GoldShared", e_Language::Sail_GoldShared, 580);
@@ -139,6 +145,7 @@ void Popup_FinishSail::BuildCargoView() {
   const std::int32_t cargo = data_ship ? data_ship->GetTotalCargoPrice() : 0;
   scroll->SetTotalCount(data_ship ? static_cast<int>(data_ship->list_cargo.size()) : 0);
   scroll->RefillFromStart();
+  obj_cargo_empty->SetActive(!data_ship || data_ship->list_cargo.empty());
   // The pay-out has already sold the cargo into the voyage gold and turned the crew's share of
   // it into experience; what is left is the captain's, paid out in port.
   CountUp(*text_cargo_gold, cargo);

@@ -30,6 +30,8 @@ class Popup_FinishSail : public Popup_Base {
   Label* text_sail_distance = nullptr;
   GameObject* obj_cargo = nullptr;
   GameObject* obj_distribution = nullptr;
+  // Said in the cargo list when the ship came home with an empty hold.
+  GameObject* obj_cargo_empty = nullptr;
   ScrollList* scroll = nullptr;
   CountingLabel* text_cargo_gold = nullptr;
   CountingLabel* text_gold_total = nullptr;

@@ -25,6 +25,11 @@ void Popup_FreePort::BuildView(GameObject& view) {
   count.wrap = false;
   popup.text_sail_count = &ViewBuilder::Text(card, "SailCount", "", count, 64, 124, PopupLayout::kListWidth - 128, 56);
   popup.scroll = &PopupLayout::LogList(card, PopupLayout::kListWidth, PopupLayout::kListHeight, popup);
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  popup.obj_empty = &ViewBuilder::LidText(card, "Empty", e_Language::NotFound, empty, 64, PopupLayout::kListTop + 40,
+                                          PopupLayout::kListWidth - 128, 300)
+                         .gameObject();
   Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
   ok.onClick = [&popup] { popup.OnClick_Ok(); };
   ok.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_14");
@@ -43,6 +48,7 @@ void Popup_FreePort::setup_base() {
   list_log = data_story->list_log;
   scroll->SetTotalCount(static_cast<int>(list_log.size()));
   scroll->RefillFromStart();
+  obj_empty->SetActive(list_log.empty());
 }
 
 void Popup_FreePort::OnClick_Ok() {

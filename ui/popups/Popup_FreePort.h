@@ -20,6 +20,8 @@ class Popup_FreePort : public Popup_Base, public LogListOwner {
 
   Label* text_sail_count = nullptr;
   ScrollList* scroll = nullptr;
+  // Said in the list when nothing happened to the crew at anchoring.
+  GameObject* obj_empty = nullptr;
   d_Story* data_story = nullptr;
   std::vector<d_Log> list_log;
 
