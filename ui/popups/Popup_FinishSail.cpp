@@ -198,10 +198,11 @@ void Popup_FinishSail::ShowOk() {
 }
 
 void Popup_FinishSail::OnClick_Right() {
+  // Reported first: a distribution with nothing to fill shows OK at once and reports the next step.
+  InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
   is_cargo_view = false;
   Build();
   SetupHeader();
-  InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
 }
 
 void Popup_FinishSail::OnClick_Ok() {
