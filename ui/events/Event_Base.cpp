@@ -6,6 +6,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
+#include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "tables/l_Event.h"
@@ -23,6 +24,18 @@ void Event_Base::Bind(EventViewHost& host, d_Event& event) {
   data_event = &event;
   list_sailor = Story().data_sail.list_sailor;
   t_choice = event.Cur_Choice();
+}
+
+void Event_Base::BindCheckButtons(std::function<void()> before_next) {
+  popup->on_click_left_handler = [] { InGameManager::I()->LogSecondEventNode(); };
+  popup->on_click_right_handler = [this, before_next = std::move(before_next)] {
+    if (data_event->state != eEventState::Result) return;
+    if (before_next) before_next();
+    InGameManager::I()->NextEventNode();
+  };
+  popup->on_click_decision_handler = [this] {
+    if (data_event->state == eEventState::ChoiceSailor) InGameManager::I()->ConfirmSelectSailor();
+  };
 }
 
 d_Story& Event_Base::Story() const { return *GameManager::I()->DataController()->cur_story(); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/Component.h"
@@ -41,6 +42,9 @@ class Event_Base : public Component {
  protected:
   // Takes the host, the event, the crew and the chosen choice.
   void Bind(EventViewHost& host, d_Event& event);
+  // The buttons every check shares: Left back to the node's text, Decision confirms the chosen
+  // sailor, Right moves on once the check is decided (after before_next, when given).
+  void BindCheckButtons(std::function<void()> before_next = {});
   d_Story& Story() const;
   // The icon and title of the event along the top of the view.
   void BuildHeader(GameObject& view);

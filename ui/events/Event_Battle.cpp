@@ -272,15 +272,7 @@ void Event_Battle::BuildView(GameObject& view) {
 
 void Event_Battle::Initialize(EventViewHost& host, d_Event& event) {
   Bind(host, event);
-  popup->on_click_left_handler = [] { InGameManager::I()->LogSecondEventNode(); };
-  popup->on_click_right_handler = [this] {
-    if (data_event->state != eEventState::Result) return;
-    remove_figures();
-    InGameManager::I()->NextEventNode();
-  };
-  popup->on_click_decision_handler = [this] {
-    if (data_event->state == eEventState::ChoiceSailor) InGameManager::I()->ConfirmSelectSailor();
-  };
+  BindCheckButtons([this] { remove_figures(); });
   ShowHeader();
   const eEventState state = event.state;
   // The introduction plays to its end although the duel has begun underneath it.

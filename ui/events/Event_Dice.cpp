@@ -50,13 +50,7 @@ void Event_Dice::BuildView(GameObject& view) {
 
 void Event_Dice::Initialize(EventViewHost& host, d_Event& event) {
   Bind(host, event);
-  popup->on_click_left_handler = [] { InGameManager::I()->LogSecondEventNode(); };
-  popup->on_click_right_handler = [this] {
-    if (data_event->state == eEventState::Result) InGameManager::I()->NextEventNode();
-  };
-  popup->on_click_decision_handler = [this] {
-    if (data_event->state == eEventState::ChoiceSailor) InGameManager::I()->ConfirmSelectSailor();
-  };
+  BindCheckButtons();
   ShowHeader();
   const bool result = event.state == eEventState::Result;
   text_target->SetText(t_choice ? std::to_string(t_choice->ChoiceTypeValue()) : "");

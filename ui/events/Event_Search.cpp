@@ -102,13 +102,7 @@ void Event_Search::BuildView(GameObject& view) {
 
 void Event_Search::Initialize(EventViewHost& host, d_Event& event) {
   Bind(host, event);
-  popup->on_click_left_handler = [] { InGameManager::I()->LogSecondEventNode(); };
-  popup->on_click_right_handler = [this] {
-    if (data_event->state == eEventState::Result) InGameManager::I()->NextEventNode();
-  };
-  popup->on_click_decision_handler = [this] {
-    if (data_event->state == eEventState::ChoiceSailor) InGameManager::I()->ConfirmSelectSailor();
-  };
+  BindCheckButtons();
   ShowHeader();
   const bool stage_one = is_rolling || event.state == eEventState::ChoiceSailor || event.state == eEventState::Director;
   obj_stage_one->SetActive(stage_one);

@@ -1,6 +1,7 @@
 #include "ui/pages/Paper_Sail.h"
 
 #include "engine/GameObject.h"
+#include "engine/ParticleEmitter.h"
 #include "engine/Mask.h"
 #include "engine/RoutineWaits.h"
 #include "engine/World.h"
@@ -96,11 +97,15 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.obj_fog = &Overlay(left, "Fog", DeckLayout::kSkyHeight, palette::Parchment.WithAlpha(0.62f)).gameObject();
   ViewBuilder::Icon(*paper.obj_fog, "FogBank", "fog", palette::FadedInk.WithAlpha(0.6f), 120, 220, 300);
   ViewBuilder::Icon(*paper.obj_fog, "FogBank2", "fog", palette::FadedInk.WithAlpha(0.5f), 520, 300, 260);
-  paper.obj_rain = &ViewBuilder::Node(left, "Rain", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
+  paper.obj_rain = &ViewBuilder::Node(left, "Rain", 0, 0, DeckLayout::kWidth, ViewBuilder::kPageHeight);
+  paper.obj_rain->AddComponent<Mask>();
   for (int i = 0; i < 4; ++i) {
     ViewBuilder::Icon(*paper.obj_rain, "Rain" + std::to_string(i), "heavy-rain", palette::Night.WithAlpha(0.55f),
                       30 + i * 220.0f, 150 + (i % 2) * 40.0f, 200);
   }
+  // The clouds alone do not make it rain: streaks fall from the top of the sky onto the deck.
+  GameObject& drops = ViewBuilder::Node(*paper.obj_rain, "Drops", 0, 0, DeckLayout::kWidth, 2);
+  drops.AddComponent<ParticleEmitter>(ParticleSettings::Rain(DeckLayout::kWidth)).Play();
   paper.obj_thunder = &ViewBuilder::Icon(left, "Thunder", "lightning-branches", palette::Brass, 380, 40, 180).gameObject();
   for (int i = 0; i < DeckLayout::kCrewPlaces; ++i) {
     paper.tran_char[i] = &ViewBuilder::Node(left, "Sailor" + std::to_string(i + 1), DeckLayout::kPlaceX[i] - 90,
