@@ -71,4 +71,33 @@ ToolResult RunTool(const std::vector<std::string>& arguments, const std::vector<
   return result;
 }
 
+int RunGameScript(const std::string& script_file, const std::string& home, const std::string& language,
+                  const std::string& log_name, const std::vector<std::string>& environment,
+                  const std::vector<std::string>& arguments) {
+  const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
+  if (binary_dir == nullptr) return -1;
+  const std::filesystem::path shots = std::filesystem::path(binary_dir) / "test-shots" / language;
+  std::filesystem::create_directories(shots);
+  std::string command = "cd " + ShellQuoted(shots.string()) + " && env";
+  auto add_word = [&command](const std::string& word) {
+    command += ' ';
+    command += ShellQuoted(word);
+  };
+  add_word("TIDEBOOK_HOME=" + home);
+  add_word("TIDEBOOK_SYSTEM_LANGUAGE=" + language);
+  for (const std::string& entry : environment) add_word(entry);
+  add_word(std::string(binary_dir) + "/tidebook");
+  add_word("--headless");
+  for (const std::string& argument : arguments) add_word(argument);
+  add_word("--script");
+  add_word(script_file);
+  command += " >/dev/null 2>" + ShellQuoted(language + "-" + log_name + ".log");
+  const int status = std::system(command.c_str());
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+std::string ShippedScript(const std::string& name) {
+  return std::string(TIDEBOOK_RESOURCE_DIR) + "/tests/ui/scripts/" + name;
+}
+
 }  // namespace tidebook::testing_support

@@ -19,6 +19,7 @@
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
 #include "support/TempFolder.h"
+#include "support/ToolRunner.h"
 #include "ui/book/BookCover.h"
 #include "ui/frame/RootUI.h"
 #include "ui/frame/UIManager.h"
@@ -88,6 +89,11 @@ class BookFixture : public ::testing::Test {
     const Vector2 centre = ObjectSpace::LocalToCanvas(target).Apply(ObjectSpace::LocalRect(target.transform()).Center());
     app_->input().PointerDown(centre);
     app_->input().PointerUp(centre);
+  }
+
+  // Runs the game binary on a shipped script in this fixture's app data folder.
+  int RunScript(const std::string& script, const std::string& language) const {
+    return testing_support::RunGameScript(testing_support::ShippedScript(script), home_.path(), language, script);
   }
 
   TempFolder home_;

@@ -37,18 +37,6 @@ class PortScript : public BookFixture {
     ResetManagers();
   }
 
-  int RunScript(const std::string& script, const std::string& language) {
-    const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
-    if (!binary_dir) return -1;
-    const std::string shots = std::string(binary_dir) + "/test-shots/" + language;
-    std::system(("mkdir -p '" + shots + "'").c_str());
-    const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home_.path() +
-                                "' TIDEBOOK_SYSTEM_LANGUAGE=" + language + " '" +
-                                binary_dir + "/tidebook' --headless --script '" + TIDEBOOK_RESOURCE_DIR +
-                                "/tests/ui/scripts/" + script + "' >/dev/null 2>" + language + "-" + script + ".log";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
 
   // Starts the game again on the same app data folder and reads back what the script left.
   d_Story& ReloadStory() {

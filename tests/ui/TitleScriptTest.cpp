@@ -3,25 +3,20 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "support/TempFolder.h"
+#include "support/ToolRunner.h"
 
 namespace tidebook::testing {
 namespace {
 
-// Runs the real game binary headless on a script, on the app data folder home, in a system
-// language; the script's pictures land in the build folder under shots/LANGUAGE/.
+// Runs the real game binary headless on a shipped script, on the app data folder home, in a
+// system language, with extra settings for the game alone.
 int RunScript(const std::string& script, const std::string& language, const std::string& home,
-              const std::string& settings = "") {
-  const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
-  if (!binary_dir) return -1;
-  const std::string shots = std::string(binary_dir) + "/shots/" + language;
-  std::filesystem::create_directories(shots);
-  const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home + "' TIDEBOOK_SYSTEM_LANGUAGE=" +
-                              language + " " + settings + " '" + binary_dir + "/tidebook' --headless --script '" +
-                              TIDEBOOK_RESOURCE_DIR + "/tests/ui/scripts/" + script + "' >/dev/null 2>script.err";
-  const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+              const std::vector<std::string>& settings = {}) {
+  return testing_support::RunGameScript(testing_support::ShippedScript(script), home, language, script, settings,
+                                        {});
 }
 
 TEST(TitleScript, FirstStartOpensTheBookOntoATitleWithoutAStory) {
@@ -48,11 +43,11 @@ TEST(TitleScript, TheSettingsPageChangesTheLanguageOfEveryLabelAtOnce) {
 
 TEST(TitleScript, ALockedSlotOpensWithAnAdvertAndStaysLockedWhenTheAdvertFails) {
   TempFolder watched;
-  EXPECT_EQ(RunScript("slot_advert.txt", "en", watched.path(), "TIDEBOOK_ADS_AVAILABLE=true TIDEBOOK_ADS_FAIL_CHANCE=0"), 0);
+  EXPECT_EQ(RunScript("slot_advert.txt", "en", watched.path(), {"TIDEBOOK_ADS_AVAILABLE=true", "TIDEBOOK_ADS_FAIL_CHANCE=0"}), 0);
   TempFolder failed;
-  EXPECT_EQ(RunScript("slot_advert_fails.txt", "en", failed.path(), "TIDEBOOK_ADS_FAIL_CHANCE=100"), 0);
+  EXPECT_EQ(RunScript("slot_advert_fails.txt", "en", failed.path(), {"TIDEBOOK_ADS_FAIL_CHANCE=100"}), 0);
   TempFolder unavailable;
-  EXPECT_EQ(RunScript("slot_advert_fails.txt", "en", unavailable.path(), "TIDEBOOK_ADS_AVAILABLE=false"), 0);
+  EXPECT_EQ(RunScript("slot_advert_fails.txt", "en", unavailable.path(), {"TIDEBOOK_ADS_AVAILABLE=false"}), 0);
 }
 
 }  // namespace

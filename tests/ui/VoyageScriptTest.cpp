@@ -66,22 +66,14 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
 
   // Writes the lines as a script and runs it on the saved story; gives the exit code.
   int Run(const std::string& name, const std::vector<std::string>& lines) {
-    const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
-    if (!binary_dir) return -1;
-    const std::string shots = std::string(binary_dir) + "/test-shots/" + language();
-    std::system(("mkdir -p '" + shots + "'").c_str());
     const std::string script = home_.path() + "/" + name + ".txt";
     {
       std::ofstream out(script);
       for (const std::string& line : lines) out << line << '\n';
     }
-    const std::string command = "cd '" + shots + "' && env TIDEBOOK_HOME='" + home_.path() +
-                                "' TIDEBOOK_SYSTEM_LANGUAGE=" + language() + " '" + binary_dir +
-                                "/tidebook' --headless --seed 7 --script '" + script + "' >/dev/null 2>" + language() +
-                                "-" + name + ".log";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return testing_support::RunGameScript(script, home_.path(), language(), name);
   }
+
 
   static std::vector<std::string> ContinueAtSea() {
     return {"frames 5", "tap BookCover", "frames 60", "tap Page_Main/PageRight/Continue", "frames 90", "expect Page_Sail"};
