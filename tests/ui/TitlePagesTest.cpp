@@ -82,8 +82,8 @@ class TitlePages : public BookFixture {
   void Shot(const std::string& name) {
     const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
     if (!binary_dir) return;
-    std::filesystem::create_directories(std::string(binary_dir) + "/shots/en");
-    EXPECT_TRUE(app_->SaveScreenshot(std::string(binary_dir) + "/shots/en/" + name));
+    std::filesystem::create_directories(std::string(binary_dir) + "/test-shots/en");
+    EXPECT_TRUE(app_->SaveScreenshot(std::string(binary_dir) + "/test-shots/en/" + name));
   }
 
   // Every shown label of a table text under root reads its text in the current language.
