@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,11 +16,15 @@
 #include "frame/InGameManager.h"
 #include "frame/IngameSceneManager.h"
 #include "records/FileManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
 #include "support/TempFolder.h"
 #include "support/ToolRunner.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Sailor.h"
 #include "ui/book/BookCover.h"
 #include "ui/frame/RootUI.h"
 #include "ui/frame/UIManager.h"
@@ -89,6 +94,23 @@ class BookFixture : public ::testing::Test {
     const Vector2 centre = ObjectSpace::LocalToCanvas(target).Apply(ObjectSpace::LocalRect(target.transform()).Center());
     app_->input().PointerDown(centre);
     app_->input().PointerUp(centre);
+  }
+
+  // A new story past its tutorial, at sea on the first chapter in the sloop with the captain and
+  // one sailor; the caller saves it.
+  static d_Story& StartFirstVoyage(DataController& game, eLanguage language) {
+    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
+    game.FinishTutorial();
+    game.Set_Language(language);
+    d_Story& story = *game.cur_story();
+    story.is_first = false;
+    game.UnlockShip(0);
+    game.ReadyShip(0);
+    const std::int32_t aboard = story.sailor_last_id++;
+    story.AddCrew(game.CreateSailor(aboard));
+    game.OnBoardSailor(aboard);
+    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    return story;
   }
 
   // Runs the game binary on a shipped script in this fixture's app data folder.

@@ -25,17 +25,7 @@ class DuelScript : public BookFixture, public ::testing::WithParamInterface<eLan
   void PrepareVoyage(eLanguage language, bool nearly_won) {
     ReachCover();
     DataController& game = *GameManager::I()->DataController();
-    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
-    game.FinishTutorial();
-    game.Set_Language(language);
-    d_Story& story = *game.cur_story();
-    story.is_first = false;
-    game.UnlockShip(0);
-    game.ReadyShip(0);
-    const std::int32_t aboard = story.sailor_last_id++;
-    story.AddCrew(game.CreateSailor(aboard));
-    game.OnBoardSailor(aboard);
-    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    d_Story& story = StartFirstVoyage(game, language);
     d_Sail& voyage = story.data_sail;
     voyage.cur_event.Initialize(
         *l_EventPool::First([](const l_EventPool& row) { return row.EventID() == kDuelEvent; }));

@@ -20,17 +20,7 @@ class EventScript : public BookFixture {
   void PrepareVoyage(eLanguage language) {
     ReachCover();
     DataController& game = *GameManager::I()->DataController();
-    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
-    game.FinishTutorial();
-    game.Set_Language(language);
-    d_Story& story = *game.cur_story();
-    story.is_first = false;
-    game.UnlockShip(0);
-    game.ReadyShip(0);
-    const std::int32_t aboard = story.sailor_last_id++;
-    story.AddCrew(game.CreateSailor(aboard));
-    game.OnBoardSailor(aboard);
-    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    d_Story& story = StartFirstVoyage(game, language);
     d_Sail& voyage = story.data_sail;
     // The fishing event opens with a dice check; the island's first choice is a search.
     voyage.cur_event = Event(1, voyage, story);
