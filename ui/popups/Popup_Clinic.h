@@ -1,36 +1,23 @@
 #pragma once
 
-#include "ui/frame/Popup_Base.h"
-#include "ui/popups/SlotMarkers.h"
+#include "ui/popups/SlotPopup.h"
 
 namespace tidebook {
 
 class GameObject;
-class Popup_Dialogue;
-class ScrollList;
 
 // The clinic: one row per slot, each curing one patient.
-class Popup_Clinic : public Popup_Base {
+class Popup_Clinic : public SlotPopup {
  public:
   static void BuildView(GameObject& view);
-
-  SlotMarkers markers;
-  ScrollList* scroll = nullptr;
-  // The line a sailor says on starting a cure, over the rows so the list does not clip it.
-  Popup_Dialogue* dialogue = nullptr;
 
   void Initialize();
   void Refresh();
   void OnClick_Close();
 
-  void OnDisable() override;
-  void OnDestroy() override;
-
  private:
-  void ShowMarkers();
-  void ClearRegistrations();
-
-  bool cleared_ = false;
+  // A patient chosen but not started goes back to the crew when the clinic closes.
+  void ReleaseUnstarted() override;
 };
 
 }  // namespace tidebook
