@@ -4,7 +4,7 @@
 #include <string>
 
 #include "services/utility/GameUtility.h"
-#include "tables/EnumNames.h"
+#include "support/EffectTypeTable.h"
 #include "tables/l_Achievement.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
@@ -47,31 +47,6 @@ void UnloadAll() {
   l_ShipType::Unload();
 }
 
-bool IsPercentage(e_EffectType type) {
-  switch (type) {
-    case e_EffectType::Food_Consume:
-    case e_EffectType::Food_Morale:
-    case e_EffectType::Earn_Morale:
-    case e_EffectType::Ship_HP:
-    case e_EffectType::Refuse:
-    case e_EffectType::Leave:
-      return true;
-    default:
-      return false;
-  }
-}
-
-// Every stat with room to grow; percentages read around 100.
-std::string EffectTypes() {
-  std::string csv = "Id,EffectType,ValueType,MaxValue,EffectNameLID\n";
-  for (const auto& entry : EnumNames<e_EffectType>::entries) {
-    if (entry.value == e_EffectType::None) continue;
-    const int max_value = entry.value == e_EffectType::Crew ? 8 : entry.value == e_EffectType::AllDice ? 10 : 999;
-    csv += std::to_string(static_cast<int>(entry.value)) + "," + std::string(entry.name) + "," +
-           (IsPercentage(entry.value) ? "1" : "0") + "," + std::to_string(max_value) + ",0\n";
-  }
-  return csv;
-}
 
 }  // namespace
 
@@ -102,7 +77,7 @@ RulesTables::RulesTables()
       clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
   l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Crew_Combat,3\n3,Morale,-20\n4,Ship_HP,10\n5,Crew_Sailing,2\n");
-  l_EffectType::LoadFromCSV(EffectTypes());
+  l_EffectType::LoadFromCSV(EffectTypeTable(8));
   l_ShipType::LoadFromCSV(
       "Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,10200\n2,Brigantine,Deck,Ship,10201\n");
   l_BaseMoraleCheck::LoadFromCSV(

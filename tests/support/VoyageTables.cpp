@@ -3,6 +3,7 @@
 #include <string>
 
 #include "services/utility/GameUtility.h"
+#include "support/EffectTypeTable.h"
 #include "tables/EnumNames.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Cargo.h"
@@ -58,28 +59,6 @@ void UnloadAll() {
   l_WeatherPool::Unload();
 }
 
-bool IsPercentage(e_EffectType type) {
-  switch (type) {
-    case e_EffectType::Food_Consume:
-    case e_EffectType::Food_Morale:
-    case e_EffectType::Earn_Morale:
-    case e_EffectType::Ship_HP:
-    case e_EffectType::Refuse:
-    case e_EffectType::Leave: return true;
-    default: return false;
-  }
-}
-
-std::string EffectTypes() {
-  std::string csv = "Id,EffectType,ValueType,MaxValue,EffectNameLID\n";
-  for (const auto& entry : EnumNames<e_EffectType>::entries) {
-    if (entry.value == e_EffectType::None) continue;
-    const int max_value = entry.value == e_EffectType::AllDice ? 10 : 999;
-    csv += std::to_string(static_cast<int>(entry.value)) + "," + std::string(entry.name) + "," +
-           (IsPercentage(entry.value) ? "1" : "0") + "," + std::to_string(max_value) + ",0\n";
-  }
-  return csv;
-}
 
 // Party conditions (value type 0) and sailor conditions (value type 1), as the game ships them.
 std::string ConditionTypes() {
@@ -93,7 +72,7 @@ std::string ConditionTypes() {
 }
 
 void LoadCrewTables() {
-  l_EffectType::LoadFromCSV(EffectTypes());
+  l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
   l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Strength,5\n2,Gun,1\n3,Strength,-5\n4,Morale,10\n");
   l_Effect::ListToDictionary();
