@@ -12,13 +12,6 @@ namespace tidebook {
 
 namespace {
 
-Image& Plain(GameObject& parent, const char* name, float x, float y, float w, float h, Color color) {
-  Image& image = ViewBuilder::Node(parent, name, x, y, w, h).AddComponent<Image>();
-  image.color = color;
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 Color PlankTone(int deck_id) {
   Color tone = palette::FadedInk;
   tone.a = deck_id == 4 ? 150 : 70;
@@ -52,11 +45,11 @@ void DeckController::BuildView(GameObject& view, int deck_id) {
   DeckController& deck = view.AddComponent<DeckController>();
   Color wood = palette::Panel;
   if (deck_id == 4) wood = Color{0xB9, 0xB4, 0xA4, 255};
-  Plain(view, "Planks", 0, 0, DeckLayout::kWidth, DeckLayout::kDeckHeight, wood);
+  ViewBuilder::Block(view, "Planks", 0, 0, DeckLayout::kWidth, DeckLayout::kDeckHeight, wood);
   for (int line = 1; line < 6; ++line) {
-    Plain(view, "Seam", 0, line * DeckLayout::kDeckHeight / 6, DeckLayout::kWidth, 2, PlankTone(deck_id));
+    ViewBuilder::Block(view, "Seam", 0, line * DeckLayout::kDeckHeight / 6, DeckLayout::kWidth, 2, PlankTone(deck_id));
   }
-  Plain(view, "Rail", 0, 0, DeckLayout::kWidth, 14, palette::Ink);
+  ViewBuilder::Block(view, "Rail", 0, 0, DeckLayout::kWidth, 14, palette::Ink);
   const float spacing = DeckLayout::kWidth / kCannonPlaces;
   for (int i = 0; i < kCannonPlaces; ++i) {
     deck.list_canon.push_back(&ViewBuilder::Icon(view, "Cannon" + std::to_string(i), "pirate-cannon", palette::Ink,

@@ -20,13 +20,6 @@ namespace tidebook {
 
 namespace {
 
-Image& Plain(GameObject& parent, const char* name, float x, float y, float w, float h, Color color) {
-  Image& image = ViewBuilder::Node(parent, name, x, y, w, h).AddComponent<Image>();
-  image.color = color;
-  image.SetRaycastTarget(false);
-  return image;
-}
-
 // Two rows of waves, each a little wider than the page so that it can sway without a gap.
 std::vector<GameObject*> BuildWaves(GameObject& view, Color tint, const char* icon) {
   constexpr float kSize = 132.0f;
@@ -61,18 +54,20 @@ void WeatherController::BuildView(GameObject& view, bool is_clean) {
     weather.Drift(ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::FadedInk.WithAlpha(0.5f), 120, 120, 140)
                       .gameObject(),
                   60, 14, 0, false);
-    Plain(view, "Sea", 0, DeckLayout::kSkyHeight - 150, DeckLayout::kWidth, 150, palette::Sea.WithAlpha(0.18f));
+    ViewBuilder::Block(view, "Sea", 0, DeckLayout::kSkyHeight - 150, DeckLayout::kWidth, 150,
+                       palette::Sea.WithAlpha(0.18f));
     swells = BuildWaves(view, palette::Sea, "waves");
   } else {
     weather.weather_types = {e_WeatherType::Cloudy, e_WeatherType::Rain, e_WeatherType::Storm};
-    Plain(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight, palette::Night.WithAlpha(0.22f));
+    ViewBuilder::Block(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight, palette::Night.WithAlpha(0.22f));
     for (int i = 0; i < 3; ++i) {
       GameObject& cloud = ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::Night.WithAlpha(0.7f),
                                             60 + i * 280.0f, 40 + (i % 2) * 50.0f, 200)
                               .gameObject();
       weather.Drift(cloud, 40, 6 + static_cast<float>(i) * 1.5f, static_cast<float>(i), false);
     }
-    Plain(view, "Sea", 0, DeckLayout::kSkyHeight - 170, DeckLayout::kWidth, 170, palette::Night.WithAlpha(0.35f));
+    ViewBuilder::Block(view, "Sea", 0, DeckLayout::kSkyHeight - 170, DeckLayout::kWidth, 170,
+                       palette::Night.WithAlpha(0.35f));
     swells = BuildWaves(view, palette::Night, "big-wave");
   }
   // A rough sea swells faster.

@@ -122,18 +122,12 @@ BattleAnim& BattleAnim::Build(GameObject& node) {
   stage.tran_background = &Mover(*stage.anchor_background, "Scenery", kWidth, kHeight);
   stage.image_background = &ViewBuilder::Node(*stage.tran_background, "Sky", 0, 0, kWidth, kHeight).AddComponent<Image>();
   stage.image_background->SetRaycastTarget(false);
-  Image& sea = ViewBuilder::Node(*stage.tran_background, "Sea", 0, kHeight - 96, kWidth, 96).AddComponent<Image>();
-  sea.color = palette::Sea.WithAlpha(0.22f);
-  sea.SetRaycastTarget(false);
+  ViewBuilder::Block(*stage.tran_background, "Sea", 0, kHeight - 96, kWidth, 96, palette::Sea.WithAlpha(0.22f));
   stage.image_background_icon = &ViewBuilder::Icon(*stage.tran_background, "Ship", "", palette::Ink,
                                                    kWidth / 2 - 230, 10, 460);
-  Image& deck = ViewBuilder::Node(*stage.tran_background, "Deck", 0, kHeight - 30, kWidth, 30).AddComponent<Image>();
-  deck.color = palette::Desk.WithAlpha(0.55f);
-  deck.SetRaycastTarget(false);
+  ViewBuilder::Block(*stage.tran_background, "Deck", 0, kHeight - 30, kWidth, 30, palette::Desk.WithAlpha(0.55f));
 
-  Image& backdrop = ViewBuilder::Node(node, "Backdrop", 0, 0, kWidth, kHeight).AddComponent<Image>();
-  backdrop.color = palette::Night.WithAlpha(0.35f);
-  backdrop.SetRaycastTarget(false);
+  Image& backdrop = ViewBuilder::Block(node, "Backdrop", 0, 0, kWidth, kHeight, palette::Night.WithAlpha(0.35f));
   stage.obj_backdrop = &backdrop.gameObject();
   stage.obj_backdrop->SetActive(false);
 

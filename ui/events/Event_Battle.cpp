@@ -230,9 +230,7 @@ void Event_Battle::BuildView(GameObject& view) {
 
   battle.slider_point = &ViewBuilder::Node(fight, "Score", 120, kBarY, kWidth - 240, 28)
                              .AddComponent<ProgressBar>(0.5f, palette::Sea);
-  Image& middle = ViewBuilder::Node(fight, "ScoreMiddle", kWidth / 2 - 2, kBarY - 6, 4, 40).AddComponent<Image>();
-  middle.color = palette::Brass;
-  middle.SetRaycastTarget(false);
+  ViewBuilder::Block(fight, "ScoreMiddle", kWidth / 2 - 2, kBarY - 6, 4, 40, palette::Brass);
   ViewBuilder::Icon(fight, "ScorePlayer", "shield", palette::Sea, 64, kBarY - 8, 44);
   ViewBuilder::Icon(fight, "ScoreEnemy", "shield", palette::SignalRed, kWidth - 108, kBarY - 8, 44);
 

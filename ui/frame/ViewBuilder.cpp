@@ -81,9 +81,15 @@ Image& ViewBuilder::Icon(GameObject& parent, const std::string& name, const std:
 }
 
 void ViewBuilder::Rule(GameObject& parent, float x, float y, float w) {
-  Image& rule = Node(parent, "Rule", x, y, w, 3).AddComponent<Image>();
-  rule.color = palette::Brass;
-  rule.SetRaycastTarget(false);
+  Block(parent, "Rule", x, y, w, 3, palette::Brass);
+}
+
+Image& ViewBuilder::Block(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                          Color color) {
+  Image& block = Node(parent, name, x, y, w, h).AddComponent<Image>();
+  block.color = color;
+  block.SetRaycastTarget(false);
+  return block;
 }
 
 Label& ViewBuilder::PageHeading(GameObject& parent, e_Language lid, float page_x) {

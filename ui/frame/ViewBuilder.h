@@ -45,6 +45,8 @@ class ViewBuilder {
                      float y, float size);
   // The brass rule under a heading.
   static void Rule(GameObject& parent, float x, float y, float w);
+  // A flat block of colour that never catches the pointer.
+  static Image& Block(GameObject& parent, const std::string& name, float x, float y, float w, float h, Color color);
   // A page's heading with its rule, inside the margins of a page starting at page_x.
   static Label& PageHeading(GameObject& parent, e_Language lid, float page_x);
 

@@ -66,10 +66,9 @@ void Paper_Port::BuildView(GameObject& view) {
     Button& button = ViewBuilder::LidButton(left, tabs[i].name, tabs[i].lid, Button::Look::Parchment, x, PortLayout::kTabY,
                                             kTabWidth, tabs[i].icon);
     button.onClick = [&paper, action = tabs[i].action] { (paper.*action)(); };
-    Image& on = ViewBuilder::Node(button.gameObject(), "On", 12, layout::TouchTarget - 10, kTabWidth - 24, 6).AddComponent<Image>();
-    on.color = palette::Brass;
-    on.SetRaycastTarget(false);
-    paper.obj_button_on[i] = &on.gameObject();
+    paper.obj_button_on[i] =
+        &ViewBuilder::Block(button.gameObject(), "On", 12, layout::TouchTarget - 10, kTabWidth - 24, 6, palette::Brass)
+             .gameObject();
   }
   constexpr float kOptionSize = layout::TouchTarget;
   Button& option = ViewBuilder::IconButton(paper.RightPage(), "Option", "cog", Button::Look::Parchment,

@@ -59,10 +59,7 @@ d_Story* Story() {
 }
 
 Image& Overlay(GameObject& page, const char* name, float h, Color color) {
-  Image& image = ViewBuilder::Node(page, name, 0, 0, DeckLayout::kWidth, h).AddComponent<Image>();
-  image.color = color;
-  image.SetRaycastTarget(false);
-  return image;
+  return ViewBuilder::Block(page, name, 0, 0, DeckLayout::kWidth, h, color);
 }
 
 CountingLabel& WalletRow(GameObject& page, const char* name, const char* icon, float x) {

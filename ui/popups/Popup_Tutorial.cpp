@@ -40,11 +40,7 @@ GameObject& BuildPointer(GameObject& root, const std::string& name) {
   GameObject& pointer = ViewBuilder::Node(root, name, 0, 0, 0, 0);
   GameObject& frame = ViewBuilder::Node(pointer, "Frame", 0, 0, 0, 0);
   const char* edges[] = {"Top", "Bottom", "Left", "Right"};
-  for (const char* edge : edges) {
-    Image& line = ViewBuilder::Node(frame, edge, 0, 0, 0, 0).AddComponent<Image>();
-    line.color = palette::Brass;
-    line.SetRaycastTarget(false);
-  }
+  for (const char* edge : edges) ViewBuilder::Block(frame, edge, 0, 0, 0, 0, palette::Brass);
   GameObject& hand = ViewBuilder::Node(pointer, "Hand", 0, 0, kHandSize, kHandSize);
   Image& icon = ViewBuilder::Icon(hand, "Icon", "pointing", palette::Brass, 0, 0, kHandSize);
   icon.gameObject().transform().pivot = {0.5f, 0.5f};
