@@ -181,7 +181,9 @@ TEST_F(EventBattle, ARevoltDuelIsFoughtAgainstTheRebel) {
   const d_Sailor& rebel = *voyage().rebellion_sailor();
   EXPECT_EQ(view->text_enemy_name->text(), rebel.name);
   for (Item_EventSailor* card : view->list_card) {
-    if (card->gameObject().activeSelf()) EXPECT_NE(card->data, &rebel) << "the rebel does not fight for the crew";
+    if (card->gameObject().activeSelf()) {
+      EXPECT_NE(card->data, &rebel) << "the rebel does not fight for the crew";
+    }
   }
   view->list_card[0]->OnClick();
   host->on_click_decision_handler();

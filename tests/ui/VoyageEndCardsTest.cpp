@@ -101,7 +101,9 @@ TEST_F(VoyageEndCards, TheVoyagesEndGivesEveryCrewMemberALevelBar) {
   for (std::size_t i = 0; i < popup->card_sailor.size(); ++i) {
     Item_EventSailor& card = *popup->card_sailor[i];
     EXPECT_EQ(card.gameObject().activeSelf(), i < crew) << "card " << i;
-    if (i < crew) EXPECT_EQ(card.mode, Item_EventSailor::Mode::Finish);
+    if (i < crew) {
+      EXPECT_EQ(card.mode, Item_EventSailor::Mode::Finish);
+    }
   }
 }
 
