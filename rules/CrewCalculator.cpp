@@ -8,12 +8,14 @@
 #include "records/d_Sail.h"
 #include "records/d_Sailor.h"
 #include "records/d_Ship.h"
+#include "records/d_Story.h"
 #include "records/d_TavernSlot.h"
 #include "services/utility/GameMath.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_ItemBuff.h"
+#include "tables/l_Port.h"
 #include "tables/l_Ship.h"
 #include "tables/l_SystemVariable.h"
 
@@ -26,6 +28,20 @@ float Tuning(e_SystemVariable key) { return static_cast<float>(l_SystemVariable:
 std::int32_t Saturate(std::int64_t value) {
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
                                                             std::numeric_limits<std::int32_t>::max()));
+}
+
+// Sailors who will sail again: everyone not lost at sea, those in a cure included.
+int HandsAshore(const d_Story& story) {
+  return static_cast<int>(std::count_if(story.list_crew.begin(), story.list_crew.end(), [](const d_Sailor& sailor) {
+    return sailor.state != eSailorState::Missing && sailor.state != eSailorState::Death;
+  }));
+}
+
+bool CanManAShip(const d_Story& story) {
+  const int hands = HandsAshore(story);
+  return std::any_of(story.list_ship.begin(), story.list_ship.end(), [hands](const d_Ship& ship) {
+    return !ship.is_lock && ship.GetStat(e_EffectType::Crew) - 1 <= hands;
+  });
 }
 
 bool FitsSpeaker(const l_Dialogue& row, const d_Sailor& sailor) {
@@ -113,6 +129,16 @@ CrewCalculator::ClinicCure CrewCalculator::Calc_ClinicCureCost(const d_Sailor& s
     time += std::max(condition.l_table->ClinicCureTime(), 0);
   }
   return ClinicCure{Saturate(cost), Saturate(time)};
+}
+
+std::int32_t CrewCalculator::Calc_RecruitCost(const d_Story& story, const d_TavernSlot& slot) {
+  if (story.data_tavern.first_recruited) {
+    return l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::TutorialFirstSailorCost);
+  }
+  const std::int32_t cost = slot.l_table ? slot.l_table->Cost() : 0;
+  const std::int32_t purse = std::max(0, story.data_wallet.gold);
+  if (purse >= cost || CanManAShip(story)) return cost;
+  return purse;
 }
 
 void CrewCalculator::Calc_ReturnMissingSailor(const std::vector<d_Sailor*>& missing, std::vector<d_Log>& log) {

@@ -15,6 +15,7 @@ namespace tidebook {
 class d_Sail;
 class d_Sailor;
 class d_Ship;
+class d_Story;
 class d_TavernSlot;
 class l_Dialogue;
 class l_EventChoice;
@@ -54,6 +55,10 @@ class CrewCalculator {
   // time are the sums over the conditions (a condition carried twice counts once, as its effects
   // do). Sums beyond the 32-bit range saturate.
   static ClinicCure Calc_ClinicCureCost(const d_Sailor& sailor);
+  // The price of starting a recruit: the first recruit's tutorial price, else the slot's. A captain
+  // whose remaining hands can man none of his ships and who cannot pay that pays what his purse
+  // holds, so a story never lies in port for good.
+  static std::int32_t Calc_RecruitCost(const d_Story& story, const d_TavernSlot& slot);
   // Each missing sailor comes back with a chance of 10 % per level, logged in the port log.
   static void Calc_ReturnMissingSailor(const std::vector<d_Sailor*>& missing, std::vector<d_Log>& log);
   // A line of the sailor's class for the trigger, drawn by the rows' rates among those that fit;

@@ -5,25 +5,17 @@
 #include <vector>
 
 #include "records/d_Story.h"
+#include "rules/DataCalculator.h"
 #include "rules/sim/StorySimulator.h"
-#include "tables/e_SystemVariable.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Port.h"
 #include "tables/l_Ship.h"
-#include "tables/l_SystemVariable.h"
 
 namespace tidebook {
 
 namespace {
 
 constexpr auto kSecond = std::chrono::seconds(1);
-
-std::int32_t RecruitCost(const d_Story& story, const d_TavernSlot& slot) {
-  if (story.data_tavern.first_recruited) {
-    return l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::TutorialFirstSailorCost);
-  }
-  return slot.l_table ? slot.l_table->Cost() : 0;
-}
 
 int PlacesBesideCaptain(const d_Ship& ship) { return std::max(0, ship.GetStat(e_EffectType::Crew) - 1); }
 
@@ -37,7 +29,7 @@ std::int32_t Reserve(const d_Story& story) {
   std::int32_t recruit = 0;
   std::int32_t cure = 0;
   for (const d_TavernSlot& slot : story.data_tavern.list_slot) {
-    if (slot.Type() == e_SlotType::Recruit) recruit = std::max(recruit, places * RecruitCost(story, slot));
+    if (slot.Type() == e_SlotType::Recruit) recruit = std::max(recruit, places * DataCalculator::Calc_RecruitCost(story, slot));
     if (slot.Type() == e_SlotType::MoraleCure && slot.l_table && cure == 0) {
       cure = 2 * slot.l_table->Cost() + (slot.is_lock ? slot.l_table->UnlockCost() : 0);
     }
@@ -150,7 +142,7 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
   auto more_wanted = [&] {
     if (FreeCrewCount(story) < wanted) return true;
     return FreeCrewCount(story) == wanted && !story.Is_FullCrew() &&
-           story.data_wallet.gold >= 4 * RecruitCost(story, slots[index]);
+           story.data_wallet.gold >= 4 * DataCalculator::Calc_RecruitCost(story, slots[index]);
   };
   // Sailors lost at sea hold places in a full crew; the player lets one go to hire a new hand.
   auto make_room = [&] {
@@ -165,7 +157,7 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
   while (slots[index].is_starting || more_wanted()) {
     if (!slots[index].is_starting) {
       if (!make_room() ||
-          !Pay(sim, RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
+          !Pay(sim, DataCalculator::Calc_RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
         return;
       }
     }

@@ -6,6 +6,7 @@
 
 #include "support/RulesTables.h"
 #include "platform/AtomicFile.h"
+#include "rules/DataCalculator.h"
 #include "rules/DataController.h"
 #include "support/SaveFolderFixture.h"
 #include "tables/l_Language.h"
@@ -136,6 +137,29 @@ TEST_F(PortOperationsTest, DenyingTheFirstRecruitAlsoEndsTheTutorialPrice) {
   EXPECT_TRUE(controller.list_sailor()->empty());
   EXPECT_EQ(story().data_recruited.state, eSailorState::None);
   EXPECT_FALSE(story().data_tavern.first_recruited);
+}
+
+TEST_F(PortOperationsTest, ACaptainWhoCanManNoShipRecruitsForWhatHisPurseHolds) {
+  const d_TavernSlot& slot = story().data_tavern.list_slot[0];
+  EXPECT_EQ(DataCalculator::Calc_RecruitCost(story(), slot), RulesTables::kFirstSailorCost);
+  const std::int32_t hand = Recruit();
+  controller.UnlockShip(0);
+  story().list_ship[0].dic_stat[e_EffectType::Crew] = 2;  // the captain and one hand
+  struct Case {
+    std::int32_t gold;
+    eSailorState hand_state;
+    std::int32_t expected;
+  };
+  for (const Case& c : std::vector<Case>{{30, eSailorState::Default, 100},
+                                         {30, eSailorState::ClinicCure, 100},
+                                         {30, eSailorState::Missing, 30},
+                                         {0, eSailorState::Death, 0},
+                                         {500, eSailorState::Missing, 100}}) {
+    story().data_wallet.gold = c.gold;
+    controller.GetSailor(hand)->state = c.hand_state;
+    EXPECT_EQ(DataCalculator::Calc_RecruitCost(story(), slot), c.expected)
+        << c.gold << " gold, hand in state " << static_cast<int>(c.hand_state);
+  }
 }
 
 TEST_F(PortOperationsTest, AFullCrewOrNobodyWaitingLeavesTheTavernAsItIs) {

@@ -80,11 +80,23 @@ TEST_F(PortScript, TheFirstRecruitInKorean) {
 }
 
 TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
-  PrepareStory([](DataController&, d_Story& story) {
+  PrepareStory([](DataController& game, d_Story& story) {
     story.data_wallet.gold = 10;
     story.data_tavern.first_recruited = false;
+    game.UnlockShip(0);
+    story.AddCrew(game.CreateSailor(story.sailor_last_id++));
+    story.AddCrew(game.CreateSailor(story.sailor_last_id++));
   });
   EXPECT_EQ(RunScript("port_poor.txt", "en"), 0);
+}
+
+TEST_F(PortScript, ACaptainLeftWithoutHandsRecruitsForHisLastCoins) {
+  PrepareStory([](DataController& game, d_Story& story) {
+    story.data_wallet.gold = 10;
+    story.data_tavern.first_recruited = false;
+    game.UnlockShip(0);
+  });
+  EXPECT_EQ(RunScript("port_stranded.txt", "en"), 0);
 }
 
 TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "rules/DataCalculator.h"
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "tables/l_Port.h"
@@ -35,11 +36,7 @@ bool Item_Tavern::IsRecruit() const { return TavernSlot().Type() == e_SlotType::
 
 std::int32_t Item_Tavern::StartCost() const {
   d_TavernSlot& slot = TavernSlot();
-  if (IsRecruit()) {
-    return PortLook::Story().data_tavern.first_recruited
-               ? l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::TutorialFirstSailorCost)
-               : slot.l_table->Cost();
-  }
+  if (IsRecruit()) return DataCalculator::Calc_RecruitCost(PortLook::Story(), slot);
   return slot.is_lock ? slot.l_table->UnlockCost() : slot.l_table->Cost();
 }
 
