@@ -394,6 +394,9 @@ TEST_F(ListCells, EveryListReadsInBothLanguages) {
     };
     Popup_Cargo& cargo = Open<Popup_Cargo>(eUI_Popup::Popup_Cargo);
     cargo.Initialize_Full();
+    if (language == eLanguage::English) {
+      EXPECT_EQ(cargo.text_remain_count->text(), "0 spaces free") << "one load beyond the hold";
+    }
     look("cells_cargo", cargo);
     for (int tab : {0, 1, 2}) {
       Popup_SailorInfo& sheet = Open<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo);

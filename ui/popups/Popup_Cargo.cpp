@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_Cargo.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
@@ -65,7 +67,8 @@ void Popup_Cargo::Build() {
   d_Story* story = controller ? controller->cur_story() : nullptr;
   d_Ship* ship = story ? story->Cur_Ship() : nullptr;
   const int count = ship ? static_cast<int>(ship->list_cargo.size()) : 0;
-  const int room = ship ? ship->GetStat(e_EffectType::Cargo) - count : 0;
+  // Overloaded by an event, the hold has no space free rather than a negative count.
+  const int room = ship ? std::max(0, ship->GetStat(e_EffectType::Cargo) - count) : 0;
   text_remain_count->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::CargoCount), room));
   scroll->SetTotalCount(count);
   scroll->RefillFromStart();
