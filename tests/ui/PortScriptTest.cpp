@@ -170,6 +170,11 @@ void PrepareScreens(DataController& game, d_Story& story) {
   story.AddCrew(game.CreateSailor(story.sailor_last_id++));
 }
 
+TEST_F(PortScript, KoreanChosenInPortRewritesThePage) {
+  PrepareStory(PrepareScreens);
+  EXPECT_EQ(RunScript("port_language.txt", "en"), 0);
+}
+
 TEST_F(PortScript, EveryScreenInEnglish) {
   PrepareStory(PrepareScreens);
   EXPECT_EQ(RunScript("port_screens.txt", "en"), 0);
