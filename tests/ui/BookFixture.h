@@ -103,7 +103,7 @@ class BookFixture : public ::testing::Test {
     game.FinishTutorial();
     game.Set_Language(language);
     d_Story& story = *game.cur_story();
-    story.is_first = false;
+    game.FirstIntoStory();
     game.UnlockShip(0);
     game.ReadyShip(0);
     const std::int32_t aboard = story.sailor_last_id++;

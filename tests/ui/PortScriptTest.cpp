@@ -30,7 +30,7 @@ class PortScript : public BookFixture {
     game.CreateStory(0, captain);
     game.FinishTutorial();
     d_Story& story = *game.cur_story();
-    story.is_first = false;
+    game.FirstIntoStory();
     adjust(game, story);
     game.Save();
     app_.reset();

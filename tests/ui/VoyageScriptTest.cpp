@@ -51,7 +51,7 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
     game.FinishTutorial();
     if (language() == "ko") game.Set_Language(eLanguage::Korean);
     d_Story& story = *game.cur_story();
-    story.is_first = false;
+    game.FirstIntoStory();
     game.UnlockShip(0);
     game.ReadyShip(0);
     for (int i = 0; i < 2; ++i) {
@@ -261,7 +261,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
   ASSERT_EQ(Run("voyage_home", lines), 0);
   WithStory([](DataController&, d_Story& story) {
     EXPECT_FALSE(story.Is_Sailing());
-    EXPECT_EQ(story.total_sail_count, 1);
+    EXPECT_EQ(story.total_sail_count, 2) << "the next voyage is the second";
   });
 }
 
