@@ -56,7 +56,8 @@ TEST_F(ShippedTablesTest, EveryTuningKeyIsThereAndConverts) {
   EXPECT_EQ(l_SystemVariable::Dic()->size(), EnumNames<e_SystemVariable>::entries.size());
   for (const auto& entry : EnumNames<e_SystemVariable>::entries) {
     if (entry.value == e_SystemVariable::BaseShipName) {
-      EXPECT_EQ(l_SystemVariable::GetData<std::string>(entry.value), "{0}'s {1}");
+      // One format serves both languages, so it names the ship without an English possessive.
+      EXPECT_EQ(l_SystemVariable::GetData<std::string>(entry.value), "{1} {0}");
     } else {
       EXPECT_NO_THROW(l_SystemVariable::GetData<std::int32_t>(entry.value)) << entry.name;
     }

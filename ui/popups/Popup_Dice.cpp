@@ -83,13 +83,14 @@ void Popup_Dice::OnEnable() {
   UIManager::I()->LockOn();
 }
 
+// The book may be torn down before its last popup: the lock then goes with it.
 void Popup_Dice::OnDisable() {
-  UIManager::I()->LockOff();
+  if (UIManager::ExistInstance()) UIManager::I()->LockOff();
   Popup_Base::OnDisable();
 }
 
 void Popup_Dice::OnDestroy() {
-  UIManager::I()->LockOff();
+  if (UIManager::ExistInstance()) UIManager::I()->LockOff();
   Popup_Base::OnDestroy();
 }
 
