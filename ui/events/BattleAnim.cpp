@@ -58,10 +58,8 @@ GameObject& Marker(GameObject& stage, const std::string& name, const char* icon,
 Label& DamageText(GameObject& stage, const std::string& name, Vector2 at) {
   GameObject& slip = ViewBuilder::Node(stage, name, at.x - 100, at.y - 40, 200, 80);
   slip.AddComponent<Panel>(Panel::Look::Inset);
-  TextStyle style = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center, palette::SignalRed);
+  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::GothicBold, TextAlign::Center, palette::SignalRed);
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   return ViewBuilder::Text(slip, "Value", "", style, 8, 0, 184, 80);
 }
 

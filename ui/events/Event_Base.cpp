@@ -42,9 +42,7 @@ d_Story& Event_Base::Story() const { return *GameManager::I()->DataController()-
 
 void Event_Base::BuildHeader(GameObject& view) {
   image_event_icon = &ViewBuilder::Icon(view, "EventIcon", "", palette::Ink, 0, 0, 96);
-  TextStyle title = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  title.wrap = false;
-  title.shrink_to_fit = true;
+  TextStyle title = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   text_title = &ViewBuilder::Text(view, "Title", "", title, 116, 0, kWidth - 116, 56);
   ViewBuilder::Rule(view, 116, 60, kWidth - 116);
 }

@@ -75,10 +75,8 @@ TextStyle NumberStyle(float size, TextAlign align, Color color = palette::Ink) {
 }
 
 TextStyle NameStyle(float size, FontFace face = FontFace::SerifBold) {
-  TextStyle style = ViewBuilder::Style(size, face, TextAlign::Center);
+  TextStyle style = ViewBuilder::LineStyle(size, face, TextAlign::Center);
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   return style;
 }
 
@@ -110,10 +108,8 @@ Event_Battle::ActionButton Action(GameObject& parent, const std::string& name, e
   const Color content = button.ContentColor();
   Image& image = ViewBuilder::Icon(node, "Icon", "", content, 18, 24, 72);
   image.SetPicture(OnInk(icon));
-  TextStyle caption = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Left, content);
+  TextStyle caption = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Left, content);
   caption.vertical_align = TextVerticalAlign::Middle;
-  caption.wrap = false;
-  caption.shrink_to_fit = true;
   ViewBuilder::LidText(node, "Label", lid, caption, 106, 10, kActionWidth - 122, 52);
   Label& stat = ViewBuilder::Text(node, "Stat", "", NumberStyle(type_size::Body, TextAlign::Left, content), 106, 62,
                                   96, 46);

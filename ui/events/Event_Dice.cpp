@@ -19,10 +19,8 @@ constexpr float kPanelY = 636.0f;
 
 GameObject& Banner(GameObject& view, const std::string& name, e_Language lid, Color color) {
   GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, 900, 110);
-  TextStyle style = ViewBuilder::Style(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
+  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, 900, 110);
   return banner;
 }

@@ -28,9 +28,7 @@ void Event_Log::BuildView(GameObject& view) {
   view.transform().size = {kWidth, kHeight};
   Event_Log& log = view.AddComponent<Event_Log>();
   log.BuildHeader(view);
-  TextStyle desc = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  desc.wrap = false;
-  desc.shrink_to_fit = true;
+  TextStyle desc = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   log.text_short_desc = &ViewBuilder::Text(view, "ShortDesc", "", desc, 116, 72, kWidth - 116, 48);
 
   GameObject& list = ViewBuilder::Node(view, "Log", 0, kListY, kWidth, kChoiceY - kListY - 16);

@@ -41,10 +41,8 @@ TextStyle Number(float size) {
 
 GameObject& Banner(GameObject& parent, const std::string& name, e_Language lid, Color color, float y) {
   GameObject& banner = ViewBuilder::Node(parent, name, 0, y, kInfoWidth, 110);
-  TextStyle style = ViewBuilder::Style(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
+  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, kInfoWidth, 110);
   return banner;
 }
@@ -64,26 +62,20 @@ void Event_Search::BuildView(GameObject& view) {
   search.text_target = &ViewBuilder::Text(target, "Value", "", Number(type_size::Title), 0, 0, 200, 120);
   GameObject& message = ViewBuilder::Node(one, "DiceMessage", 0, kPanelY, 1000, 120);
   search.text_dice_point = &ViewBuilder::Text(message, "Point", "", Number(type_size::Title), 0, 0, 280, 120);
-  TextStyle explorable = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
+  TextStyle explorable = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
   explorable.vertical_align = TextVerticalAlign::Middle;
-  explorable.wrap = false;
-  explorable.shrink_to_fit = true;
   search.text_explorable = &ViewBuilder::Text(message, "Explorable", "", explorable, 300, 0, 700, 120);
   search.obj_dice_message = &message;
   search.obj_stage_one = &one;
 
   GameObject& two = ViewBuilder::Node(view, "StageTwo", 0, 0, kWidth, kHeight);
-  TextStyle remain = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
+  TextStyle remain = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   remain.vertical_align = TextVerticalAlign::Middle;
-  remain.wrap = false;
-  remain.shrink_to_fit = true;
   ViewBuilder::Icon(two, "TurnsIcon", "card-random", palette::Brass, 0, kStageY + 36, 72);
   search.text_remain_count = &ViewBuilder::Text(two, "RemainCount", "", remain, 96, kStageY + 28, kInfoWidth - 96, 88);
   GameObject& searcher = ViewBuilder::Node(two, "Searcher", 0, kSearcherY, Item_Card::kWidth, Item_Card::kHeight);
   search.item_searcher = &Item_Card::Build(searcher);
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   const float beside = Item_Card::kWidth + 32;
   search.text_searcher = &ViewBuilder::Text(two, "SearcherName", "", name, beside, kSearcherY + 20, kInfoWidth - beside, 48);
   TextStyle roll = Number(type_size::Title);

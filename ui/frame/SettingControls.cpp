@@ -21,10 +21,8 @@ constexpr float kVolumeStep = 0.05f;
 std::vector<std::string> LanguageNames() { return {"Korean", "English"}; }
 
 void RowLabel(GameObject& parent, const char* name, e_Language lid, float x, float y) {
-  TextStyle style = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
+  TextStyle style = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   ViewBuilder::LidText(parent, name, lid, style, x, y, SettingControls::kLabelWidth, SettingControls::kRowHeight);
 }
 

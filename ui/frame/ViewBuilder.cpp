@@ -32,6 +32,13 @@ TextStyle ViewBuilder::Style(float size, FontFace face, TextAlign align, Color c
   return style;
 }
 
+TextStyle ViewBuilder::LineStyle(float size, FontFace face, TextAlign align, Color color) {
+  TextStyle style = Style(size, face, align, color);
+  style.wrap = false;
+  style.shrink_to_fit = true;
+  return style;
+}
+
 Label& ViewBuilder::Text(GameObject& parent, const std::string& name, const std::string& text,
                          const TextStyle& style, float x, float y, float w, float h) {
   return Node(parent, name, x, y, w, h).AddComponent<Label>(text, style);
@@ -46,10 +53,8 @@ Label& ViewBuilder::LidText(GameObject& parent, const std::string& name, e_Langu
 
 Label& ViewBuilder::ButtonCaption(GameObject& button_node, Button& button, float w, bool has_icon) {
   const float text_x = has_icon ? 84.0f : 20.0f;
-  TextStyle style = Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, button.ContentColor());
+  TextStyle style = LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Center, button.ContentColor());
   style.vertical_align = TextVerticalAlign::Middle;
-  style.wrap = false;
-  style.shrink_to_fit = true;
   return Text(button_node, "Label", "", style, text_x, 0, w - text_x - 20, layout::TouchTarget - 6);
 }
 

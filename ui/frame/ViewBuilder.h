@@ -30,6 +30,9 @@ class ViewBuilder {
 
   static TextStyle Style(float size, FontFace face = FontFace::Serif, TextAlign align = TextAlign::Left,
                          Color color = palette::Ink);
+  // One line that shrinks to fit rather than wrapping: names, values, captions.
+  static TextStyle LineStyle(float size, FontFace face = FontFace::Serif, TextAlign align = TextAlign::Left,
+                             Color color = palette::Ink);
   static Label& Text(GameObject& parent, const std::string& name, const std::string& text, const TextStyle& style,
                      float x, float y, float w, float h);
   // A label that shows a text of the table and follows language changes.

@@ -31,18 +31,14 @@ Item_Captain& Item_Captain::Build(GameObject& node) {
                             .AddComponent<Image>();
   item.image_captain->preserve_aspect = true;
   item.image_captain->SetRaycastTarget(false);
-  TextStyle class_style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  class_style.wrap = false;
-  class_style.shrink_to_fit = true;
+  TextStyle class_style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   Label& class_name = ViewBuilder::Text(node, "ClassName", "", class_style, kPortraitX - 100, 500, kPortraitSize + 200, 60);
   item.text_class = &class_name.gameObject().AddComponent<Translation>();
 
   TextStyle caption = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   caption.wrap = false;
   ViewBuilder::LidText(node, "Caption", e_Language::Captain, caption, kStoryX, 24, kStoryWidth, 34);
-  TextStyle name = ViewBuilder::Style(type_size::Title, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold);
   name.min_size = type_size::Heading;
   item.text_name = &ViewBuilder::Text(node, "CaptainName", "", name, kStoryX, 60, kStoryWidth, 84);
   ViewBuilder::Rule(node, kStoryX, 156, kStoryWidth);

@@ -34,9 +34,7 @@ Item_Cargo& Item_Cargo::Build(GameObject& cell, float width) {
   item.image_icon->SetRaycastTarget(false);
   const float text_x = kInset + kIconSize + 24;
   const float text_w = width - text_x - kButtonWidth - 24 - kInset;
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   name.min_size = 20.0f;
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 24, text_w, 42);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);

@@ -99,10 +99,8 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
     row.obj = &ViewBuilder::Node(node, "Stat" + std::to_string(i), 0, kRowsY + static_cast<float>(i) * kRowHeight, kWidth,
                                  kRowHeight);
     row.image_icon = &ViewBuilder::Icon(*row.obj, "Icon", "", palette::Ink, 8, 6, 52);
-    TextStyle name = ViewBuilder::Style(type_size::Small);
+    TextStyle name = ViewBuilder::LineStyle(type_size::Small);
     name.vertical_align = TextVerticalAlign::Middle;
-    name.wrap = false;
-    name.shrink_to_fit = true;
     row.text_name = &ViewBuilder::Text(*row.obj, "Name", "", name, 68, 0, 150, kRowHeight);
     TextStyle value = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
     value.vertical_align = TextVerticalAlign::Middle;
@@ -111,9 +109,7 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
   }
 
   GameObject& food = ViewBuilder::Node(node, "Food", 0, kRowsY, kWidth, 2 * kRowHeight + 40);
-  TextStyle ration = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
-  ration.wrap = false;
-  ration.shrink_to_fit = true;
+  TextStyle ration = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Center);
   item.text_food = &ViewBuilder::Text(food, "Ration", "", ration, 0, 0, kWidth, 44);
   // The arrow picture points down; the up button turns it about its middle.
   item.btn_food_down = &ViewBuilder::IconButton(food, "Down", "plain-arrow", Button::Look::Ink, 0, 52, 88);

@@ -20,9 +20,7 @@ constexpr float kTitleHeight = 60.0f;
 constexpr float kBandHeight = 220.0f;
 
 TextStyle TitleStyle() {
-  TextStyle style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  style.wrap = false;
-  style.shrink_to_fit = true;
+  TextStyle style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   return style;
 }
 

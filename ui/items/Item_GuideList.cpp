@@ -20,9 +20,7 @@ Item_GuideList& Item_GuideList::Build(GameObject& cell, float width) {
   Item_GuideList& item = cell.AddComponent<Item_GuideList>();
   button.onClick = [&item] { item.OnClick(); };
   ViewBuilder::Icon(cell, "Book", "open-book", palette::Brass, 32, (kHeight - 56) / 2, 56);
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   name.vertical_align = TextVerticalAlign::Middle;
   const float text_x = 32 + 56 + 24;
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 0, width - text_x - kArrowSize - 56, kHeight);

@@ -58,9 +58,7 @@ Item_Item& Item_Item::Build(GameObject& cell, float width, bool is_item) {
   const float text_x = kInset + kIconSize + 24;
   // Conditions have no button: their text takes the whole row.
   const float text_w = width - text_x - kInset - (is_item ? kButtonWidth + 24 : 0);
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   name.min_size = 20.0f;
   item.text_Name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 26, text_w, 42);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);

@@ -110,10 +110,8 @@ Item_Log& Item_Log::Build(GameObject& node, float width) {
   name.vertical_align = TextVerticalAlign::Middle;
   name.shrink_to_fit = true;
   item.text_name = &ViewBuilder::Text(row, "Name", "", name, 0, 8, 400, kRowHeight - 16);
-  TextStyle value = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
+  TextStyle value = ViewBuilder::LineStyle(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   value.vertical_align = TextVerticalAlign::Middle;
-  value.wrap = false;
-  value.shrink_to_fit = true;
   item.text_value = &ViewBuilder::Text(row, "Value", "", value, width - kValueWidth - kCheckSize - 2 * kGap, 8,
                                        kValueWidth, kRowHeight - 16);
   item.image_check = &ViewBuilder::Icon(row, "Check", "check-mark", palette::Moss, width - kCheckSize - kGap,

@@ -31,9 +31,7 @@ Item_Pet& Item_Pet::Build(GameObject& cell, float width) {
   item.image_icon->SetRaycastTarget(false);
   const float text_x = 40 + kIconSize + 24;
   const float text_w = width - text_x - kSideWidth - 64;
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 22, text_w, 44);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;

@@ -41,9 +41,7 @@ Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   item.image_icon = &ViewBuilder::Icon(detail, "Icon", "sailboat", palette::Ink, 14, 14, 140);
   item.obj_lock = &ViewBuilder::Icon(detail, "Lock", "padlock", palette::FadedInk, 100, 100, 56).gameObject();
 
-  TextStyle name = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   item.text_name = &ViewBuilder::Text(node, "Name", "", name, kTextX + 48, 26, kTextW - 170, 44);
   item.obj_select = &ViewBuilder::Icon(node, "Select", "anchor", palette::Brass, kTextX, 28, 40).gameObject();
   item.obj_default = &ViewBuilder::Icon(node, "Default", "anchor", palette::FadedInk, kTextX, 28, 40).gameObject();
@@ -53,9 +51,7 @@ Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   item.text_level = &ViewBuilder::Text(node, "Level", "", level, kTextX + kTextW - 120, 26, 120, 44);
   ViewBuilder::Node(node, "BarBack", kTextX, 92, kTextW, 28).AddComponent<Panel>(Panel::Look::Inset);
   item.bar = &ViewBuilder::Node(node, "Bar", kTextX + 3, 95, kTextW - 6, 22).AddComponent<ProgressBar>(1.0f, palette::Moss);
-  TextStyle time = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
-  time.wrap = false;
-  time.shrink_to_fit = true;
+  TextStyle time = ViewBuilder::LineStyle(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
   time.min_size = 18;
   item.text_time = &ViewBuilder::Text(node, "Time", "", time, kTextX, 132, kTextW, 36);
 

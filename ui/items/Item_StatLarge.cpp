@@ -15,15 +15,11 @@ constexpr float kValueWidth = 180.0f;
 Item_StatLarge& Item_StatLarge::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   Item_StatLarge& item = cell.AddComponent<Item_StatLarge>();
-  TextStyle name = ViewBuilder::Style(type_size::Body);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body);
   name.min_size = 20.0f;
   name.vertical_align = TextVerticalAlign::Middle;
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 24, 0, width - kValueWidth - 72, kHeight);
-  TextStyle value = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
-  value.wrap = false;
-  value.shrink_to_fit = true;
+  TextStyle value = ViewBuilder::LineStyle(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   value.vertical_align = TextVerticalAlign::Middle;
   item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 24, 0, kValueWidth, kHeight);
   ViewBuilder::Rule(cell, 24, kHeight - 2, width - 48);

@@ -15,9 +15,7 @@ constexpr float kValueWidth = 140.0f;
 Item_StatSmall& Item_StatSmall::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   Item_StatSmall& item = cell.AddComponent<Item_StatSmall>();
-  TextStyle name = ViewBuilder::Style(type_size::Body);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Body);
   name.min_size = 20.0f;
   name.vertical_align = TextVerticalAlign::Middle;
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 20, 0, width - kValueWidth - 60, kHeight);

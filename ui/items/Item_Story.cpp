@@ -33,13 +33,9 @@ Item_Story& Item_Story::Build(GameObject& node) {
   item.image_icon = &ViewBuilder::Node(frame, "Icon", 14, 14, 100, 100).AddComponent<Image>();
   item.image_icon->preserve_aspect = true;
   item.image_icon->SetRaycastTarget(false);
-  TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   item.text_name = &ViewBuilder::Text(unlock, "Name", "", name, 184, 30, 600, 60);
-  TextStyle sail = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::Sea);
-  sail.wrap = false;
-  sail.shrink_to_fit = true;
+  TextStyle sail = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::Sea);
   item.text_sail = &ViewBuilder::Text(unlock, "Sail", "", sail, 184, 100, 600, 42);
   item.obj_unlock = &unlock;
 

@@ -45,9 +45,7 @@ void SlotRow::BuildRow(GameObject& row) {
   GameObject& choose = ViewBuilder::Node(area, "Choose", 0, 0, card_w, card_h);
   const float kind = card_w - 40;
   image_kind = &ViewBuilder::Icon(choose, "Kind", "person", palette::FadedInk, (card_w - kind) / 2, 16, kind);
-  TextStyle hint = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  hint.wrap = false;
-  hint.shrink_to_fit = true;
+  TextStyle hint = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   hint.min_size = 18;
   ViewBuilder::LidText(choose, "Hint", PortLook::Text(PortText::ChooseSailor), hint, 4, card_h - 44, card_w - 8, 36);
   obj_choose = &choose;
@@ -55,15 +53,11 @@ void SlotRow::BuildRow(GameObject& row) {
   card = &Item_Card::Build(card_node, card_h);
   card->button->SetRaycastTarget(false);
 
-  TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  title.wrap = false;
-  title.shrink_to_fit = true;
+  TextStyle title = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   text_title = &ViewBuilder::Text(row, "Title", "", title, kTextX, 30, kTextW, 44);
   ViewBuilder::Node(row, "BarBack", kTextX, 92, kTextW, 28).AddComponent<Panel>(Panel::Look::Inset);
   bar = &ViewBuilder::Node(row, "Bar", kTextX + 3, 95, kTextW - 6, 22).AddComponent<ProgressBar>(0.0f, palette::Sea);
-  TextStyle time = ViewBuilder::Style(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
-  time.wrap = false;
-  time.shrink_to_fit = true;
+  TextStyle time = ViewBuilder::LineStyle(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
   time.min_size = 18;
   text_time = &ViewBuilder::Text(row, "Time", "", time, kTextX, 132, kTextW, 36);
 

@@ -39,9 +39,7 @@ d_Story* Story() {
 }
 
 TextStyle Caption() {
-  TextStyle style = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  style.wrap = false;
-  style.shrink_to_fit = true;
+  TextStyle style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   return style;
 }
 
@@ -78,9 +76,7 @@ void Paper_Chapter::BuildView(GameObject& view) {
              &Paper_Chapter::OnNext);
 
   GameObject& right = paper.RightPage();
-  TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   paper.text_name = &ViewBuilder::Text(right, "Name", "", name, layout::PageMargin, 56, ViewBuilder::kContentWidth, 60);
   ViewBuilder::Rule(right, layout::PageMargin, 124, ViewBuilder::kContentWidth);
   TextStyle story = ViewBuilder::Style(type_size::Body);

@@ -19,10 +19,8 @@ void Section(GameObject& page, const char* name, const char* icon, e_Language he
                                           ViewBuilder::kPageHeight - kSectionY - 2 * layout::PageMargin -
                                               layout::TouchTarget);
   ViewBuilder::Icon(section, "Icon", icon, palette::Sea, 0, 0, kIconSize);
-  TextStyle heading_style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
+  TextStyle heading_style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
   heading_style.vertical_align = TextVerticalAlign::Middle;
-  heading_style.wrap = false;
-  heading_style.shrink_to_fit = true;
   ViewBuilder::LidText(section, "Heading", heading, heading_style, kIconSize + 32, 0,
                        ViewBuilder::kContentWidth - kIconSize - 32, kIconSize);
   TextStyle body = ViewBuilder::Style(type_size::Body);

@@ -23,9 +23,7 @@ void Paper_NextDay::BuildView(GameObject& view) {
   paper.BuildSpread();
   GameObject& left = paper.LeftPage();
   ViewBuilder::Icon(left, "Sunrise", "sunrise", palette::Brass, (ViewBuilder::kPageWidth - 300) / 2, 200, 300);
-  TextStyle title = ViewBuilder::Style(type_size::Title, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  title.wrap = false;
-  title.shrink_to_fit = true;
+  TextStyle title = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   paper.text_sail = &ViewBuilder::Text(left, "Voyage", "", title, layout::PageMargin, 560, ViewBuilder::kContentWidth, 90);
   ViewBuilder::Rule(left, 220, 670, ViewBuilder::kPageWidth - 440);
   TextStyle days = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);

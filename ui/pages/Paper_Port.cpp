@@ -35,9 +35,7 @@ void Paper_Port::BuildView(GameObject& view) {
   Paper_Port& paper = view.AddComponent<Paper_Port>();
   paper.BuildSpread();
   GameObject& left = paper.LeftPage();
-  TextStyle sail = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
-  sail.wrap = false;
-  sail.shrink_to_fit = true;
+  TextStyle sail = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
   ViewBuilder::Icon(left, "SailIcon", "sailboat", palette::Sea, layout::PageMargin, 44, 56);
   paper.text_sail_count = &ViewBuilder::Text(left, "SailCount", "", sail, layout::PageMargin + 72, 44, 420, 60);
   TextStyle gold = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);

@@ -73,9 +73,7 @@ CountingLabel& WalletRow(GameObject& page, const char* name, const char* icon, f
 
 Button& ToolButton(GameObject& page, const char* name, const char* icon, e_Language caption, float x) {
   Button& button = ViewBuilder::IconButton(page, name, icon, Button::Look::Parchment, x, 300);
-  TextStyle small = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  small.wrap = false;
-  small.shrink_to_fit = true;
+  TextStyle small = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   ViewBuilder::LidText(page, std::string(name) + "Caption", caption, small, x - 44, 424, 200, 36);
   return button;
 }

@@ -15,9 +15,7 @@ constexpr float kButtonWidth = 360.0f;
 }  // namespace
 
 Label& PopupLayout::Heading(GameObject& card, e_Language lid, float card_width) {
-  TextStyle style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  style.wrap = false;
-  style.shrink_to_fit = true;
+  TextStyle style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   Label& heading = ViewBuilder::LidText(card, "Heading", lid, style, kSide, 36, card_width - 2 * kSide, 60);
   ViewBuilder::Rule(card, kSide, 104, card_width - 2 * kSide);
   return heading;

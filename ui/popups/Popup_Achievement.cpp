@@ -30,9 +30,7 @@ constexpr float kInner = kWidth - 2 * 64.0f;
 void Popup_Achievement::BuildView(GameObject& view) {
   Popup_Achievement& popup = view.AddComponent<Popup_Achievement>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
 
   GameObject& list_view = ViewBuilder::Node(card, "Achievements", 0, 0, kWidth, kHeight);
   popup.obj_achievment = &list_view;

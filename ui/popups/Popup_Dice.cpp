@@ -36,9 +36,7 @@ GameObject& Row(GameObject& card, const char* name, float y) {
 }
 
 Label& RowText(GameObject& row, const char* name, TextAlign align, FontFace face, float x, float w) {
-  TextStyle style = ViewBuilder::Style(type_size::Body, face, align);
-  style.wrap = false;
-  style.shrink_to_fit = true;
+  TextStyle style = ViewBuilder::LineStyle(type_size::Body, face, align);
   style.vertical_align = TextVerticalAlign::Middle;
   return ViewBuilder::Text(row, name, "", style, x, 0, w, kRowHeight);
 }

@@ -37,9 +37,7 @@ constexpr float kButtonWidth = 340.0f;
 constexpr float kCardGap = 24.0f;
 
 TextStyle Body(TextAlign align = TextAlign::Left) {
-  TextStyle style = ViewBuilder::Style(type_size::Body, FontFace::Serif, align);
-  style.wrap = false;
-  style.shrink_to_fit = true;
+  TextStyle style = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, align);
   return style;
 }
 
@@ -93,9 +91,7 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipPlaceHeight);
   popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
   popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
-  TextStyle message = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  message.wrap = false;
-  message.shrink_to_fit = true;
+  TextStyle message = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   popup.obj_go_message =
       &ViewBuilder::LidText(sailing, "GoMessage", e_Language::SailingStatusMsg1, message, 64, 130, kWidth - 128, 56)
            .gameObject();

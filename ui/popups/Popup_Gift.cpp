@@ -19,9 +19,7 @@ constexpr float kHeight = 860.0f;
 void Popup_Gift::BuildView(GameObject& view) {
   Popup_Gift& popup = view.AddComponent<Popup_Gift>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_Gift, heading, 160, 44, kWidth - 320, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);

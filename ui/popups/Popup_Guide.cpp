@@ -24,9 +24,7 @@ constexpr float kPageWidth = kInner - 24.0f;
 void Popup_Guide::BuildView(GameObject& view) {
   Popup_Guide& popup = view.AddComponent<Popup_Guide>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_Guide, heading, 200, 44, kWidth - 400, 60);
   ViewBuilder::Rule(card, 64, 114, kInner);
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);

@@ -65,9 +65,7 @@ const l_EffectType* EffectTypeRow(e_EffectType type) {
 void Popup_Level::BuildView(GameObject& view) {
   Popup_Level& popup = view.AddComponent<Popup_Level>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   auto title = [&](const char* name, e_Language lid) {
     return &ViewBuilder::LidText(card, name, lid, heading, 64, 44, kWidth - 128, 60).gameObject();
   };
@@ -90,9 +88,7 @@ void Popup_Level::BuildView(GameObject& view) {
   arrow.gameObject().transform().rotation_degrees = -90.0f;
   popup.text_next_level = &ViewBuilder::Text(card, "NextLevel", "", level, 64 + 210, 520, 130, 90);
 
-  TextStyle list_title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  list_title.wrap = false;
-  list_title.shrink_to_fit = true;
+  TextStyle list_title = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   popup.text_list_name = &ViewBuilder::Text(card, "ListName", "", list_title, kListX, 150, kListWidth, 48);
   GameObject& frame = ViewBuilder::Node(card, "List", kListX, 210, kListWidth, 440);
   frame.AddComponent<Panel>(Panel::Look::Inset);

@@ -21,9 +21,7 @@ constexpr float kListWidth = kWidth - 128.0f;
 void Popup_Pet::BuildView(GameObject& view) {
   Popup_Pet& popup = view.AddComponent<Popup_Pet>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_Pet, heading, 160, 44, kWidth - 320, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);

@@ -28,9 +28,7 @@ constexpr float kIconSize = 120.0f;
 void Popup_PetEvent::BuildView(GameObject& view) {
   Popup_PetEvent& popup = view.AddComponent<Popup_PetEvent>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_RandomEvent, heading, 140, 44, kWidth - 280, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);

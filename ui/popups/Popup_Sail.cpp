@@ -42,13 +42,9 @@ void BuildHeader(GameObject& card, Popup_Sail& popup) {
   TextStyle level = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Left, palette::Sea);
   level.wrap = false;
   popup.text_level = &ViewBuilder::Text(card, "Level", "", level, kTextX, 140, 150, 48);
-  TextStyle type = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  type.wrap = false;
-  type.shrink_to_fit = true;
+  TextStyle type = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   popup.text_class = &ViewBuilder::Text(card, "Class", "", type, kTextX + 160, 140, 600, 48);
-  TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   popup.text_name = &ViewBuilder::Text(card, "Name", "", name, kTextX, 192, 760, 60);
   ViewBuilder::Icon(card, "FoodIcon", "bread", palette::Brass, kTextX, 262, 44);
   TextStyle food = ViewBuilder::Style(type_size::Body, FontFace::GothicBold);

@@ -90,9 +90,7 @@ Tab TabButtons(GameObject& parent, const char* name, e_Language lid, float x, fl
 Label& BigStat(GameObject& parent, const char* name, e_EffectType type, float x) {
   GameObject& box = ViewBuilder::Node(parent, name, x, 0, 260, 150);
   box.AddComponent<Panel>(Panel::Look::Inset);
-  TextStyle caption = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  caption.wrap = false;
-  caption.shrink_to_fit = true;
+  TextStyle caption = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   caption.min_size = 20.0f;
   ViewBuilder::Text(box, "Name", EffectName(type), caption, 12, 12, 236, 36);
   TextStyle number = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center);
@@ -128,9 +126,7 @@ GameObject& MaxMark(GameObject& parent, const char* name) {
 void Popup_SailorInfo::BuildView(GameObject& view) {
   Popup_SailorInfo& popup = view.AddComponent<Popup_SailorInfo>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   popup.obj_title1 = &ViewBuilder::LidText(card, "CaptainTitle", e_Language::Captain, heading, 200, 44, kWidth - 400, 60)
                           .gameObject();
   popup.obj_title2 = &ViewBuilder::LidText(card, "SailorTitle", e_Language::Crew, heading, 200, 44, kWidth - 400, 60)
@@ -149,14 +145,10 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   GameObject& card_node = ViewBuilder::Node(holder, "Card", 0, 0, Item_Card::kWidth, Item_Card::kHeight);
   card_node.transform().scale = {kCardScale, kCardScale};
   popup.sailor_card = &Item_Card::Build(card_node);
-  TextStyle class_style = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  class_style.wrap = false;
-  class_style.shrink_to_fit = true;
+  TextStyle class_style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   class_style.min_size = 20.0f;
   popup.text_class = &ViewBuilder::Text(left, "Class", "", class_style, 0, card_h + 30, kLeftWidth, 36);
-  TextStyle name_style = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  name_style.wrap = false;
-  name_style.shrink_to_fit = true;
+  TextStyle name_style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   popup.text_name = &ViewBuilder::Text(left, "Name", "", name_style, 0, card_h + 70, kLeftWidth, 56);
   GameObject& bar = ViewBuilder::Node(left, "Exp", 20, card_h + 150, kLeftWidth - 40, 28);
   popup.slider_exp = &bar.AddComponent<ProgressBar>(0.0f, palette::Sea);

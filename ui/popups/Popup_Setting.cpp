@@ -26,10 +26,8 @@ bool GuideExists() { return ViewRegistry::Instance().Has("Prefabs/UI/Popup/" + P
 void Popup_Setting::BuildView(GameObject& view) {
   Popup_Setting& popup = view.AddComponent<Popup_Setting>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   heading.vertical_align = TextVerticalAlign::Middle;
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
   ViewBuilder::LidText(card, "Heading", e_Language::Title_Setting, heading, 140, 30, kWidth - 280, 100);
   ViewBuilder::Rule(card, 72, 146, kWidth - 144);
   Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);

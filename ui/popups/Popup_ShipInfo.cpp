@@ -47,23 +47,17 @@ void Popup_ShipInfo::BuildView(GameObject& view) {
   level.wrap = false;
   popup.text_level = &ViewBuilder::Text(card, "Level", "", level, 56, 490, 320, 56);
 
-  TextStyle name = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   popup.text_name = &ViewBuilder::Text(card, "Name", "", name, kRightX, 146, kRightW - kRenameSize - 16, 56);
   Button& rename =
       ViewBuilder::IconButton(card, "Rename", "quill-ink", Button::Look::Parchment, kWidth - 56 - kRenameSize, 150, kRenameSize);
   rename.onClick = [&popup] { popup.OnClick_Rename(); };
   popup.obj_rename = &rename.gameObject();
-  TextStyle type = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  type.wrap = false;
-  type.shrink_to_fit = true;
+  TextStyle type = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   popup.text_type = &ViewBuilder::Text(card, "Type", "", type, kRightX, 206, kRightW - kRenameSize - 16, 42);
   ViewBuilder::Rule(card, kRightX, 262, kRightW);
   float y = 282;
-  TextStyle stat_name = ViewBuilder::Style(type_size::Body, FontFace::Serif);
-  stat_name.wrap = false;
-  stat_name.shrink_to_fit = true;
+  TextStyle stat_name = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif);
   TextStyle stat_value = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
   stat_value.wrap = false;
   for (e_EffectType stat : kStats) {

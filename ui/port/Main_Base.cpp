@@ -18,16 +18,12 @@ Button& Main_Base::BuildCard(e_Language name, const std::string& icon, float w, 
   button.onClick = [this] { OnClick(); };
   const float icon_size = std::min(w, h) * 0.46f;
   ViewBuilder::Icon(node, "Icon", icon, palette::Ink, (w - icon_size) / 2, 40, icon_size);
-  TextStyle title = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
-  title.wrap = false;
-  title.shrink_to_fit = true;
+  TextStyle title = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(node, "Name", name, title, 24, 56 + icon_size, w - 48, 56);
   auto state = [&](const char* node_name, PortText text, const char* state_icon, Color ink) {
     GameObject& line = ViewBuilder::Node(node, node_name, 24, h - 72, w - 48, 48);
-    TextStyle style = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, ink);
+    TextStyle style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, ink);
     style.vertical_align = TextVerticalAlign::Middle;
-    style.wrap = false;
-    style.shrink_to_fit = true;
     style.min_size = 20;
     ViewBuilder::Icon(line, "Icon", state_icon, ink, 0, 4, 40);
     ViewBuilder::LidText(line, "Text", PortLook::Text(text), style, 44, 0, w - 48 - 88, 48);

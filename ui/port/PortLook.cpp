@@ -100,9 +100,7 @@ std::string PortLook::Level(std::int32_t level) {
 }
 
 Button& PortLook::CardHeading(GameObject& card, e_Language lid, float card_width) {
-  TextStyle heading = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold);
-  heading.wrap = false;
-  heading.shrink_to_fit = true;
+  TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   ViewBuilder::LidText(card, "Title", lid, heading, 56, 40, card_width - 56 - 140, 60);
   const float close_x = card_width - 124;
   // The rule stops short of the close button rather than running under it.

@@ -33,13 +33,9 @@ Port_Captain& Port_Captain::Build(GameObject& view) {
   captain.item_card = &Item_Card::Build(card, 280);
   const float text_x = x + 320;
   const float text_w = ViewBuilder::kContentWidth - 320;
-  TextStyle kind = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  kind.wrap = false;
-  kind.shrink_to_fit = true;
+  TextStyle kind = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   captain.text_class = &ViewBuilder::Text(view, "Class", "", kind, text_x, top + 10, text_w, 44);
-  TextStyle name = ViewBuilder::Style(type_size::Title, FontFace::SerifBold);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold);
   captain.text_name = &ViewBuilder::Text(view, "Name", "", name, text_x, top + 60, text_w, 84);
 
   GameObject& pet = ViewBuilder::Node(view, "Pet", text_x, top + 170, 112, 112);
@@ -54,9 +50,7 @@ Port_Captain& Port_Captain::Build(GameObject& view) {
   Button& achieve_button = achieve.AddComponent<Button>(Button::Look::Parchment);
   achieve_button.onClick = [&captain] { captain.OnClick_Achievement(); };
   ViewBuilder::Icon(achieve, "Icon", "trophy-cup", palette::Brass, 24, 26, 88);
-  TextStyle caption = ViewBuilder::Style(type_size::Body, FontFace::SerifBold);
-  caption.wrap = false;
-  caption.shrink_to_fit = true;
+  TextStyle caption = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
   ViewBuilder::LidText(achieve, "Caption", PortLook::Text(PortText::Achievement), caption, 132, 20, 460, 44);
   TextStyle percent = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right, palette::Sea);
   percent.wrap = false;

@@ -28,19 +28,13 @@ void BuildCell(GameObject& cell, Port_Crew& crew) {
   GameObject& card = ViewBuilder::Node(cell, "Card", (kCellWidth - Item_Card::kSize) / 2, 8, Item_Card::kSize, Item_Card::kSize);
   Item_Card& item = Item_Card::Build(card);
   item.click_handler = [&crew](d_Sailor& sailor) { crew.OnClick_Sailor(sailor); };
-  TextStyle name = ViewBuilder::Style(type_size::Small, FontFace::SerifBold, TextAlign::Center);
-  name.wrap = false;
-  name.shrink_to_fit = true;
+  TextStyle name = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center);
   name.min_size = 18;
   ViewBuilder::Text(cell, "Name", "", name, 4, Item_Card::kSize + 16, kCellWidth - 8, 34);
-  TextStyle kind = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  kind.wrap = false;
-  kind.shrink_to_fit = true;
+  TextStyle kind = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   kind.min_size = 18;
   ViewBuilder::Text(cell, "Class", "", kind, 4, Item_Card::kSize + 52, kCellWidth - 8, 32);
-  TextStyle aboard = ViewBuilder::Style(type_size::Small, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  aboard.wrap = false;
-  aboard.shrink_to_fit = true;
+  TextStyle aboard = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   aboard.min_size = 18;
   ViewBuilder::LidText(cell, "Aboard", PortLook::Text(PortText::Aboard), aboard, 4, Item_Card::kSize + 88, kCellWidth - 8, 32);
 }
@@ -63,9 +57,7 @@ Port_Crew& Port_Crew::Build(GameObject& view) {
   TextStyle count = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Left, palette::Sea);
   count.wrap = false;
   crew.text_count = &ViewBuilder::Text(view, "Count", "", count, layout::PageMargin + 300, PortLayout::kTop, 300, 60);
-  TextStyle ship = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Right, palette::FadedInk);
-  ship.wrap = false;
-  ship.shrink_to_fit = true;
+  TextStyle ship = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Right, palette::FadedInk);
   crew.text_ship = &ViewBuilder::Text(view, "Ship", "", ship, ViewBuilder::kPageWidth + layout::PageMargin,
                                       PortLayout::kTop + 10, ViewBuilder::kContentWidth, 44);
   const float list_y = PortLayout::kTop + 90;
