@@ -44,6 +44,20 @@ Label& ViewBuilder::Text(GameObject& parent, const std::string& name, const std:
   return Node(parent, name, x, y, w, h).AddComponent<Label>(text, style);
 }
 
+ViewBuilder::NameValueLabels ViewBuilder::NameValueRow(GameObject& cell, float width, float height, float margin,
+                                                       float value_width, float value_size) {
+  TextStyle name = LineStyle(type_size::Body);
+  name.min_size = 20.0f;
+  name.vertical_align = TextVerticalAlign::Middle;
+  TextStyle value = LineStyle(value_size, FontFace::GothicBold, TextAlign::Right);
+  value.vertical_align = TextVerticalAlign::Middle;
+  NameValueLabels labels;
+  labels.name = &Text(cell, "Name", "", name, margin, 0, width - value_width - 3 * margin, height);
+  labels.value = &Text(cell, "Value", "", value, width - value_width - margin, 0, value_width, height);
+  Rule(cell, margin, height - 2, width - 2 * margin);
+  return labels;
+}
+
 Label& ViewBuilder::LidText(GameObject& parent, const std::string& name, e_Language lid, const TextStyle& style,
                             float x, float y, float w, float h) {
   Label& label = Text(parent, name, "", style, x, y, w, h);

@@ -35,6 +35,13 @@ class ViewBuilder {
                              Color color = palette::Ink);
   static Label& Text(GameObject& parent, const std::string& name, const std::string& text, const TextStyle& style,
                      float x, float y, float w, float h);
+  // A stat line of a list cell: the name on the left, the value on the right, a rule beneath.
+  struct NameValueLabels {
+    Label* name = nullptr;
+    Label* value = nullptr;
+  };
+  static NameValueLabels NameValueRow(GameObject& cell, float width, float height, float margin, float value_width,
+                                      float value_size);
   // A label that shows a text of the table and follows language changes.
   static Label& LidText(GameObject& parent, const std::string& name, e_Language lid, const TextStyle& style,
                         float x, float y, float w, float h);

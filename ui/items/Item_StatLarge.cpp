@@ -8,21 +8,12 @@
 
 namespace tidebook {
 
-namespace {
-constexpr float kValueWidth = 180.0f;
-}  // namespace
-
 Item_StatLarge& Item_StatLarge::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   Item_StatLarge& item = cell.AddComponent<Item_StatLarge>();
-  TextStyle name = ViewBuilder::LineStyle(type_size::Body);
-  name.min_size = 20.0f;
-  name.vertical_align = TextVerticalAlign::Middle;
-  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 24, 0, width - kValueWidth - 72, kHeight);
-  TextStyle value = ViewBuilder::LineStyle(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
-  value.vertical_align = TextVerticalAlign::Middle;
-  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 24, 0, kValueWidth, kHeight);
-  ViewBuilder::Rule(cell, 24, kHeight - 2, width - 48);
+  const ViewBuilder::NameValueLabels labels = ViewBuilder::NameValueRow(cell, width, kHeight, 24, 180.0f, type_size::Heading);
+  item.text_name = labels.name;
+  item.text_value = labels.value;
   return item;
 }
 

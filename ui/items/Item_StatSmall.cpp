@@ -8,22 +8,12 @@
 
 namespace tidebook {
 
-namespace {
-constexpr float kValueWidth = 140.0f;
-}  // namespace
-
 Item_StatSmall& Item_StatSmall::Build(GameObject& cell, float width) {
   cell.transform().size = {width, kHeight};
   Item_StatSmall& item = cell.AddComponent<Item_StatSmall>();
-  TextStyle name = ViewBuilder::LineStyle(type_size::Body);
-  name.min_size = 20.0f;
-  name.vertical_align = TextVerticalAlign::Middle;
-  item.text_name = &ViewBuilder::Text(cell, "Name", "", name, 20, 0, width - kValueWidth - 60, kHeight);
-  TextStyle value = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
-  value.wrap = false;
-  value.vertical_align = TextVerticalAlign::Middle;
-  item.text_value = &ViewBuilder::Text(cell, "Value", "", value, width - kValueWidth - 20, 0, kValueWidth, kHeight);
-  ViewBuilder::Rule(cell, 20, kHeight - 2, width - 40);
+  const ViewBuilder::NameValueLabels labels = ViewBuilder::NameValueRow(cell, width, kHeight, 20, 140.0f, type_size::Body);
+  item.text_name = labels.name;
+  item.text_value = labels.value;
   return item;
 }
 
