@@ -50,7 +50,11 @@ void Item_Tavern::Refresh() {
   image_kind->SetIcon(recruit ? "tavern-sign" : "person", palette::FadedInk);
   obj_choose->FindChild("Hint")->SetActive(!recruit);
   if (recruit) {
-    text_title->SetText(l_Language::GetLanguage(PortLook::Text(PortText::Recruiting)));
+    // A captain without hands recruits for less than the slot's price: the row says why.
+    const bool for_last_coins =
+        !slot.is_starting && !PortLook::Story().data_tavern.first_recruited && StartCost() < slot.l_table->Cost();
+    text_title->SetText(l_Language::GetLanguage(
+        PortLook::Text(for_last_coins ? PortText::RecruitingForLastCoins : PortText::Recruiting)));
   } else {
     text_title->SetText(sailor ? sailor->name : l_Language::GetLanguage(e_Language::MoraleCure));
   }

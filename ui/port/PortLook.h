@@ -37,6 +37,7 @@ enum class PortText {
   NoPet = 19,
   Finished = 20,
   Cancel = 21,
+  RecruitingForLastCoins = 22,
 };
 
 // The pieces the port's screens share: the story they show, price and advert buttons, and the
