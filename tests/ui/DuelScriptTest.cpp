@@ -6,6 +6,7 @@
 #include "BookFixture.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "support/DuelStaging.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_EventPool.h"
 #include "tables/l_Sailor.h"
@@ -39,13 +40,7 @@ class DuelScript : public BookFixture, public ::testing::WithParamInterface<eLan
       game.ConfirmSelectSailor();
       game.StartEventBattle();
       ASSERT_EQ(voyage.cur_event.state, eEventState::Ongoing);
-      d_Battle& duel = *voyage.cur_event.data_battle;
-      duel.cur_point = duel.max_point - 1;
-      duel.player_strength = 100;
-      duel.enemy_next_att_point = 0;
-      duel.enemy_next_def_point = 0;
-      duel.enemy_next_evade = false;
-      duel.enemy_next_behavior = eBattleBehavior::None;
+      StageWinningBlow(*voyage.cur_event.data_battle);
     }
     game.Save();
     app_.reset();

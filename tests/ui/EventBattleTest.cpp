@@ -9,6 +9,7 @@
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_EventChoice.h"
+#include "support/DuelStaging.h"
 #include "tables/l_Language.h"
 #include "ui/deck/SailorController.h"
 #include "ui/events/BattleAnim.h"
@@ -226,12 +227,7 @@ TEST_F(EventBattle, ATurnRollsOnceAndIgnoresButtonsUntilItHasPlayed) {
 TEST_F(EventBattle, ADuelWonOnTheMarginTakesTheEnemyOffTheStage) {
   ReachFight();
   d_Battle& duel = battle();
-  duel.cur_point = duel.max_point - 1;
-  duel.player_strength = 100;
-  duel.enemy_next_att_point = 0;
-  duel.enemy_next_def_point = 0;
-  duel.enemy_next_evade = false;
-  duel.enemy_next_behavior = eBattleBehavior::None;
+  StageWinningBlow(duel);
   view->OnClick_Attack();
   ASSERT_TRUE(RunUntil([&] { return !view->battle_anim->Is_Finish; }, 120));
   Frames(24);
@@ -261,10 +257,7 @@ TEST_F(EventBattle, ADuelEndedByTheTurnLimitKeepsBothFigures) {
   d_Battle& duel = battle();
   duel.cur_turn = duel.max_turn - 1;
   duel.cur_point = 0;
-  duel.enemy_next_att_point = 0;
-  duel.enemy_next_def_point = 1000;
-  duel.enemy_next_evade = false;
-  duel.enemy_next_behavior = eBattleBehavior::Defence;
+  StageEnemyTurn(duel, 0, 1000, eBattleBehavior::Defence);
   view->OnClick_Attack();
   FinishTurn();
   Frames(60);
