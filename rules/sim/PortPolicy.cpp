@@ -29,7 +29,9 @@ std::int32_t Reserve(const d_Story& story) {
   std::int32_t recruit = 0;
   std::int32_t cure = 0;
   for (const d_TavernSlot& slot : story.data_tavern.list_slot) {
-    if (slot.Type() == e_SlotType::Recruit) recruit = std::max(recruit, places * DataCalculator::Calc_RecruitCost(story, slot));
+    if (slot.Type() == e_SlotType::Recruit) {
+      recruit = std::max(recruit, places * DataCalculator::Calc_RecruitCost(story, slot));
+    }
     if (slot.Type() == e_SlotType::MoraleCure && slot.l_table && cure == 0) {
       cure = 2 * slot.l_table->Cost() + (slot.is_lock ? slot.l_table->UnlockCost() : 0);
     }
@@ -138,11 +140,12 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
                                  [](const d_TavernSlot& candidate) { return candidate.Type() == e_SlotType::Recruit; });
   if (slot == slots.end()) return;
   const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
+  auto recruit_cost = [&] { return DataCalculator::Calc_RecruitCost(story, slots[index]); };
   // One spare hand beyond what the ship needs, when the money is plentiful.
   auto more_wanted = [&] {
     if (FreeCrewCount(story) < wanted) return true;
     return FreeCrewCount(story) == wanted && !story.Is_FullCrew() &&
-           story.data_wallet.gold >= 4 * DataCalculator::Calc_RecruitCost(story, slots[index]);
+           story.data_wallet.gold >= 4 * recruit_cost();
   };
   // Sailors lost at sea hold places in a full crew; the player lets one go to hire a new hand.
   auto make_room = [&] {
@@ -157,7 +160,7 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
   while (slots[index].is_starting || more_wanted()) {
     if (!slots[index].is_starting) {
       if (!make_room() ||
-          !Pay(sim, DataCalculator::Calc_RecruitCost(story, slots[index]), "StartRecruited", [&] { controller.StartRecruited(index); })) {
+          !Pay(sim, recruit_cost(), "StartRecruited", [&] { controller.StartRecruited(index); })) {
         return;
       }
     }

@@ -20,8 +20,7 @@ constexpr float kTitleHeight = 60.0f;
 constexpr float kBandHeight = 220.0f;
 
 TextStyle TitleStyle() {
-  TextStyle style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
-  return style;
+  return ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
 }
 
 TextStyle DescStyle() {

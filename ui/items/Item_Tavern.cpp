@@ -44,6 +44,7 @@ void Item_Tavern::Refresh() {
   d_TavernSlot& slot = TavernSlot();
   const bool recruit = IsRecruit();
   const bool locked = !recruit && slot.is_lock;
+  const std::int32_t cost = StartCost();
   ShowLock(locked);
   d_Sailor* sailor = !recruit && slot.sailor_id >= -1 ? PortLook::Game().GetSailor(slot.sailor_id) : nullptr;
   ShowSailor(sailor);
@@ -52,7 +53,7 @@ void Item_Tavern::Refresh() {
   if (recruit) {
     // A captain without hands recruits for less than the slot's price: the row says why.
     const bool for_last_coins =
-        !slot.is_starting && !PortLook::Story().data_tavern.first_recruited && StartCost() < slot.l_table->Cost();
+        !slot.is_starting && !PortLook::Story().data_tavern.first_recruited && cost < slot.l_table->Cost();
     text_title->SetText(l_Language::GetLanguage(
         PortLook::Text(for_last_coins ? PortText::RecruitingForLastCoins : PortText::Recruiting)));
   } else {
@@ -66,7 +67,7 @@ void Item_Tavern::Refresh() {
   SetupProgress(PortLook::Seconds(seconds));
   // A recruit slot is always ready to start; a morale slot needs its sailor.
   SetupButtons(locked, true, locked ? e_Language::Unlock : recruit ? e_Language::Recruit : e_Language::MoraleCure,
-               StartCost(), slot.l_table->ADtime());
+               cost, slot.l_table->ADtime());
   if (slot.GetFinish()) InGameManager::I()->NextTutorial(eTutorial::Tuto4_4);
 }
 

@@ -39,8 +39,7 @@ d_Story* Story() {
 }
 
 TextStyle Caption() {
-  TextStyle style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
-  return style;
+  return ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
 }
 
 TextStyle Value() {

@@ -37,8 +37,7 @@ constexpr float kButtonWidth = 340.0f;
 constexpr float kCardGap = 24.0f;
 
 TextStyle Body(TextAlign align = TextAlign::Left) {
-  TextStyle style = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, align);
-  return style;
+  return ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, align);
 }
 
 TextStyle Number() {
