@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Renderer.h"
+#include "engine/app/Application.h"
+#include "engine/render/Renderer.h"
 #include "engine/gallery/WidgetGallery.h"
 
 namespace tidebook {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "support/TempFolder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "platform/BuildSettings.h"
 #include "services/AnalysisManager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationClip.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "records/d_Achievement.h"

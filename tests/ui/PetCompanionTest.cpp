@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Animator.h"
+#include "engine/anim/Animator.h"
 #include "platform/AdNetworkStandIn.h"
 #include "platform/TextFormat.h"
 #include "engine/widgets/Label.h"

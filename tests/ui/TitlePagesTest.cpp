@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ViewRegistry.h"
+#include "engine/core/ViewRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"

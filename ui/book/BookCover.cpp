@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Application.h"
-#include "engine/ArtLibrary.h"
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/Palette.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/app/Application.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Palette.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "engine/widgets/ProgressBar.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

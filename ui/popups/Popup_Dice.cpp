@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Tweener.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/anim/Tweener.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "tables/e_Language.h"
 #include "tables/e_EffectType.h"
 #include "ui/frame/Popup_Base.h"
