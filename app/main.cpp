@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
-#include "engine/audio/AudioSystem.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/widgets/Button.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/app/Application.h"
-#include "engine/render/Renderer.h"
 #include "engine/gallery/WidgetGallery.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 namespace {

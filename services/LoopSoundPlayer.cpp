@@ -1,7 +1,7 @@
 #include "services/LoopSoundPlayer.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "services/SoundManager.h"
 

@@ -1,9 +1,9 @@
 #include "services/OneShotSoundPlayer.h"
 
-#include "engine/core/GameObject.h"
-#include "engine/core/RoutineWaits.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/core/World.h"
 #include "services/SoundManager.h"
 

@@ -3,9 +3,9 @@
 #include <utility>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/ViewRegistry.h"
 #include "engine/core/World.h"
 #include "platform/PlatformLog.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/render/Color.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Color.h"
 
 namespace tidebook {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/core/Transform.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/Transform.h"
 
 namespace tidebook {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/Drawable.h"
 #include "engine/anim/ParticleSimulation.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/Renderer.h"
 
 namespace tidebook {

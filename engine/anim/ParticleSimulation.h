@@ -4,8 +4,8 @@
 #include <random>
 #include <vector>
 
-#include "engine/render/Color.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Color.h"
 
 namespace tidebook {
 

@@ -5,9 +5,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/anim/Easing.h"
 #include "engine/anim/Interpolation.h"
+#include "engine/core/Component.h"
 
 namespace tidebook {
 

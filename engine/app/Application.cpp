@@ -12,8 +12,8 @@
 #include <system_error>
 #include <utility>
 
-#include "engine/render/ArtLibrary.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/SceneDrawer.h"
 #include "engine/text/TextRenderer.h"
 #include "platform/DeviceSettings.h"

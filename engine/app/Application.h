@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Color.h"
+#include "engine/core/World.h"
 #include "engine/input/InputRouter.h"
+#include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/core/World.h"
 
 struct SDL_Window;
 struct SDL_Renderer;

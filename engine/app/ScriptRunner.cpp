@@ -11,9 +11,9 @@
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/render/OpacityGroup.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 

@@ -6,8 +6,8 @@
 #include <cmath>
 
 #include "engine/audio/AudioDevice.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/SoundClip.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace tidebook {

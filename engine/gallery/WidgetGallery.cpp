@@ -8,10 +8,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/render/PageCurlView.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"

@@ -6,12 +6,12 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputLock.h"
 #include "engine/core/ObjectSpace.h"
-#include "engine/input/PointerHandler.h"
-#include "engine/render/SceneDrawer.h"
-#include "engine/input/TextInputHandler.h"
 #include "engine/core/World.h"
+#include "engine/input/InputLock.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/input/TextInputHandler.h"
+#include "engine/render/SceneDrawer.h"
 
 namespace tidebook {
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/core/Component.h"
-#include "engine/render/DrawContext.h"
 #include "engine/core/Transform.h"
+#include "engine/render/DrawContext.h"
 
 namespace tidebook {
 

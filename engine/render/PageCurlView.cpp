@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/core/World.h"
 
 namespace tidebook {
 

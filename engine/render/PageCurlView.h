@@ -4,13 +4,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/anim/Tweener.h"
 #include "engine/render/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/PageCurlGeometry.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
-#include "engine/anim/Tweener.h"
 
 namespace tidebook {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Affine2D.h"
-#include "engine/render/Color.h"
 #include "engine/core/RectF.h"
+#include "engine/render/Color.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;

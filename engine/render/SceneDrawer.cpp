@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawLayer.h"
 #include "engine/render/Drawable.h"
-#include "engine/core/GameObject.h"
 #include "engine/render/Mask.h"
-#include "engine/core/ObjectSpace.h"
 #include "engine/render/OpacityGroup.h"
 #include "engine/render/Renderer.h"
-#include "engine/core/World.h"
 
 namespace tidebook {
 

@@ -10,9 +10,9 @@
 #include <unordered_map>
 #include <vector>
 
-#include "engine/text/TextStyle.h"
-#include "engine/render/Texture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Texture.h"
+#include "engine/text/TextStyle.h"
 
 typedef struct _TTF_Font TTF_Font;
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "engine/core/Transform.h"
+#include "engine/input/PointerHandler.h"
 #include "engine/render/Color.h"
 #include "engine/render/Drawable.h"
-#include "engine/input/PointerHandler.h"
-#include "engine/core/Transform.h"
 
 namespace tidebook {
 

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
-#include "engine/render/Mask.h"
 #include "engine/core/World.h"
+#include "engine/render/Mask.h"
 
 namespace tidebook {
 

@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/render/Drawable.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/input/TextInputHandler.h"
+#include "engine/render/Drawable.h"
 #include "engine/text/TextStyle.h"
 
 namespace tidebook {

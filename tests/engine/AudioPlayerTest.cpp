@@ -8,10 +8,10 @@
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectSynth.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/SoundClip.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace tidebook {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/input/InputLock.h"
 #include "engine/input/InputRouter.h"
-#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollList.h"
 

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/render/Drawable.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Drawable.h"
 #include "engine/render/PageCurlView.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

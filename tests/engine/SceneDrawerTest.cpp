@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/Drawable.h"
 #include "engine/core/GameObject.h"
-#include "engine/render/Mask.h"
 #include "engine/core/ObjectSpace.h"
-#include "engine/render/OpacityGroup.h"
+#include "engine/core/World.h"
 #include "engine/render/DrawLayer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Mask.h"
+#include "engine/render/OpacityGroup.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

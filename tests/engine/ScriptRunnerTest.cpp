@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TempFolder.h"
 #include "engine/app/Application.h"
-#include "engine/core/GameObject.h"
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptRunner.h"
-#include "engine/input/InputLock.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/input/InputLock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "engine/widgets/TextInput.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {

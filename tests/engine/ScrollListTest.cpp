@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/input/InputRouter.h"
 #include "engine/core/World.h"
+#include "engine/input/InputRouter.h"
 #include "engine/widgets/ScrollList.h"
 
 namespace tidebook {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "support/TempFolder.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/EffectSynth.h"
 #include "engine/audio/NoteScore.h"
 #include "engine/audio/SoundLibrary.h"
 #include "engine/audio/TuneSynth.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {

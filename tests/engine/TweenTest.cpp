@@ -3,11 +3,11 @@
 #include <vector>
 
 #include "engine/anim/Easing.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/Motion.h"
-#include "engine/render/OpacityGroup.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/OpacityGroup.h"
 
 namespace tidebook {
 namespace {

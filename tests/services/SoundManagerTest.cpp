@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/GameObject.h"
 #include "engine/audio/MusicPlayer.h"
 #include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "services/ActivateSound.h"
 #include "services/LoopSoundPlayer.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "platform/AdNetworkStandIn.h"
-#include "platform/TextFormat.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
+#include "platform/AdNetworkStandIn.h"
+#include "platform/TextFormat.h"
 #include "records/d_Pet.h"
 #include "services/AdsManager.h"
 #include "tables/l_Pet.h"

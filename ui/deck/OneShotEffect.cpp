@@ -1,7 +1,7 @@
 #include "ui/deck/OneShotEffect.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace tidebook {

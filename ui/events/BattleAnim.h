@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Transform.h"
-#include "engine/core/Component.h"
 #include "records/d_Battle.h"
 
 namespace tidebook {

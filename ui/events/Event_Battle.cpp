@@ -5,10 +5,10 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/Motion.h"
-#include "engine/core/RoutineWaits.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

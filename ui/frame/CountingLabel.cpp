@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/anim/Easing.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "platform/TextFormat.h"
 

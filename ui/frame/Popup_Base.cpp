@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "engine/anim/Easing.h"
+#include "engine/anim/Tweener.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
-#include "engine/render/OpacityGroup.h"
-#include "engine/anim/Tweener.h"
 #include "engine/core/World.h"
+#include "engine/render/OpacityGroup.h"
 #include "engine/widgets/Panel.h"
 #include "ui/frame/ViewBuilder.h"
 

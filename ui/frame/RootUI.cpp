@@ -1,10 +1,10 @@
 #include "ui/frame/RootUI.h"
 
 #include "engine/app/Application.h"
-#include "engine/render/ArtLibrary.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/InputLock.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/input/InputLock.h"
+#include "engine/render/ArtLibrary.h"
 #include "engine/render/PageCurlView.h"
 #include "ui/book/AutoFlip.h"
 #include "ui/book/BookCover.h"

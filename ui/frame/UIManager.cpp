@@ -2,11 +2,11 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/ViewRegistry.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "engine/core/World.h"
 #include "ui/book/AutoFlip.h"
 #include "ui/frame/InterfaceViews.h"
 #include "ui/frame/Paper_Base.h"

@@ -2,8 +2,8 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
-#include "engine/core/GameObject.h"
 #include "engine/anim/ParticleEmitter.h"
+#include "engine/core/GameObject.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"

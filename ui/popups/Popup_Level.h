@@ -7,8 +7,8 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Palette.h"
-#include "tables/e_Language.h"
 #include "tables/e_EffectType.h"
+#include "tables/e_Language.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {
