@@ -8,7 +8,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "platform/HttpClient.h"
 #include "tables/TableChecker.h"
 #include "tables/TableDownloadReport.h"
