@@ -119,14 +119,16 @@ void DataController::RebuildSystemRecord(FileManager& files) {
       continue;
     }
     // No slot can show it; kept aside so a later, larger limit can still bring it back.
-    const std::string problem = "story " + name + " is beyond the last slot and was kept as " + files.KeepAside(name);
+    const std::string problem =
+        "story " + name + " is beyond the last slot and was kept as " + files.KeepAside(name);
     PlatformLog::Error(problem);
     load_problems_.push_back(problem);
   }
   data_center().Rebuild(slots);
   Save_System();
-  const std::string problem = "the system save was rebuilt with " + std::to_string(slots) + " slots; the settings are back to their defaults";
-  PlatformLog::Warning(problem);
+  const std::string problem =
+      "the system save was rebuilt from the story files there; the settings are back to their defaults";
+  PlatformLog::Warning(problem + " (" + std::to_string(slots) + " slots open)");
   load_problems_.push_back(problem);
 }
 

@@ -100,7 +100,7 @@ TEST_F(DataControllerTest, AnUnreadableSystemSaveIsKeptAsideAndRebuiltFromTheSto
   DataController& controller = Started();
   EXPECT_TRUE(controller.HasLoadProblem());
   EXPECT_NE(controller.LoadProblem().find("save_game"), std::string::npos) << controller.LoadProblem();
-  EXPECT_NE(controller.LoadProblem().find("rebuilt with 4 slots"), std::string::npos) << controller.LoadProblem();
+  EXPECT_NE(controller.LoadProblem().find("rebuilt from the story files"), std::string::npos) << controller.LoadProblem();
   ASSERT_EQ(controller.list_story().size(), 4u);
   ASSERT_NE(controller.cur_story(), nullptr);
   EXPECT_EQ(controller.cur_story()->sailor_last_id, 9);
