@@ -239,7 +239,8 @@ class DataController {
   void StartFresh();
   // Keeps the unreadable file aside, logs it and records the problem for the player.
   void SetAside(FileManager& files, const std::string& file_name, const std::exception& failure);
-  void SetAsideEveryStory(FileManager& files);
+  // A new system record opening a slot for every story file there, so none is hidden.
+  void RebuildSystemRecord(FileManager& files);
 
   std::unique_ptr<DataCenter> data_center_;
   std::vector<std::string> load_problems_;
