@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "records/FileManager.h"
 #include "records/RecordJson.h"
 
 namespace tidebook {
@@ -54,6 +55,23 @@ void DataCenter::SetData_Story(const std::optional<std::string>& json, int index
 void DataCenter::Create() {
   data_game = d_Game();
   MakeEmptySlots();
+}
+
+void DataCenter::SaveGame(FileManager& files, const std::string& file_name) {
+  files.SaveRecord(file_name, [this](std::string& text) {
+    data_game.SaveSetting();
+    RecordJson::AppendText(data_game, text);
+  });
+}
+
+void DataCenter::SaveStory(FileManager& files, int index, const std::string& file_name) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list_story.size()) return;
+  d_Story* story = list_story[static_cast<std::size_t>(index)].get();
+  if (!story) return;
+  files.SaveRecord(file_name, [story](std::string& text) {
+    story->SaveSetting();
+    RecordJson::AppendText(*story, text);
+  });
 }
 
 void DataCenter::MakeEmptySlots() {
