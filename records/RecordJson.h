@@ -55,12 +55,12 @@ class RecordJson {
   static void AppendText(const Record& record, std::string& out) {
     out.push_back('{');
     bool first = true;
-    Record::Fields(record, [&out, &first](const char* name, const auto& value) {
+    Record::Fields(record, [&out, &first](const auto& name, const auto& value) {
       if (!first) out.push_back(',');
       first = false;
       // Field names are plain identifiers: nothing to escape.
       out.push_back('"');
-      out.append(name);
+      out.append(KeyOf(name));
       out.append("\":");
       AppendValue(value, out);
     });
@@ -124,6 +124,12 @@ class RecordJson {
 
   using TimePoint = std::chrono::system_clock::time_point;
 
+  // A field name given as a literal has its length known already.
+  template <std::size_t N>
+  static std::string_view KeyOf(const char (&name)[N]) {
+    return std::string_view(name, N - 1);
+  }
+  static std::string_view KeyOf(const char* name) { return name; }
   static void AppendString(std::string_view text, std::string& out);
   static void AppendInteger(std::int64_t value, std::string& out);
   static void AppendFloat(float value, std::string& out);
