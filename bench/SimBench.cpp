@@ -18,7 +18,7 @@ using SaveChecks = StorySimulator::SaveChecks;
 int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
 
 // Whole stories on the shipped tables, every invariant checked after every operation:
-// simulated days per second of wall time, with `jobs` threads playing four stories each.
+// simulated days per second of wall time, with `jobs` threads playing sixteen stories each.
 void PlayStories(benchmark::State& state, bool to_disk, SaveChecks checks, int jobs) {
   static const bool loaded = TableChecker(ResourceFiles::Root() / "data" / "CsvTable" / "CSVOutput").Run().Clean();
   if (!loaded) {
@@ -36,7 +36,7 @@ void PlayStories(benchmark::State& state, bool to_disk, SaveChecks checks, int j
   std::uint64_t seed = 1;
   for (auto _ : state) {
     StorySimulator::Options options;
-    options.stories = 4 * jobs;
+    options.stories = 16 * jobs;
     options.voyages = 3;
     options.seed = seed++;
     options.to_disk = to_disk;
