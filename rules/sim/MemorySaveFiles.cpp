@@ -1,29 +1,31 @@
 #include "rules/sim/MemorySaveFiles.h"
 
-#include <stdexcept>
-
 namespace tidebook {
 
 void MemorySaveFiles::SaveFile(const std::string& resource, const std::string& file_name) {
-  files_[file_name] = resource;
+  File& file = files_[file_name];
+  file.text = resource;
+  ++file.saves;
 }
 
 void MemorySaveFiles::SaveRecord(const std::string& file_name, const RecordWriter& write) {
-  std::optional<std::string>& file = files_[file_name];
+  File& file = files_[file_name];
+  ++file.saves;
   if (!keep_texts_) {
-    file.reset();
+    file.text.reset();
     return;
   }
-  if (!file) file.emplace();
-  file->clear();
-  write(*file);
+  if (!file.text) file.text.emplace();
+  file.text->clear();
+  write(*file.text);
 }
 
 std::optional<std::string> MemorySaveFiles::LoadFile(const std::string& file_name) {
   const auto found = files_.find(file_name);
   if (found == files_.end()) return std::nullopt;
-  if (!found->second) throw std::logic_error(file_name + " was saved without keeping its text");
-  return found->second;
+  const File& file = found->second;
+  if (!file.text) return "(saved " + std::to_string(file.saves) + " times, the text not kept)";
+  return file.text;
 }
 
 }  // namespace tidebook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -9,10 +10,10 @@
 namespace tidebook {
 
 // The file service with its save folder in memory, for the simulator. A record's save is a
-// cheap snapshot: it is only noted, unless texts are kept, when the file holds the record's
-// JSON text as it would go into the cipher. Reading a file whose last save was only noted is
-// a fault of the caller. Put it into the world before anything asks for the file service, and
-// it is the one the game finds.
+// cheap snapshot: it is only counted, unless texts are kept, when the file holds the record's
+// JSON text as it would go into the cipher. A file whose last save was only counted reads as a
+// text naming that count, not JSON: enough to tell whether something saved it since. Put it
+// into the world before anything asks for the file service, and it is the one the game finds.
 class MemorySaveFiles : public FileManager {
  public:
   void SaveFile(const std::string& resource, const std::string& file_name) override;
@@ -23,8 +24,11 @@ class MemorySaveFiles : public FileManager {
   void KeepTexts(bool keep) { keep_texts_ = keep; }
 
  private:
-  // A file whose last save was only noted holds no text.
-  std::map<std::string, std::optional<std::string>> files_;
+  struct File {
+    std::optional<std::string> text;  // none when the last save was only counted
+    std::uint64_t saves = 0;
+  };
+  std::map<std::string, File> files_;
   bool keep_texts_ = true;
 };
 
