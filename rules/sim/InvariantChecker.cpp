@@ -23,13 +23,10 @@ std::string SailorName(const d_Sailor& sailor) {
 std::optional<std::string> CheckStats(const std::map<e_EffectType, std::int32_t>& stats, const std::string& owner,
                                       const char* dictionary) {
   const auto& rows = l_EffectType::Dic();
-  // Both dictionaries are in effect type order: one walk through the rows, no look-up per stat.
-  auto row = rows ? rows->begin() : decltype(rows->begin()){};
   for (const auto& [type, value] : stats) {
     std::int64_t maximum = std::numeric_limits<std::int32_t>::max();
     if (rows) {
-      while (row != rows->end() && row->first < type) ++row;
-      if (row != rows->end() && row->first == type) maximum = std::max(row->second.MaxValue(), 0);
+      if (const auto row = rows->find(type); row != rows->end()) maximum = std::max(row->second.MaxValue(), 0);
     }
     if (value < 0 || value > maximum) {
       return owner + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
