@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/PlatformLog.h"
+#include "records/FileManager.h"
 #include "records/RecordJson.h"
 #include "records/SaveRepair.h"
 #include "records/SaveTextLimits.h"
@@ -75,6 +76,23 @@ void DataCenter::Rebuild(std::int32_t slot_count) {
   data_game.open_slot_count = slot_count;
   LogRepairs("the rebuilt system save", SaveRepair::Repair(data_game));
   MakeEmptySlots();
+}
+
+void DataCenter::SaveGame(FileManager& files, const std::string& file_name) {
+  files.SaveRecord(file_name, [this](std::string& text) {
+    data_game.SaveSetting();
+    RecordJson::AppendText(data_game, text);
+  });
+}
+
+void DataCenter::SaveStory(FileManager& files, int index, const std::string& file_name) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list_story.size()) return;
+  d_Story* story = list_story[static_cast<std::size_t>(index)].get();
+  if (!story) return;
+  files.SaveRecord(file_name, [story](std::string& text) {
+    story->SaveSetting();
+    RecordJson::AppendText(*story, text);
+  });
 }
 
 void DataCenter::MakeEmptySlots() {

@@ -13,14 +13,27 @@
 
 namespace tidebook {
 
-std::string FileManager::GetPath() const { return AppFolder::Path() + "Save/"; }
+std::string FileManager::GetPath() const { return folder_.empty() ? AppFolder::Path() + "Save/" : folder_; }
 
 void FileManager::SaveFile(const std::string& resource, const std::string& file_name) {
   const std::string path = PathOf(file_name);
   std::error_code error;
   std::filesystem::create_directories(GetPath(), error);
   if (error) throw std::system_error(error, "cannot create the save folder " + GetPath());
-  AtomicFile::Write(path, Encrypt(resource));
+  written_records_.erase(file_name);
+  EncryptInto(resource, sealed_text_);
+  AtomicFile::Write(path, sealed_text_);
+}
+
+void FileManager::SaveRecord(const std::string& file_name, const RecordWriter& write) {
+  record_text_.clear();
+  write(record_text_);
+  const auto known = written_records_.find(file_name);
+  if (known != written_records_.end() && known->second == record_text_) return;
+  SaveFile(record_text_, file_name);
+  // Only a completed write is remembered: after a failure the next save tries again. The two
+  // buffers trade places, so neither is allocated again.
+  written_records_[file_name].swap(record_text_);
 }
 
 std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
@@ -40,7 +53,10 @@ std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
   }
 }
 
-void FileManager::DeleteFile(const std::string& file_name) { AtomicFile::Remove(PathOf(file_name)); }
+void FileManager::DeleteFile(const std::string& file_name) {
+  written_records_.erase(file_name);
+  AtomicFile::Remove(PathOf(file_name));
+}
 
 std::optional<std::string> FileManager::LoadStored(const std::string& file_name) {
   return AtomicFile::Read(PathOf(file_name));
@@ -55,12 +71,20 @@ void FileManager::RestoreStored(const std::optional<std::string>& stored, const 
 }
 
 std::string FileManager::KeepAside(const std::string& file_name) {
+  written_records_.erase(file_name);
   const std::string aside = AtomicFile::KeepAside(PathOf(file_name));
   return aside.substr(GetPath().size());
 }
 
 std::string FileManager::Encrypt(std::string_view data) const {
-  return Base64::Encode(CreateRijndaelManaged().Encrypt(data));
+  std::string sealed;
+  EncryptInto(data, sealed);
+  return sealed;
+}
+
+void FileManager::EncryptInto(std::string_view data, std::string& sealed) const {
+  CreateRijndaelManaged().Encrypt(data, cipher_bytes_);
+  Base64::Encode(cipher_bytes_, sealed);
 }
 
 std::optional<std::string> FileManager::Decrypt(std::string_view data) const {

@@ -565,10 +565,10 @@ void d_Sailor::SaveSetting() {
   for (d_Item& item : list_item) item.SaveSetting();
   for (d_Item& condition : list_condition) condition.SaveSetting();
   using Dictionary = Serialization<e_EffectType, std::int32_t>;
-  json_dic_base_stat = Dictionary::ToJsonText(dic_base_stat);
-  json_dic_stat = Dictionary::ToJsonText(dic_stat);
-  json_dic_buff = Dictionary::ToJsonText(dic_buff);
-  json_dic_buff_revolt = Dictionary::ToJsonText(dic_buff_revolt);
+  Dictionary::WriteJsonText(dic_base_stat, json_dic_base_stat);
+  Dictionary::WriteJsonText(dic_stat, json_dic_stat);
+  Dictionary::WriteJsonText(dic_buff, json_dic_buff);
+  Dictionary::WriteJsonText(dic_buff_revolt, json_dic_buff_revolt);
 }
 
 void d_Sailor::LoadSetting() {

@@ -141,13 +141,11 @@ std::string DataController::LoadProblem() const {
   return text;
 }
 
-void DataController::Save_System() { Files().SaveFile(data_center().GetData_Game(), GameFileName); }
+void DataController::Save_System() { data_center().SaveGame(Files(), GameFileName); }
 
 void DataController::Save_Story() {
   const int slot = data_game().cur_story_index;
-  const std::optional<std::string> text = data_center().GetData_Story(slot);
-  if (!text || text->empty()) return;
-  Files().SaveFile(*text, StoryFileNameOf(slot));
+  data_center().SaveStory(Files(), slot, StoryFileNameOf(slot));
 }
 
 void DataController::Save() {

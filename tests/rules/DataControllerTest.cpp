@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,35 @@ TEST_F(DataControllerTest, SavingWithTheCurrentSlotEmptyWritesNoStory) {
   controller.data_game().cur_story_index = 7;
   controller.Save();
   EXPECT_EQ(SaveFolderNames(), (Names{"save_game", "save_story0"}));
+}
+
+TEST_F(DataControllerTest, ASaveWritesOnlyTheRecordsWhoseTextChanged) {
+  WriteTwoSlotsWithOneStory();
+  DataController& controller = Started();
+  Names written;
+  AtomicFile::SetWriteObserver([&written](const std::string& path) {
+    written.push_back(path.substr(path.rfind('/') + 1));
+  });
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Names expected;
+  } steps[] = {
+      {"first save after loading", [&] { controller.Save(); }, {"save_game", "save_story0"}},
+      {"nothing changed", [&] { controller.Save(); }, {}},
+      {"the story changed", [&] { controller.cur_story()->sailor_last_id = 10; controller.Save(); }, {"save_story0"}},
+      {"a setting changed", [&] { controller.Set_SFXVolume(0.25f); controller.Save(); }, {"save_game"}},
+      {"the file was removed", [&] { files().DeleteFile("save_story0"); controller.Save(); }, {"save_story0"}},
+      {"the file was written otherwise", [&] { files().SaveFile("x", "save_story0"); written.clear(); controller.Save(); },
+       {"save_story0"}},
+  };
+  for (const auto& step : steps) {
+    written.clear();
+    step.act();
+    EXPECT_EQ(written, step.expected) << step.step;
+  }
+  AtomicFile::SetWriteObserver({});
+  EXPECT_EQ(files().LoadFile("save_story0"), controller.data_center().GetData_Story(0));
 }
 
 TEST_F(DataControllerTest, AnUnreadableSystemSaveIsKeptAsideAndRebuiltFromTheStoriesThere) {

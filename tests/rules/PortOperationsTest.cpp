@@ -78,7 +78,7 @@ TEST_F(PortOperationsTest, ANewStoryIsCurrentAndWrittenWithTheSystemRecord) {
   controller.SelectStory(0);
   EXPECT_EQ(Writes(), Names{"save_game"});
   controller.FirstIntoStory();
-  EXPECT_EQ(Writes(), both_files);
+  EXPECT_EQ(Writes(), story_file) << "the system record is unchanged, so it is not written";
   EXPECT_EQ(story().total_sail_count, 1);
   EXPECT_FALSE(story().is_first);
 }
@@ -371,7 +371,7 @@ TEST_F(PortOperationsTest, PaymentsNotifyRunTheirStepAndSaveAfterIt) {
     controller.ChangeShipName(0, "Gull");
   });
   EXPECT_EQ(written_before_step, Names{});
-  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0"}));
+  EXPECT_EQ(Writes(), story_file) << "the payment's own save finds the story as its step saved it";
   EXPECT_EQ(story().data_wallet.gold, RulesTables::kStartMoney - 300);
   EXPECT_EQ(story().list_ship[0].name, "Gull");
   EXPECT_EQ(notified, 1);
@@ -380,7 +380,7 @@ TEST_F(PortOperationsTest, PaymentsNotifyRunTheirStepAndSaveAfterIt) {
   EXPECT_EQ(Writes(), Names{}) << "a gain is saved by its caller";
   EXPECT_EQ(notified, 2);
   EXPECT_EQ(controller.ResultAchievement(), std::vector<std::int32_t>{0});
-  EXPECT_EQ(Writes(), both_files);
+  EXPECT_EQ(Writes(), story_file);
   EXPECT_TRUE(controller.ResultAchievement().empty());
 }
 
@@ -398,7 +398,7 @@ TEST_F(PortOperationsTest, PetGiftsGoToTheVoyageAtSeaAndToThePortAshore) {
   controller.RewardPetEvent();
   EXPECT_EQ(wallet.food, 0) << "no room for food in port";
   EXPECT_EQ(event_changes, 2);
-  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0", "save_story0"}));
+  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0"})) << "the food that found no room changed nothing";
 
   const std::int32_t uid = Recruit();
   ReadyAndBoard(uid);
@@ -462,7 +462,7 @@ TEST_F(PortOperationsTest, TutorialStepsFollowTheDevice) {
     notified = 0;
     controller.NextTutorial(c.completed);
     EXPECT_EQ(story().tutorial_state, c.next) << static_cast<int>(c.current);
-    EXPECT_EQ(Writes(), story_file) << "saved even when nothing changed";
+    EXPECT_EQ(Writes(), story_file) << "saved even when the step stays";
     EXPECT_EQ(notified, 1);
   }
 }
@@ -483,7 +483,7 @@ TEST_F(PortOperationsTest, SkippingOrTheLastStepFinishesTheTutorialOnTheDevice) 
   Writes();
   controller.NextTutorial(eTutorial::Tuto8_4);
   EXPECT_EQ(story().tutorial_state, eTutorial::End);
-  EXPECT_EQ(Writes(), (Names{"save_game", "save_story1"}));
+  EXPECT_EQ(Writes(), (Names{"save_story1"})) << "the device knew the tutorial finished already";
 }
 
 TEST_F(PortOperationsTest, BoardingFollowsTheShipsCrewLimit) {
