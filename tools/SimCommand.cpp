@@ -6,26 +6,27 @@
 #include <vector>
 
 #include "platform/AppFolder.h"
+#include "platform/BuildSettings.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/StorySimulator.h"
 #include "tables/TableChecker.h"
+#include "tools/SimulationReport.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
 namespace {
 
 constexpr const char* kUsage =
-    "usage: tidebook-tools sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk]\n";
+    "usage: tidebook-tools sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk]"
+    " [--report FILE.html]\n";
 
-std::filesystem::path ResourceRoot() {
-  if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
-  return TIDEBOOK_RESOURCE_DIR;
-}
+std::filesystem::path ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 struct SimArguments {
   StorySimulator::Options options;
   std::filesystem::path tables = ResourceRoot() / "data" / "CsvTable" / "CSVOutput";
   bool json = false;
+  std::filesystem::path report;  // empty: none
 };
 
 std::optional<long long> Number(const std::string& text, long long minimum) {
@@ -58,6 +59,10 @@ std::optional<SimArguments> Parse(const std::vector<std::string>& arguments) {
       parsed.tables = value;
       continue;
     }
+    if (name == "--report") {
+      parsed.report = value;
+      continue;
+    }
     const std::optional<long long> number = Number(value, name == "--seed" ? 0 : 1);
     if (!number || *number > 1'000'000'000LL * (name == "--seed" ? 1'000'000'000LL : 1)) return std::nullopt;
     if (name == "--stories") {
@@ -83,6 +88,11 @@ bool PrepareSaveFolder() {
   }
   setenv("TIDEBOOK_HOME", pattern.c_str(), 1);
   return true;
+}
+
+std::string RunDescription(const SimArguments& arguments) {
+  return std::to_string(arguments.options.stories) + " stories of " + std::to_string(arguments.options.voyages) +
+         " voyages, seed " + std::to_string(arguments.options.seed) + ", tables " + arguments.tables.string();
 }
 
 int Simulate(const std::vector<std::string>& arguments) {
@@ -113,6 +123,12 @@ int Simulate(const std::vector<std::string>& arguments) {
     StorySimulator simulator(parsed->options);
     const SimulationSummary summary = simulator.Run();
     std::printf("%s", parsed->json ? summary.Json().c_str() : summary.Text().c_str());
+    if (!parsed->report.empty()) {
+      SimulationReport(nlohmann::json::parse(summary.Json()), SimulationReport::EventGraphsFromTables(),
+                       RunDescription(*parsed))
+          .Write(parsed->report);
+      std::fprintf(stderr, "report written to %s\n", parsed->report.c_str());
+    }
     return 0;
   } catch (const SimulationViolation& violation) {
     std::fprintf(stderr, "violation: %s\n", violation.what());
@@ -121,7 +137,7 @@ int Simulate(const std::vector<std::string>& arguments) {
 }
 
 const ToolCommand::Registrar kSim("sim",
-                                  "sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk]  "
+                                  "sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk] [--report FILE.html]  "
                                   "play whole stories headless, checking the rules after every operation",
                                   Simulate);
 
