@@ -14,7 +14,7 @@ if [ -z "$browser" ]; then
   exit 1
 fi
 # Tall enough for every event graph; the page has no script, so the first paint is the page.
-height="$(grep -c '<svg' "$report" | awk '{ print 600 + $1 * 330 }')"
+height="$(grep -c '<svg' "$report" | awk '{ print 800 + $1 * 160 }')"
 "$browser" --headless --no-sandbox --disable-gpu --hide-scrollbars --user-data-dir="$(mktemp -d)" \
   --window-size="$width,$height" --screenshot="$shot" "file://$report" 2>/dev/null
 echo "$shot"

@@ -1,18 +1,29 @@
 #include "tools/SvgChart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace tidebook {
 
 namespace {
 
-constexpr double kWidth = 720;
+constexpr double kWidth = 520;
 constexpr double kHeight = 260;
 constexpr double kLeft = 48, kRight = 12, kTop = 28, kBottom = 40;
 constexpr int kGridLines = 4;
 
 std::string Number(double value) { return SvgChart::Fixed(value, 1); }
+
+// The smallest of 1, 2, 2.5 and 5 times a power of ten that reaches value, so the grid lines
+// fall on round numbers.
+double RoundTop(double value) {
+  const double power = std::pow(10.0, std::floor(std::log10(value)));
+  for (double factor : {1.0, 2.0, 2.5, 5.0}) {
+    if (factor * power >= value) return factor * power;
+  }
+  return 10.0 * power;
+}
 
 }  // namespace
 
@@ -43,7 +54,7 @@ std::string SvgChart::Bars(const std::vector<std::string>& labels, const std::ve
   for (const Series& one : series) {
     for (double value : one.values) top = std::max(top, value);
   }
-  if (top <= 0) top = 1;
+  top = top > 0 ? RoundTop(top) : 1.0;
   const double plot_width = kWidth - kLeft - kRight;
   const double plot_height = kHeight - kTop - kBottom;
   const double group_width = plot_width / std::max<std::size_t>(1, labels.size());
