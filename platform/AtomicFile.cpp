@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -17,8 +18,9 @@ namespace tidebook {
 
 namespace {
 
+// A system_error keeps the cause, so a caller can tell a full disk from a read-only folder.
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int error) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+  throw std::system_error(error, std::generic_category(), what + " " + path);
 }
 
 std::string FolderOf(const std::string& path) {

@@ -18,7 +18,7 @@ void FileManager::SaveFile(const std::string& resource, const std::string& file_
   const std::string path = PathOf(file_name);
   std::error_code error;
   std::filesystem::create_directories(GetPath(), error);
-  if (error) throw std::runtime_error("cannot create the save folder " + GetPath() + ": " + error.message());
+  if (error) throw std::system_error(error, "cannot create the save folder " + GetPath());
   AtomicFile::Write(path, Encrypt(resource));
 }
 
