@@ -3,10 +3,10 @@
 #include <optional>
 #include <stdexcept>
 
-#include "engine/Application.h"
-#include "engine/AudioSystem.h"
-#include "engine/LaunchOptions.h"
-#include "engine/ScriptRunner.h"
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/widgets/Button.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"

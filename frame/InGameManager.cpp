@@ -8,12 +8,12 @@
 #include "platform/PlatformLog.h"
 #include "records/d_Event.h"
 #include "records/d_Story.h"
-#include "tables/l_Chapter.h"
-#include "tables/l_EventNode.h"
 #include "rules/DataController.h"
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_EventNode.h"
 
 namespace tidebook {
 

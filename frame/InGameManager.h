@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "frame/Singleton.h"
-#include "records/ePayment_Type.h"
-#include "records/eExpState.h"
-#include "records/eTutorial.h"
 #include "records/d_Sailor.h"
 #include "records/eBattleBehavior.h"
+#include "records/eExpState.h"
+#include "records/ePayment_Type.h"
+#include "records/eTutorial.h"
 #include "rules/eAdsDisplacement.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"

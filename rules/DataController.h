@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "records/DataCenter.h"
-#include "records/ePayment_Type.h"
 #include "records/eBattleBehavior.h"
 #include "records/eExpState.h"
+#include "records/ePayment_Type.h"
 #include "rules/ChangeListeners.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "engine/RoutineWaits.h"
+#include "engine/core/RoutineWaits.h"
 #include "platform/PlatformLog.h"
 #include "tables/TableInfoText.h"
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "platform/HttpClient.h"
 #include "tables/TableDownloadReport.h"
 #include "tables/TableFileStore.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "tables/TableChecker.h"
 #include "platform/BuildSettings.h"
+#include "tables/TableChecker.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {

@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Drawable.h"
-#include "engine/TextStyle.h"
+#include "engine/render/Drawable.h"
+#include "engine/text/TextStyle.h"
 
 namespace tidebook {
 

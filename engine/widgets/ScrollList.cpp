@@ -4,9 +4,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Mask.h"
 
 namespace tidebook {
 

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "support/RulesTables.h"
 #include "platform/AtomicFile.h"
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
+#include "support/RulesTables.h"
 #include "support/SaveFolderFixture.h"
 #include "tables/l_Language.h"
 

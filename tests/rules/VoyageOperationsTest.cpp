@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/VoyageTables.h"
 #include "rules/DataController.h"
 #include "support/SaveFolderFixture.h"
+#include "support/VoyageTables.h"
 #include "tables/l_Chapter.h"
 
 namespace tidebook {

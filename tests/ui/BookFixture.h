@@ -7,10 +7,10 @@
 #include <memory>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/World.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/InGameManager.h"

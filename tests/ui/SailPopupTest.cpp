@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BookFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/ScrollList.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"

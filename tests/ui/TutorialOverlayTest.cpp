@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "engine/ObjectSpace.h"
+#include "engine/core/ObjectSpace.h"
 #include "engine/widgets/Label.h"
 #include "records/d_Game.h"
 #include "tables/l_Language.h"

@@ -18,6 +18,7 @@
 #include "ui/items/Item_Search.h"
 #include "ui/pages/Paper_NextDay.h"
 #include "ui/pages/Paper_Sail.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "ui/popups/Popup_Dice.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
@@ -26,7 +27,6 @@
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_ShipInfo.h"
-#include "ui/popups/Popup_Dialogue.h"
 #include "BookFixture.h"
 
 namespace tidebook::testing {

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Motion.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Tweener.h"
-#include "engine/World.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Motion.h"
+#include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

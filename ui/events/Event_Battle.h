@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "records/eBattleBehavior.h"
 #include "ui/events/Event_Base.h"
 

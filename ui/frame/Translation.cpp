@@ -1,6 +1,6 @@
 #include "ui/frame/Translation.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "tables/l_Language.h"
 #include "ui/frame/UIManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "frame/Singleton.h"
 #include "ui/frame/CallbackList.h"
 #include "ui/frame/Popup_Base.h"

@@ -1,8 +1,8 @@
 #include "ui/items/SlotRow.h"
 
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/RoutineWaits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "rules/eAdsDisplacement.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "tables/e_Language.h"

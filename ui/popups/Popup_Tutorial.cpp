@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "frame/ConstField.h"
 #include "frame/GameManager.h"
