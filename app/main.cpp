@@ -16,6 +16,7 @@
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
 #include "platform/PlatformLog.h"
+#include "platform/Version.h"
 #include "rules/DataController.h"
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
@@ -88,6 +89,14 @@ int main(int argc, char** argv) {
   } catch (const std::invalid_argument& failure) {
     std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
     return 2;
+  }
+  if (launch.show_version) {
+    std::printf("tidebook %s\n", kVersion);
+    return 0;
+  }
+  if (launch.show_help) {
+    std::printf("%s", LaunchOptions::Help());
+    return 0;
   }
   LaunchOptions::SetCurrent(launch);
   try {

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cstdlib>
+#include <filesystem>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -13,6 +14,9 @@
 
 #ifndef TIDEBOOK_RESOURCE_DIR
 #error "TIDEBOOK_RESOURCE_DIR must name the resource folder"
+#endif
+#ifndef TIDEBOOK_DATA_FROM_BINARY
+#error "TIDEBOOK_DATA_FROM_BINARY must name the installed data folder relative to the binary's"
 #endif
 
 namespace tidebook {
@@ -53,9 +57,24 @@ std::string EnvironmentName(const std::string& key) {
 
 }  // namespace
 
+namespace {
+
+// An installed game keeps its data beside its binary (PREFIX/bin/tidebook reads
+// PREFIX/share/tidebook), wherever the prefix is; a binary in the build tree has none there.
+std::string InstalledResourceFolder() {
+  std::error_code error;
+  const std::filesystem::path binary = std::filesystem::read_symlink("/proc/self/exe", error);
+  if (error) return {};
+  const std::filesystem::path folder = (binary.parent_path() / TIDEBOOK_DATA_FROM_BINARY).lexically_normal();
+  return std::filesystem::is_regular_file(folder / "assets" / "settings.ini", error) ? folder.string() : std::string();
+}
+
+}  // namespace
+
 std::string BuildSettings::ResourceFolder() {
   if (const char* folder = std::getenv("TIDEBOOK_RESOURCES"); folder && *folder) return folder;
-  return TIDEBOOK_RESOURCE_DIR;
+  static const std::string installed = InstalledResourceFolder();
+  return installed.empty() ? TIDEBOOK_RESOURCE_DIR : installed;
 }
 
 std::string BuildSettings::DefaultFilePath() { return ResourceFolder() + "/assets/settings.ini"; }

@@ -17,7 +17,8 @@ class BuildSettings {
  public:
   static constexpr std::size_t kSaveKeyLength = 40;
 
-  // The repository root given at build time, unless TIDEBOOK_RESOURCES names another.
+  // TIDEBOOK_RESOURCES when set; else the installed data folder beside the binary when there is
+  // one; else the repository root given at build time.
   static std::string ResourceFolder();
   static std::string DefaultFilePath();
 

@@ -9,8 +9,7 @@ namespace tidebook {
 
 // Text assets of the application by resource path, the way the game names them:
 // "CsvTable/CSVOutput/l_Ship" is the file data/CsvTable/CSVOutput/l_Ship.csv (or .txt) under
-// the resource root. The root is TIDEBOOK_RESOURCES when set, else the folder the build was
-// made from.
+// the resource root, BuildSettings::ResourceFolder().
 class ResourceFiles {
  public:
   static std::filesystem::path Root();

@@ -6,9 +6,11 @@
 #include <vector>
 
 #include "platform/AppFolder.h"
+#include "platform/BuildSettings.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/StorySimulator.h"
 #include "tables/TableChecker.h"
+#include "tools/SimulationReport.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
@@ -16,17 +18,15 @@ namespace {
 
 const std::string kArguments =
     "sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk] [--jobs N] "
-    "[--check-saves every|day|voyage|off]";
+    "[--check-saves every|day|voyage|off] [--report FILE.html]";
 
-std::filesystem::path ResourceRoot() {
-  if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
-  return TIDEBOOK_RESOURCE_DIR;
-}
+std::filesystem::path ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 struct SimArguments {
   StorySimulator::Options options;
   std::filesystem::path tables = ResourceRoot() / "data" / "CsvTable" / "CSVOutput";
   bool json = false;
+  std::filesystem::path report;  // empty: none
 };
 
 std::optional<long long> Number(const std::string& text, long long minimum) {
@@ -76,6 +76,10 @@ std::optional<SimArguments> Parse(const std::vector<std::string>& arguments) {
       parsed.options.check_saves = *rate;
       continue;
     }
+    if (name == "--report") {
+      parsed.report = value;
+      continue;
+    }
     const std::optional<long long> number = Number(value, name == "--seed" ? 0 : 1);
     if (!number || *number > 1'000'000'000LL * (name == "--seed" ? 1'000'000'000LL : 1)) return std::nullopt;
     if (name == "--stories") {
@@ -103,6 +107,11 @@ bool PrepareSaveFolder() {
   }
   setenv("TIDEBOOK_HOME", pattern.c_str(), 1);
   return true;
+}
+
+std::string RunDescription(const SimArguments& arguments) {
+  return std::to_string(arguments.options.stories) + " stories of " + std::to_string(arguments.options.voyages) +
+         " voyages, seed " + std::to_string(arguments.options.seed) + ", tables " + arguments.tables.string();
 }
 
 int Simulate(const std::vector<std::string>& arguments) {
@@ -133,6 +142,12 @@ int Simulate(const std::vector<std::string>& arguments) {
     StorySimulator simulator(parsed->options);
     const SimulationSummary summary = simulator.Run();
     std::printf("%s", parsed->json ? summary.Json().c_str() : summary.Text().c_str());
+    if (!parsed->report.empty()) {
+      SimulationReport(nlohmann::json::parse(summary.Json()), SimulationReport::EventGraphsFromTables(),
+                       RunDescription(*parsed))
+          .Write(parsed->report);
+      std::fprintf(stderr, "report written to %s\n", parsed->report.c_str());
+    }
     return 0;
   } catch (const SimulationViolation& violation) {
     std::fprintf(stderr, "violation: %s\n", violation.what());

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/Version.h"
 #include "tools/ToolCommand.h"
 
 // tidebook-tools GROUP [ACTION] ARGS...: commands are registered as "group action" or "group".
@@ -10,13 +11,21 @@ int main(int argc, char** argv) {
   using tidebook::ToolCommand;
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const auto& commands = ToolCommand::All();
-  auto print_usage = [&] {
-    std::fprintf(stderr, "usage: tidebook-tools COMMAND ...\n");
-    for (const auto& [name, entry] : commands) std::fprintf(stderr, "  %s\n", entry.usage.c_str());
+  auto print_usage = [&](std::FILE* stream) {
+    std::fprintf(stream, "usage: tidebook-tools COMMAND ...\n       tidebook-tools --version | --help\n");
+    for (const auto& [name, entry] : commands) std::fprintf(stream, "  %s\n", entry.usage.c_str());
   };
   if (arguments.empty()) {
-    print_usage();
+    print_usage(stderr);
     return 2;
+  }
+  if (arguments[0] == "--version") {
+    std::printf("tidebook-tools %s\n", tidebook::kVersion);
+    return 0;
+  }
+  if (arguments[0] == "--help" || arguments[0] == "-h") {
+    print_usage(stdout);
+    return 0;
   }
   auto found = commands.end();
   std::size_t consumed = 0;
@@ -29,7 +38,7 @@ int main(int argc, char** argv) {
     consumed = 1;
   }
   if (found == commands.end()) {
-    print_usage();
+    print_usage(stderr);
     return 2;
   }
   try {

@@ -41,6 +41,10 @@ LaunchOptions LaunchOptions::Parse(const std::vector<std::string>& arguments) {
       options.max_frames = ParseCount(flag, value());
     } else if (flag == "--shot") {
       options.final_shot_path = value();
+    } else if (flag == "--version") {
+      options.show_version = true;
+    } else if (flag == "--help" || flag == "-h") {
+      options.show_help = true;
     } else {
       throw std::invalid_argument("unknown argument \"" + flag + "\"");
     }
@@ -55,7 +59,25 @@ LaunchOptions LaunchOptions::Parse(int argc, char** argv) {
 }
 
 const char* LaunchOptions::Usage() {
-  return "usage: tidebook [--headless] [--script FILE] [--seed N] [--frames N] [--shot FILE.png]";
+  return "usage: tidebook [--headless] [--script FILE] [--seed N] [--frames N] [--shot FILE.png]\n"
+         "       tidebook --version | --help\n";
+}
+
+const char* LaunchOptions::Help() {
+  return "Tidebook, a sailing game told as a book whose pages turn.\n"
+         "\n"
+         "usage: tidebook [--headless] [--script FILE] [--seed N] [--frames N] [--shot FILE.png]\n"
+         "\n"
+         "  --headless        run without a window or sound\n"
+         "  --script FILE     play an interface script; exits non-zero with its failing line\n"
+         "  --seed N          fix the random seed\n"
+         "  --frames N        stop after N frames\n"
+         "  --shot FILE.png   save a last screenshot before leaving\n"
+         "\n"
+         "  --version         print the version and leave\n"
+         "  --help            print this and leave\n"
+         "\n"
+         "Saves live in the XDG data folder, ~/.local/share/Tidebook/tidebook/ (TIDEBOOK_HOME overrides it).\n";
 }
 
 const LaunchOptions& LaunchOptions::Current() { return CurrentOptions(); }

@@ -8,7 +8,8 @@
 namespace tidebook {
 
 // What the command line asks of a run: `--headless`, `--script FILE`, `--seed N`,
-// `--frames N` (stop after N frames), `--shot FILE.png` (a last screenshot before leaving).
+// `--frames N` (stop after N frames), `--shot FILE.png` (a last screenshot before leaving),
+// `--version` and `--help` (print and leave).
 // The game reads the seed from Current() when it seeds its random generator.
 struct LaunchOptions {
   bool headless = false;
@@ -16,11 +17,15 @@ struct LaunchOptions {
   std::optional<std::uint64_t> seed;
   std::uint64_t max_frames = 0;  // 0: until quit
   std::string final_shot_path;
+  bool show_version = false;
+  bool show_help = false;
 
   // Throws std::invalid_argument naming the bad argument.
   static LaunchOptions Parse(const std::vector<std::string>& arguments);
   static LaunchOptions Parse(int argc, char** argv);
   static const char* Usage();
+  // Usage() with every option explained, for --help.
+  static const char* Help();
 
   // The options of this run, as the game's main installed them (defaults until then).
   static const LaunchOptions& Current();

@@ -24,9 +24,11 @@ std::string Levels(const std::map<std::int32_t, int>& levels) {
   return text.empty() ? "none" : text;
 }
 
-nlohmann::ordered_json LevelsJson(const std::map<std::int32_t, int>& levels) {
+// A count by key as an object: {"KEY": COUNT, ...}.
+template <typename Count>
+nlohmann::ordered_json CountsJson(const std::map<std::int32_t, Count>& counts) {
   nlohmann::ordered_json object = nlohmann::ordered_json::object();
-  for (const auto& [level, count] : levels) object[std::to_string(level)] = count;
+  for (const auto& [key, count] : counts) object[std::to_string(key)] = count;
   return object;
 }
 
@@ -53,7 +55,11 @@ void SimulationSummary::AddVoyage(const Voyage& voyage) {
     slice.returns += voyage.ending == Ending::Returned ? 1 : 0;
     slice.days += voyage.days;
     slice.gold_kept += voyage.gold_kept;
+    slice.experience += voyage.experience;
+    slice.deaths += voyage.deaths;
+    slice.desertions += voyage.desertions;
   });
+  ++voyage_lengths_[voyage.days];
   shortest_ = voyages_ == 0 ? voyage.days : std::min(shortest_, voyage.days);
   longest_ = std::max(longest_, voyage.days);
   ++voyages_;
@@ -82,6 +88,10 @@ void SimulationSummary::AddDice(bool success) {
 void SimulationSummary::AddSearch(bool success) {
   ++searches_;
   searches_won_ += success ? 1 : 0;
+  Count([&](Slice& slice) {
+    ++slice.searches;
+    slice.searches_won += success ? 1 : 0;
+  });
 }
 
 void SimulationSummary::AddDuel(bool won) {
@@ -106,8 +116,13 @@ void SimulationSummary::Slice::Merge(const Slice& other) {
   returns += other.returns;
   days += other.days;
   gold_kept += other.gold_kept;
+  experience += other.experience;
+  deaths += other.deaths;
+  desertions += other.desertions;
   dice += other.dice;
   dice_won += other.dice_won;
+  searches += other.searches;
+  searches_won += other.searches_won;
   duels += other.duels;
   duels_won += other.duels_won;
 }
@@ -135,7 +150,8 @@ void SimulationSummary::Merge(const SimulationSummary& other) {
   stranded_ += other.stranded_;
   for (const auto& [level, count] : other.captain_levels_) captain_levels_[level] += count;
   for (const auto& [level, count] : other.crew_levels_) crew_levels_[level] += count;
-  visited_nodes_.insert(other.visited_nodes_.begin(), other.visited_nodes_.end());
+  for (const auto& [node, visits] : other.node_visits_) node_visits_[node] += visits;
+  for (const auto& [days, count] : other.voyage_lengths_) voyage_lengths_[days] += count;
   for (const auto& [level, slice] : other.chapters_) chapters_[level].Merge(slice);
   first_voyages_.Merge(other.first_voyages_);
   operations_ += other.operations_;
@@ -145,7 +161,7 @@ void SimulationSummary::Merge(const SimulationSummary& other) {
 std::vector<std::int32_t> SimulationSummary::UnreachedNodes() const {
   std::vector<std::int32_t> unreached;
   for (std::int32_t node : node_ids_) {
-    if (!visited_nodes_.contains(node)) unreached.push_back(node);
+    if (!node_visits_.contains(node)) unreached.push_back(node);
   }
   return unreached;
 }
@@ -163,7 +179,11 @@ nlohmann::ordered_json SimulationSummary::SliceJson(const Slice& slice) {
   json["return_rate"] = Share(slice.returns, slice.voyages);
   json["days_per_voyage"] = Share(slice.days, slice.voyages);
   json["gold_kept_per_voyage"] = Share(slice.gold_kept, slice.voyages);
+  json["experience_per_voyage"] = Share(slice.experience, slice.voyages);
+  json["deaths_per_voyage"] = Share(slice.deaths, slice.voyages);
+  json["desertions_per_voyage"] = Share(slice.desertions, slice.voyages);
   json["dice_success_rate"] = Share(slice.dice_won, slice.dice);
+  json["search_success_rate"] = Share(slice.searches_won, slice.searches);
   json["duel_win_rate"] = Share(slice.duels_won, slice.duels);
   return json;
 }
@@ -218,8 +238,8 @@ std::string SimulationSummary::Json() const {
   json["gold_per_voyage"] = PerVoyage(gold_);
   json["gold_kept_per_voyage"] = PerVoyage(gold_kept_);
   json["experience_per_voyage"] = PerVoyage(experience_);
-  json["captain_levels"] = LevelsJson(captain_levels_);
-  json["crew_levels"] = LevelsJson(crew_levels_);
+  json["captain_levels"] = CountsJson(captain_levels_);
+  json["crew_levels"] = CountsJson(crew_levels_);
   json["dice_checks"] = dice_;
   json["dice_success_rate"] = Share(dice_won_, dice_);
   json["searches"] = searches_;
@@ -238,6 +258,8 @@ std::string SimulationSummary::Json() const {
   json["event_nodes"] = node_ids_.size();
   json["event_node_share"] = Share(reached, static_cast<std::int64_t>(node_ids_.size()));
   json["unreached_event_nodes"] = unreached;
+  json["event_node_visits"] = CountsJson(node_visits_);
+  json["voyage_lengths"] = CountsJson(voyage_lengths_);
   json["days_without_event"] = eventless_days_;
   json["operations"] = operations_;
   json["seconds"] = elapsed_seconds_;

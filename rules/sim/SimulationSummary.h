@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <set>
 #include <string>
 #include <vector>
 
@@ -34,7 +33,7 @@ class SimulationSummary {
   void AddDuel(bool won);
   void AddStory(std::int32_t captain_level, bool stranded);
   void AddCrewLevel(std::int32_t level);
-  void AddVisitedNode(std::int32_t node_id) { visited_nodes_.insert(node_id); }
+  void AddVisitedNode(std::int32_t node_id) { ++node_visits_[node_id]; }
   void AddOperation() { ++operations_; }
   void AddEventlessDay() { ++eventless_days_; }
   void SetNodes(std::vector<std::int32_t> node_ids) { node_ids_ = std::move(node_ids); }
@@ -57,7 +56,10 @@ class SimulationSummary {
     int returns = 0;
     std::int64_t days = 0;
     std::int64_t gold_kept = 0;
+    std::int64_t experience = 0;
+    std::int64_t deaths = 0, desertions = 0;
     std::int64_t dice = 0, dice_won = 0;
+    std::int64_t searches = 0, searches_won = 0;
     std::int64_t duels = 0, duels_won = 0;
 
     void Merge(const Slice& other);
@@ -91,7 +93,8 @@ class SimulationSummary {
   int stranded_ = 0;
   std::map<std::int32_t, int> captain_levels_;
   std::map<std::int32_t, int> crew_levels_;
-  std::set<std::int32_t> visited_nodes_;
+  std::map<std::int32_t, std::int64_t> node_visits_;  // by node id: how many times it was played
+  std::map<std::int32_t, int> voyage_lengths_;       // by days: how many voyages took that long
   std::vector<std::int32_t> node_ids_;
   std::map<std::int32_t, Slice> chapters_;  // by chapter level
   Slice first_voyages_;

@@ -3,6 +3,7 @@
 #include <chrono>
 
 #include "tables/l_Cargo.h"
+#include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Port.h"
 #include "tables/l_Ship.h"
@@ -34,8 +35,7 @@ PortRecordTables::PortRecordTables() : clock(Clock::TimePoint(std::chrono::hours
   l_ShipType::LoadFromCSV("Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,7001\n");
   l_ShipType::ListToDictionary();
   l_EffectType::LoadFromCSV(
-      "Id,EffectType,ValueType,MaxValue,EffectNameLID\n"
-      "40,Durability,0,999,1\n41,Speed,0,50,1\n42,Gun,0,99,1\n43,Crew,0,8,1\n44,Food,0,999,1\n45,Cargo,0,9,1\n");
+      EffectTypeTable(8, 1, {{e_EffectType::Speed, 50}, {e_EffectType::Gun, 99}, {e_EffectType::Cargo, 9}}));
   l_EffectType::ListToDictionary();
   l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n11,1,1,Icon,120\n12,1,1,Icon,35\n");
   l_Port::LoadFromCSV(

@@ -10,6 +10,7 @@
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Effect.h"
+#include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_LinkBuff.h"
@@ -24,13 +25,7 @@ namespace {
 class SailorTest : public ::testing::Test {
  protected:
   SailorTest() {
-    l_EffectType::LoadFromCSV(
-        "Id,EffectType,ValueType,MaxValue,EffectNameLID\n"
-        "1,Strength,0,99,0\n2,Fortitude,0,99,0\n3,Insight,0,99,0\n4,Combat,0,99,0\n5,Sailing,0,99,0\n"
-        "6,Fishing,0,99,0\n7,Foraging,0,99,0\n8,Exploring,0,99,0\n9,Gunnery,0,99,0\n10,Medicine,0,99,0\n"
-        "11,Carpentry,0,99,0\n12,Persuade,0,99,0\n13,Intimidate,0,99,0\n14,Luck,0,99,0\n15,Morale,0,999,0\n"
-        "16,AllDice,0,10,0\n17,MaxCrew,0,10,0\n18,Refuse,1,300,0\n19,Leave,1,300,0\n20,Food_Consume,1,300,0\n"
-        "21,Earn_Morale,1,300,0\n22,Food_Morale,1,300,0\n23,DecreseRevolt,0,100,0\n24,Crew_Combat,0,50,0\n");
+    l_EffectType::LoadFromCSV(testing::EffectTypeTable());
     l_EffectType::ListToDictionary();
     l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Strength,5\n3,Morale,-40\n4,Combat,3\n");
     l_Effect::ListToDictionary();

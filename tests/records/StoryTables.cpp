@@ -8,6 +8,7 @@
 #include "tables/l_Chapter.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Effect.h"
+#include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_Event.h"
@@ -111,14 +112,7 @@ StoryTables::StoryTables()
                                   {"Morale5", "95"}}),
       clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
-  l_EffectType::LoadFromCSV(
-      "Id,EffectType,ValueType,MaxValue,EffectNameLID\n"
-      "1,Strength,0,99,0\n2,Fortitude,0,99,0\n3,Insight,0,99,0\n4,Combat,0,99,0\n5,Sailing,0,99,0\n"
-      "6,Fishing,0,99,0\n7,Foraging,0,99,0\n8,Exploring,0,99,0\n9,Gunnery,0,99,0\n10,Medicine,0,99,0\n"
-      "11,Carpentry,0,99,0\n12,Persuade,0,99,0\n13,Intimidate,0,99,0\n14,Luck,0,99,0\n15,Morale,0,999,0\n"
-      "16,AllDice,0,10,0\n17,MaxCrew,0,10,0\n18,Refuse,1,300,0\n19,Leave,1,300,0\n20,Food_Consume,1,300,0\n"
-      "21,Earn_Morale,1,300,0\n22,Food_Morale,1,300,0\n23,DecreseRevolt,0,100,0\n24,Crew_Combat,0,50,0\n"
-      "40,Durability,0,999,0\n41,Speed,0,50,0\n42,Gun,0,99,0\n43,Crew,0,8,0\n44,Food,0,999,0\n45,Cargo,0,9,0\n");
+  l_EffectType::LoadFromCSV(EffectTypeTable(8));
   l_EffectType::ListToDictionary();
   l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Strength,5\n");
   l_Effect::ListToDictionary();

@@ -6,6 +6,7 @@
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_DuelSkills.h"
+#include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_Event.h"
@@ -36,12 +37,6 @@ void UnloadAll() {
 }
 
 // Every effect type up to Cargo, none a percentage, each capped at 999.
-std::string EffectTypes() {
-  std::string csv = "Id,EffectType,ValueType,MaxValue,EffectNameLID\n";
-  for (int type = 1; type <= 45; ++type) csv += std::to_string(type) + "," + std::to_string(type) + ",0,999,1\n";
-  return csv;
-}
-
 std::unique_ptr<d_Sailor> Sailor(std::int32_t uid, std::int32_t luck) {
   auto sailor = std::make_unique<d_Sailor>();
   sailor->uid = uid;
@@ -58,7 +53,7 @@ std::unique_ptr<d_Sailor> Sailor(std::int32_t uid, std::int32_t luck) {
 VoyageRecordTables::VoyageRecordTables() {
   UnloadAll();
   GameUtility::SetSeed(7);
-  l_EffectType::LoadFromCSV(EffectTypes());
+  l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
   l_SystemVariable::LoadFromCSV(
       "Id,Code,Data,Type,Desc\n"

@@ -9,6 +9,7 @@
 #include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/StorySimulator.h"
+#include "support/EffectTypeTable.h"
 #include "support/TableSetFixture.h"
 #include "support/TempFolder.h"
 #include "tables/TableChecker.h"
@@ -21,6 +22,9 @@ using testing_support::TableSetFixture;
 // The checked small table set with playable tuning and a second event that offers a plain
 // choice with a delayed outcome, a duel and a search.
 class SimulatorTables {
+  // A text the small table set has.
+  static constexpr std::int32_t kEffectNameText = 10700;
+
  public:
   SimulatorTables() {
     const std::pair<const char*, const char*> tuning[] = {
@@ -36,22 +40,7 @@ class SimulatorTables {
       tables_.SetCell("l_SystemVariable.csv", LineOfCode(code), "Data", value);
     }
     // The whole catalogue of effect types, so morale, hull, food and speed have their bounds.
-    const char* const effect_types[] = {
-        "Fortitude,0,99",       "Insight,0,99",         "Combat,0,99",          "Sailing,0,99",
-        "Fishing,0,99",         "Foraging,0,99",        "Exploring,0,99",       "Gunnery,0,99",
-        "Medicine,0,99",        "Carpentry,0,99",       "Persuade,0,99",        "Intimidate,0,99",
-        "AllDice,0,10",         "Crew_Strength,0,20",   "Crew_Fortitude,0,20",  "Crew_Insight,0,20",
-        "Crew_Combat,0,20",     "Crew_Sailing,0,20",    "Crew_Fishing,0,20",    "Crew_Foraging,0,20",
-        "Crew_Exploring,0,20",  "Crew_Gunnery,0,20",    "Crew_Medicine,0,20",   "Crew_Carpentry,0,20",
-        "Crew_Persuade,0,20",   "Crew_Intimidate,0,20", "Crew_AllDice,0,5",     "MaxCrew,0,12",
-        "CargoGold,1,300",      "Food_Consume,1,300",   "Food_Morale,1,300",    "Earn_Morale,1,300",
-        "Luck,0,99",            "Ship_HP,1,200",        "Refuse,1,300",         "Morale,0,300",
-        "Leave,1,300",          "DecreseRevolt,0,100",  "Durability,0,999",     "Speed,0,99",
-        "Gun,0,99",             "Crew,0,20",            "Food,0,999",           "Cargo,0,30"};
-    int effect_id = 2;
-    for (const char* row : effect_types) {
-      tables_.Append("l_EffectType.csv", std::to_string(effect_id++) + "," + row + ",10700");
-    }
+    tables_.SetText("l_EffectType.csv", testing::ShippedEffectTypeTable(kEffectNameText));
     tables_.Append("l_Event.csv", "2,11300,10,storm,");
     tables_.Append("l_EventPool.csv", "2,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0");
     tables_.Append("l_EventNode.csv", "10,2,11600,11601,11602,0,10,11,12,0,0,0,0,wave");
@@ -103,8 +92,12 @@ class StorySimulatorTest : public ::testing::Test {
   testing::ScopedEnv home_env_{"TIDEBOOK_HOME", home_.path()};
 };
 
-TEST_F(StorySimulatorTest, PlaysVoyagesWithEveryKindOfCheckAndBreaksNoRule) {
-  StorySimulator simulator(Options(20, 10, 11));
+// Two hundred voyages in four runs of fifty, each on its own seed, so that CTest can play them
+// side by side (tests/CMakeLists.txt gives each run a process of its own).
+class StorySimulatorWholeStories : public StorySimulatorTest, public ::testing::WithParamInterface<std::uint64_t> {};
+
+TEST_P(StorySimulatorWholeStories, PlaysVoyagesWithEveryKindOfCheckAndBreaksNoRule) {
+  StorySimulator simulator(Options(5, 10, GetParam()));
   SimulationSummary summary;
   try {
     summary = simulator.Run();
@@ -114,13 +107,15 @@ TEST_F(StorySimulatorTest, PlaysVoyagesWithEveryKindOfCheckAndBreaksNoRule) {
   const nlohmann::json json = nlohmann::json::parse(summary.Json());
   // A story that can no longer crew its ship stops early; that is the fixture's economy, not a
   // broken rule, so only most of the voyages need to happen.
-  EXPECT_GE(json["voyages"].get<int>(), 150) << summary.Text();
+  EXPECT_GE(json["voyages"].get<int>(), 37) << summary.Text();
   EXPECT_GT(json["returns"].get<int>(), 0);
   EXPECT_GT(json["dice_checks"].get<int>(), 0);
   EXPECT_GT(json["duels"].get<int>(), 0);
   EXPECT_GT(json["searches"].get<int>(), 0);
   EXPECT_EQ(json["event_nodes_reached"], json["event_nodes"]);
 }
+
+INSTANTIATE_TEST_SUITE_P(Seeds, StorySimulatorWholeStories, ::testing::Values(11u, 12u, 13u, 14u));
 
 // Every story has its own seeds, clock and system record, so neither a second run nor the
 // number of threads changes what a seed plays.

@@ -223,6 +223,16 @@ std::size_t TableSetFixture::LineOf(const std::string& file, const std::string& 
 
 void TableSetFixture::Remove(const std::string& file) { files_.erase(file); }
 
+void TableSetFixture::SetText(const std::string& file, const std::string& csv) {
+  std::istringstream text(csv);
+  std::string header;
+  std::getline(text, header);
+  std::vector<std::string> rows;
+  for (std::string row; std::getline(text, row);) rows.push_back(row);
+  Remove(file);
+  Add(file, header, rows);
+}
+
 void TableSetFixture::Write(const std::filesystem::path& folder) const {
   std::filesystem::create_directories(folder);
   for (const auto& [file, lines] : files_) {

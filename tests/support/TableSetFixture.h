@@ -27,6 +27,8 @@ class TableSetFixture {
   // The line of the first row whose first cell is key.
   std::size_t LineOf(const std::string& file, const std::string& key) const;
   void Remove(const std::string& file);
+  // Replaces a whole file with CSV text (its header first).
+  void SetText(const std::string& file, const std::string& csv);
 
   void Write(const std::filesystem::path& folder) const;
 

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 namespace tidebook::testing_support {
 namespace {
@@ -30,6 +31,34 @@ std::string ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
+// A binary of the build under test; the folder comes from CTest's environment.
+std::filesystem::path BuiltBinary(const std::string& name) {
+  const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
+  if (binary_dir == nullptr || *binary_dir == '\0') {
+    throw std::runtime_error("TIDEBOOK_TEST_BINARY_DIR is not set: run the tests through ctest");
+  }
+  return std::filesystem::path(binary_dir) / name;
+}
+
+// What the log says about a failure: the script runner's "FILE:LINE: reason" lines, or, when
+// the game died before saying one (a sanitizer report, a crash), the log's last lines.
+std::string FailureLines(const std::string& log, const std::string& script_file) {
+  std::vector<std::string> lines;
+  std::istringstream stream(log);
+  for (std::string line; std::getline(stream, line);) lines.push_back(line);
+  std::string reasons;
+  for (const std::string& line : lines) {
+    if (line.rfind(script_file + ":", 0) == 0 || line.rfind("tidebook: ", 0) == 0) reasons += "  " + line + "\n";
+  }
+  if (!reasons.empty()) return reasons;
+  constexpr std::size_t kTailLines = 15;
+  std::string tail = "the log ends:\n";
+  for (std::size_t i = lines.size() > kTailLines ? lines.size() - kTailLines : 0; i < lines.size(); ++i) {
+    tail += "  " + lines[i] + "\n";
+  }
+  return tail;
+}
+
 }  // namespace
 
 std::filesystem::path FreshTemporaryFolder(const std::string& name) {
@@ -47,8 +76,8 @@ void WriteTextFile(const std::filesystem::path& path, const std::string& text) {
 }
 
 ToolResult RunTool(const std::vector<std::string>& arguments, const std::vector<std::string>& environment) {
-  const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
-  if (binary_dir == nullptr) throw std::runtime_error("TIDEBOOK_TEST_BINARY_DIR is not set");
+  const std::filesystem::path binary = BuiltBinary("tidebook-tools");
+  if (!std::filesystem::exists(binary)) throw std::runtime_error("no tool binary at " + binary.string());
   auto folder = FreshTemporaryFolder("tool-run");
   std::string command = "env";
   auto add_word = [&command](const std::string& word) {
@@ -56,7 +85,7 @@ ToolResult RunTool(const std::vector<std::string>& arguments, const std::vector<
     command += ShellQuoted(word);
   };
   for (const std::string& entry : environment) add_word(entry);
-  add_word(std::string(binary_dir) + "/tidebook-tools");
+  add_word(binary.string());
   for (const std::string& argument : arguments) add_word(argument);
   command += " >";
   command += ShellQuoted((folder / "out").string());
@@ -71,13 +100,15 @@ ToolResult RunTool(const std::vector<std::string>& arguments, const std::vector<
   return result;
 }
 
-int RunGameScript(const std::string& script_file, const std::string& home, const std::string& language,
-                  const std::string& log_name, const std::vector<std::string>& environment,
-                  const std::vector<std::string>& arguments) {
-  const char* binary_dir = std::getenv("TIDEBOOK_TEST_BINARY_DIR");
-  if (binary_dir == nullptr) return -1;
-  const std::filesystem::path shots = std::filesystem::path(binary_dir) / "test-shots" / language;
+::testing::AssertionResult RunGameScript(const std::string& script_file, const std::string& home,
+                                         const std::string& language, const std::string& log_name,
+                                         const std::vector<std::string>& environment,
+                                         const std::vector<std::string>& arguments) {
+  const std::filesystem::path binary = BuiltBinary("tidebook");
+  if (!std::filesystem::exists(binary)) return ::testing::AssertionFailure() << "no game binary at " << binary;
+  const std::filesystem::path shots = binary.parent_path() / "test-shots" / language;
   std::filesystem::create_directories(shots);
+  const std::filesystem::path log = shots / (language + "-" + log_name + ".log");
   std::string command = "cd " + ShellQuoted(shots.string()) + " && env";
   auto add_word = [&command](const std::string& word) {
     command += ' ';
@@ -86,14 +117,22 @@ int RunGameScript(const std::string& script_file, const std::string& home, const
   add_word("TIDEBOOK_HOME=" + home);
   add_word("TIDEBOOK_SYSTEM_LANGUAGE=" + language);
   for (const std::string& entry : environment) add_word(entry);
-  add_word(std::string(binary_dir) + "/tidebook");
+  add_word(binary.string());
   add_word("--headless");
   for (const std::string& argument : arguments) add_word(argument);
   add_word("--script");
   add_word(script_file);
-  command += " >/dev/null 2>" + ShellQuoted(language + "-" + log_name + ".log");
+  command += " >/dev/null 2>" + ShellQuoted(log.string());
   const int status = std::system(command.c_str());
-  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult failure = ::testing::AssertionFailure();
+  if (WIFEXITED(status)) {
+    failure << "the game exited with " << WEXITSTATUS(status);
+  } else {
+    failure << "the game was stopped by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : -1);
+  }
+  return failure << " on " << script_file << "\n" << FailureLines(ReadText(log), script_file)
+                 << "screenshots: " << shots.string() << "/\nlog: " << log.string();
 }
 
 std::string ShippedScript(const std::string& name) {

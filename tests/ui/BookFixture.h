@@ -115,8 +115,10 @@ class BookFixture : public ::testing::Test {
     return story;
   }
 
+  static std::string LanguageCode(eLanguage language) { return language == eLanguage::Korean ? "ko" : "en"; }
+
   // Runs the game binary on a shipped script in this fixture's app data folder.
-  int RunScript(const std::string& script, const std::string& language) const {
+  ::testing::AssertionResult RunScript(const std::string& script, const std::string& language) const {
     return testing_support::RunGameScript(testing_support::ShippedScript(script), home_.path(), language, script);
   }
 
@@ -125,5 +127,10 @@ class BookFixture : public ::testing::Test {
   ScopedEnv language_env_{"TIDEBOOK_SYSTEM_LANGUAGE", std::string("en")};
   std::unique_ptr<Application> app_;
 };
+
+// Names a language-parameterised test's cases "English" and "Korean".
+inline std::string LanguageName(const ::testing::TestParamInfo<eLanguage>& info) {
+  return info.param == eLanguage::Korean ? "Korean" : "English";
+}
 
 }  // namespace tidebook::testing

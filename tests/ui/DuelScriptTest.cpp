@@ -46,22 +46,19 @@ class DuelScript : public BookFixture, public ::testing::WithParamInterface<eLan
     app_.reset();
     ResetManagers();
   }
-
-  static std::string Code() { return GetParam() == eLanguage::Korean ? "ko" : "en"; }
-
 };
 
 TEST_P(DuelScript, TheFighterIsPickedMeetsTheEnemyAndStrikes) {
   PrepareVoyage(GetParam(), false);
-  EXPECT_EQ(RunScript("voyage_duel.txt", Code()), 0);
+  EXPECT_TRUE(RunScript("voyage_duel.txt", LanguageCode(GetParam())));
 }
 
 TEST_P(DuelScript, TheLastBlowDecidesTheDuelAndTheEventGoesOn) {
   PrepareVoyage(GetParam(), true);
-  EXPECT_EQ(RunScript("voyage_duel_end.txt", Code()), 0);
+  EXPECT_TRUE(RunScript("voyage_duel_end.txt", LanguageCode(GetParam())));
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLanguages, DuelScript, ::testing::Values(eLanguage::English, eLanguage::Korean));
+INSTANTIATE_TEST_SUITE_P(Languages, DuelScript, ::testing::Values(eLanguage::English, eLanguage::Korean), LanguageName);
 
 }  // namespace
 }  // namespace tidebook::testing

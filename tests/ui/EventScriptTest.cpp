@@ -15,7 +15,7 @@ namespace {
 
 // A story at sea written through the game's own operations, its day's event and the one
 // waiting behind it fixed, then the real binary headless on a script in the same folder.
-class EventScript : public BookFixture {
+class EventScript : public BookFixture, public ::testing::WithParamInterface<eLanguage> {
  protected:
   void PrepareVoyage(eLanguage language) {
     ReachCover();
@@ -39,15 +39,12 @@ class EventScript : public BookFixture {
 
 };
 
-TEST_F(EventScript, AnEventIsReadRolledAndTheNextOneSearched) {
-  PrepareVoyage(eLanguage::English);
-  EXPECT_EQ(RunScript("voyage_event.txt", "en"), 0);
+TEST_P(EventScript, AnEventIsReadRolledAndTheNextOneSearched) {
+  PrepareVoyage(GetParam());
+  EXPECT_TRUE(RunScript("voyage_event.txt", LanguageCode(GetParam())));
 }
 
-TEST_F(EventScript, TheSameDayInKorean) {
-  PrepareVoyage(eLanguage::Korean);
-  EXPECT_EQ(RunScript("voyage_event.txt", "ko"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Languages, EventScript, ::testing::Values(eLanguage::English, eLanguage::Korean), LanguageName);
 
 }  // namespace
 }  // namespace tidebook::testing

@@ -47,6 +47,17 @@ class PortScript : public BookFixture {
   }
 };
 
+// The same port script and checks in English and in Korean.
+class PortScriptInBothLanguages : public PortScript, public ::testing::WithParamInterface<eLanguage> {
+ protected:
+  void PrepareStory(const std::function<void(DataController&, d_Story&)>& adjust) {
+    PortScript::PrepareStory(adjust, GetParam());
+  }
+  ::testing::AssertionResult RunScript(const std::string& script) const {
+    return PortScript::RunScript(script, LanguageCode(GetParam()));
+  }
+};
+
 // Runs a step as if it had happened some seconds ago on the device clock, so a timer it
 // starts is that far along when the script runs.
 void SecondsAgo(int seconds, const std::function<void()>& step) {
@@ -69,14 +80,9 @@ std::int32_t AddSailorWith(DataController& game, d_Story& story, std::int32_t co
 constexpr std::int32_t kScurvy = 1;        // 60 gold, 600 seconds
 constexpr std::int32_t kCutlassGash = 5;  // 40 gold, 300 seconds
 
-TEST_F(PortScript, RecruitsTheFirstSailorWaitsForItAndTakesHimIntoTheCrew) {
+TEST_P(PortScriptInBothLanguages, RecruitsTheFirstSailorWaitsForItAndTakesHimIntoTheCrew) {
   PrepareStory([](DataController&, d_Story&) {});
-  EXPECT_EQ(RunScript("port_tavern.txt", "en"), 0);
-}
-
-TEST_F(PortScript, TheFirstRecruitInKorean) {
-  PrepareStory([](DataController&, d_Story&) {}, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_tavern.txt", "ko"), 0);
+  EXPECT_TRUE(RunScript("port_tavern.txt"));
 }
 
 TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
@@ -87,7 +93,7 @@ TEST_F(PortScript, PricesThatCannotBePaidDoNothing) {
     story.AddCrew(game.CreateSailor(story.sailor_last_id++));
     story.AddCrew(game.CreateSailor(story.sailor_last_id++));
   });
-  EXPECT_EQ(RunScript("port_poor.txt", "en"), 0);
+  EXPECT_TRUE(RunScript("port_poor.txt", "en"));
 }
 
 TEST_F(PortScript, ACaptainLeftWithoutHandsRecruitsForHisLastCoins) {
@@ -96,7 +102,7 @@ TEST_F(PortScript, ACaptainLeftWithoutHandsRecruitsForHisLastCoins) {
     story.data_tavern.first_recruited = false;
     game.UnlockShip(0);
   });
-  EXPECT_EQ(RunScript("port_stranded.txt", "en"), 0);
+  EXPECT_TRUE(RunScript("port_stranded.txt", "en"));
 }
 
 TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {
@@ -104,7 +110,7 @@ TEST_F(PortScript, TheOptionButtonOpensTheSettingsWhenTheTutorialPointsAtIt) {
     story.tutorial_finished = false;
     story.tutorial_state = eTutorial::Tuto8_2;
   });
-  ASSERT_EQ(RunScript("port_option.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("port_option.txt", "en"));
   SetUp();
   ReachCover();
   const auto& stories = GameManager::I()->DataController()->list_story();
@@ -122,7 +128,7 @@ TEST_F(PortScript, TheCaptainSellsAnItemFromHisSheetAndTheGuideOpensATopic) {
     gold = story.data_wallet.gold;
     price = story.data_captain.list_item.front().GetCost();
   });
-  ASSERT_EQ(RunScript("captain_sells.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("captain_sells.txt", "en"));
   const d_Story& story = ReloadStory();
   EXPECT_TRUE(story.data_captain.list_item.empty());
   EXPECT_EQ(story.data_wallet.gold, gold + price);
@@ -151,17 +157,12 @@ Voyage PrepareVoyage(DataController& game, d_Story& story) {
   return crew;
 }
 
-TEST_F(PortScript, TheQuayPreparesTheCrewAndSailsOnToTheChapters) {
+TEST_P(PortScriptInBothLanguages, TheQuayPreparesTheCrewAndSailsOnToTheChapters) {
   Voyage crew;
   PrepareStory([&crew](DataController& game, d_Story& story) { crew = PrepareVoyage(game, story); });
-  ASSERT_EQ(RunScript("port_sail.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("port_sail.txt"));
   const d_Story& story = ReloadStory();
   EXPECT_EQ(story.list_ship_crew_id, (std::vector<std::int32_t>{crew.aboard, crew.ashore}));
-}
-
-TEST_F(PortScript, TheVoyagePreparationInKorean) {
-  PrepareStory([](DataController& game, d_Story& story) { PrepareVoyage(game, story); }, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_sail.txt", "ko"), 0);
 }
 
 void PrepareScreens(DataController& game, d_Story& story) {
@@ -172,17 +173,12 @@ void PrepareScreens(DataController& game, d_Story& story) {
 
 TEST_F(PortScript, KoreanChosenInPortRewritesThePage) {
   PrepareStory(PrepareScreens);
-  EXPECT_EQ(RunScript("port_language.txt", "en"), 0);
+  EXPECT_TRUE(RunScript("port_language.txt", "en"));
 }
 
-TEST_F(PortScript, EveryScreenInEnglish) {
+TEST_P(PortScriptInBothLanguages, EveryScreen) {
   PrepareStory(PrepareScreens);
-  EXPECT_EQ(RunScript("port_screens.txt", "en"), 0);
-}
-
-TEST_F(PortScript, EveryScreenInKorean) {
-  PrepareStory(PrepareScreens, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_screens.txt", "ko"), 0);
+  EXPECT_TRUE(RunScript("port_screens.txt"));
 }
 
 // One patient waits for the first slot; another's cure in the second slot ended while the game
@@ -198,9 +194,9 @@ void PrepareClinic(DataController& game, d_Story& story) {
   story.data_wallet.gold = 500;
 }
 
-TEST_F(PortScript, TheClinicUnlocksCuresWithAdvertsAndConfirmsAFinishedCure) {
+TEST_P(PortScriptInBothLanguages, TheClinicUnlocksCuresWithAdvertsAndConfirmsAFinishedCure) {
   PrepareStory(PrepareClinic);
-  ASSERT_EQ(RunScript("port_clinic.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("port_clinic.txt"));
   d_Story& story = ReloadStory();
   // Unlocking the first slot (60) and the scurvy cure (60).
   EXPECT_EQ(story.data_wallet.gold, 380);
@@ -242,9 +238,9 @@ void PrepareMorale(DataController& game, d_Story& story) {
   story.data_wallet.gold = 500;
 }
 
-TEST_F(PortScript, TheTavernRestoresMoraleAndForgetsAChoiceNotStarted) {
+TEST_P(PortScriptInBothLanguages, TheTavernRestoresMoraleAndForgetsAChoiceNotStarted) {
   PrepareStory(PrepareMorale);
-  ASSERT_EQ(RunScript("port_morale.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("port_morale.txt"));
   const d_Story& story = ReloadStory();
   EXPECT_EQ(story.data_wallet.gold, 485);
   const d_Sailor& cheered = story.list_crew[1];
@@ -257,19 +253,9 @@ TEST_F(PortScript, TheTavernRestoresMoraleAndForgetsAChoiceNotStarted) {
   EXPECT_EQ(story.data_tavern.list_slot[2].sailor_id, d_PortSlot::kNoSailor);
 }
 
-TEST_F(PortScript, TheMoraleCuresInKorean) {
-  PrepareStory(PrepareMorale, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_morale.txt", "ko"), 0);
-}
-
-TEST_F(PortScript, TheClinicInKorean) {
-  PrepareStory(PrepareClinic, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_clinic.txt", "ko"), 0);
-}
-
-TEST_F(PortScript, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdvert) {
+TEST_P(PortScriptInBothLanguages, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdvert) {
   PrepareStory(PrepareShipyard);
-  ASSERT_EQ(RunScript("port_shipyard.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("port_shipyard.txt"));
   d_Story& story = ReloadStory();
   // The sloop's unlock is free, its upgrade to level 2 costs 250.
   EXPECT_EQ(story.data_wallet.gold, 1750);
@@ -280,10 +266,8 @@ TEST_F(PortScript, TheShipyardUnlocksUpgradesReadiesAndFinishesARepairWithAnAdve
   EXPECT_FALSE(story.list_ship[1].Is_Repaired());
 }
 
-TEST_F(PortScript, TheShipyardInKorean) {
-  PrepareStory(PrepareShipyard, eLanguage::Korean);
-  EXPECT_EQ(RunScript("port_shipyard.txt", "ko"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Languages, PortScriptInBothLanguages, ::testing::Values(eLanguage::English, eLanguage::Korean),
+                         LanguageName);
 
 }  // namespace
 }  // namespace tidebook::testing

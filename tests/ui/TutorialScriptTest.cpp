@@ -52,7 +52,7 @@ class TutorialScript : public BookFixture {
 // continued, as a player may do.
 TEST_F(TutorialScript, ANewStoryIsLedThroughTheWholeTutorialWithoutADeadEnd) {
   StartWithoutStory();
-  ASSERT_EQ(RunScript("tutorial_start.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("tutorial_start.txt", "en"));
   PortTimer::TimePoint recruit_due{};
   WithSavedStory([&](const d_Story& story) {
     EXPECT_EQ(story.tutorial_state, eTutorial::Tuto4_4);
@@ -60,7 +60,7 @@ TEST_F(TutorialScript, ANewStoryIsLedThroughTheWholeTutorialWithoutADeadEnd) {
     recruit_due = story.data_tavern.list_slot.at(0).finish_time;
   });
   std::this_thread::sleep_until(recruit_due + std::chrono::milliseconds(500));
-  ASSERT_EQ(RunScript("tutorial_voyage.txt", "en"), 0);
+  ASSERT_TRUE(RunScript("tutorial_voyage.txt", "en"));
   WithSavedStory([](const d_Story& story) {
     EXPECT_TRUE(story.tutorial_finished);
     EXPECT_EQ(story.tutorial_state, eTutorial::End);
@@ -70,18 +70,18 @@ TEST_F(TutorialScript, ANewStoryIsLedThroughTheWholeTutorialWithoutADeadEnd) {
 
 TEST_F(TutorialScript, ANewStorysFirstStepsInKorean) {
   StartWithoutStory();
-  EXPECT_EQ(RunScript("tutorial_start.txt", "ko"), 0);
+  EXPECT_TRUE(RunScript("tutorial_start.txt", "ko"));
 }
 
-TEST_F(TutorialScript, TheFirstPortStayLeadsFromTheSummaryToTheShipyard) {
-  PrepareNewStory(eLanguage::English);
-  EXPECT_EQ(RunScript("tutorial_port.txt", "en"), 0);
+class TutorialScriptInBothLanguages : public TutorialScript, public ::testing::WithParamInterface<eLanguage> {};
+
+TEST_P(TutorialScriptInBothLanguages, TheFirstPortStayLeadsFromTheSummaryToTheShipyard) {
+  PrepareNewStory(GetParam());
+  EXPECT_TRUE(RunScript("tutorial_port.txt", LanguageCode(GetParam())));
 }
 
-TEST_F(TutorialScript, TheFirstPortStayInKorean) {
-  PrepareNewStory(eLanguage::Korean);
-  EXPECT_EQ(RunScript("tutorial_port.txt", "ko"), 0);
-}
+INSTANTIATE_TEST_SUITE_P(Languages, TutorialScriptInBothLanguages,
+                         ::testing::Values(eLanguage::English, eLanguage::Korean), LanguageName);
 
 }  // namespace
 }  // namespace tidebook::testing

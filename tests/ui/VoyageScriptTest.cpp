@@ -64,8 +64,8 @@ class VoyageScript : public BookFixture, public ::testing::WithParamInterface<co
     ResetManagers();
   }
 
-  // Writes the lines as a script and runs it on the saved story; gives the exit code.
-  int Run(const std::string& name, const std::vector<std::string>& lines) {
+  // Writes the lines as a script and runs it on the saved story.
+  ::testing::AssertionResult Run(const std::string& name, const std::vector<std::string>& lines) {
     const std::string script = home_.path() + "/" + name + ".txt";
     {
       std::ofstream out(script);
@@ -183,7 +183,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
   PrepareStory();
   const std::string shot = "shot voyage_0_";
   // Out of port: the crew, the chapters, the first morning, the deck, the first event.
-  ASSERT_EQ(Run("voyage_out", {"frames 5", "tap BookCover", "frames 60", "tap Page_Main/PageRight/Continue", "frames 70",
+  ASSERT_TRUE(Run("voyage_out", {"frames 5", "tap BookCover", "frames 60", "tap Page_Main/PageRight/Continue", "frames 70",
                                "tap Page_Port/Views/Port_Main/Quay", "frames 20", shot + "a_sail_popup.png",
                                "tap Popup_Sail/Card/Sail", "frames 90", "expect Page_Chapter", shot + "b_chapter.png",
                                "tap Page_Chapter/PageRight/OK", "frames 90", "expect Page_NextDay",
@@ -191,8 +191,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
                                "expect Page_Sail", shot + "d_deck.png", "wait 1", shot + "e_deck_later.png", "wait 9", shot + "e_deck_speech.png",
                                "tap Page_Sail/PageRight/EventButton", "frames 20", "expect Popup_Event",
                                shot + "f_event.png", "tap Popup_Event/Card/Right", "frames 20",
-                               shot + "g_event_next.png"}),
-            0);
+                               shot + "g_event_next.png"}));
 
   // Two days: out, then turning for home.
   const char* courses[] = {"go", "home"};
@@ -206,7 +205,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
       story.data_sail.sail_distance = std::max(story.data_sail.sail_distance, 60);
       EndTheDay(lines, story, std::to_string(day), courses[day - 1]);
     });
-    ASSERT_EQ(Run("voyage_day" + std::to_string(day), lines), 0) << "day " << day;
+    ASSERT_TRUE(Run("voyage_day" + std::to_string(day), lines)) << "day " << day;
     // The next morning's results, then its event.
     lines = ContinueAtSea();
     WithStory([&](DataController&, d_Story& story) {
@@ -218,7 +217,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
       lines.insert(lines.end(), {"tap Page_Sail/PageRight/EventButton", "frames 20", "expect Popup_Event",
                                  next + "0_event.png"});
     });
-    ASSERT_EQ(Run("voyage_event" + std::to_string(day + 1), lines), 0) << "day " << day + 1;
+    ASSERT_TRUE(Run("voyage_event" + std::to_string(day + 1), lines)) << "day " << day + 1;
   }
 
   // The third day brings the ship home, with gold enough on board to lift the crew by levels.
@@ -234,7 +233,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
   // The night's logs are only known once it has passed: a first run shows them, then the same
   // run (same seed, same save) is played again on to the port, reading them on the way.
   std::system(("cp -a '" + home_.path() + "/.' '" + before_home_.path() + "'").c_str());
-  ASSERT_EQ(Run("voyage_day3", lines), 0);
+  ASSERT_TRUE(Run("voyage_day3", lines));
   WithStory([&](DataController&, d_Story& story) {
     ASSERT_TRUE(story.data_sail.is_finish);
     EXPECT_FALSE(story.data_sail.is_failure);
@@ -258,7 +257,7 @@ TEST_P(VoyageScript, AVoyageFromThePortToItsEndAndBack) {
                              "shot voyage_4_f_free_port.png", "tap Popup_FreePort/Card/OK", "frames 30",
                              "shot voyage_4_g_port.png"});
   std::system(("rm -rf '" + home_.path() + "'/* && cp -a '" + before_home_.path() + "/.' '" + home_.path() + "'").c_str());
-  ASSERT_EQ(Run("voyage_home", lines), 0);
+  ASSERT_TRUE(Run("voyage_home", lines));
   WithStory([](DataController&, d_Story& story) {
     EXPECT_FALSE(story.Is_Sailing());
     EXPECT_EQ(story.total_sail_count, 2) << "the next voyage is the second";
