@@ -10,8 +10,6 @@ struct ConstField {
   static constexpr const char* FORMAT_COUNT_2 = "{0}/{1}";
   static constexpr const char* FORMAT_PERCENT = "{0}%";
   static constexpr const char* FORMAT_3_DOT = "{0:#,##0}";
-  static constexpr const char* FORMAT_NMilE = "{0} NMile";
-  static constexpr const char* FORMAT_SAIL_DAY = "{0} Sail {1} Days";
 };
 
 }  // namespace tidebook

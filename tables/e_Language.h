@@ -177,7 +177,19 @@
   X(Btn_TurnHome, 164) \
   X(Sail_CargoValue, 165) \
   X(Sail_GoldTotal, 166) \
-  X(Sail_GoldShared, 167)
+  X(Sail_GoldShared, 167) \
+  X(Ordinal_St, 168) \
+  X(Ordinal_Nd, 169) \
+  X(Ordinal_Rd, 170) \
+  X(Ordinal_Th, 171) \
+  X(Distance_NM, 172) \
+  X(Sail_Summary, 173) \
+  X(Days_One, 174) \
+  X(Days_Many, 175) \
+  X(Time_Day, 176) \
+  X(Time_Hour, 177) \
+  X(Time_Min, 178) \
+  X(Time_Sec, 179)
 
 namespace tidebook {
 

@@ -2,11 +2,46 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "records/d_Story.h"
+#include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Ship.h"
 
 namespace tidebook {
 
 namespace {
+
+// What a ship type costs at the yard; one that cannot be bought ranks above all.
+std::int64_t PurchaseCost(e_ShipType type) {
+  const l_Ship* first = l_Ship::First([type](const l_Ship& row) { return row.ShipType() == type && row.Lv() == 1; });
+  if (!first) return 0;
+  return first->NeedCost() < 0 ? std::numeric_limits<std::int64_t>::max() : first->NeedCost();
+}
+
+// An arc step is an event whose pool entry loses its weight once the story has reached one of the
+// event's own nodes: those nodes close the step (an ending, when it is the arc's last).
+std::map<std::int32_t, std::set<std::int32_t>> ArcClosingNodes() {
+  std::map<std::int32_t, std::set<std::int32_t>> closing;
+  for (const l_EventPool& entry : l_EventPool::Rows()) {
+    const std::int32_t event = entry.EventID();
+    const std::pair<e_EventAddConditionType, std::pair<std::int32_t, std::int32_t>> modifiers[] = {
+        {entry.EventAddConditionType1(), {entry.EventAddConditionValue1(), entry.EventAddConditionRate1()}},
+        {entry.EventAddConditionType2(), {entry.EventAddConditionValue2(), entry.EventAddConditionRate2()}},
+        {entry.EventAddConditionType3(), {entry.EventAddConditionValue3(), entry.EventAddConditionRate3()}},
+        {entry.EventAddConditionType4(), {entry.EventAddConditionValue4(), entry.EventAddConditionRate4()}},
+        {entry.EventAddConditionType5(), {entry.EventAddConditionValue5(), entry.EventAddConditionRate5()}}};
+    for (const auto& [type, value_rate] : modifiers) {
+      const auto [node_id, rate] = value_rate;
+      if (type != e_EventAddConditionType::PrecedingNode || rate + entry.BaseEventRate() > 0) continue;
+      const l_EventNode* node = l_EventNode::First([id = node_id](const l_EventNode& row) { return row.ID() == id; });
+      if (node && node->EventID() == event) closing[event].insert(node_id);
+    }
+  }
+  return closing;
+}
 
 std::string Fixed(double value, int decimals) {
   char text[64];
@@ -109,6 +144,54 @@ void SimulationSummary::AddStory(std::int32_t captain_level, bool stranded) {
   ++captain_levels_[captain_level];
 }
 
+void SimulationSummary::AddStoryRecord(const d_Story& story) {
+  const d_Ship* best = nullptr;
+  for (const d_Ship& ship : story.list_ship) {
+    if (ship.is_lock) continue;
+    if (!best || PurchaseCost(ship.Type()) > PurchaseCost(best->Type())) best = &ship;
+  }
+  if (best) ++best_ships_[EnumText<e_ShipType>::Name(best->Type())];
+  const std::vector<std::int32_t>& reached = story.list_acc_event_node;
+  if (!arc_closing_nodes_) arc_closing_nodes_ = ArcClosingNodes();
+  for (const auto& [event, nodes] : *arc_closing_nodes_) {
+    bool closed = false;
+    for (std::int32_t node : reached) {
+      if (!nodes.contains(node)) continue;
+      ++arc_endings_[event][node];
+      closed = true;
+    }
+    arcs_closed_[event] += closed ? 1 : 0;
+  }
+}
+
+std::string SimulationSummary::ArcsText() const {
+  std::string text;
+  for (const auto& [event, stories] : arcs_closed_) {
+    text += (text.empty() ? "" : "; ") + ("event " + std::to_string(event) + " " + std::to_string(stories));
+    const auto endings = arc_endings_.find(event);
+    if (endings == arc_endings_.end()) continue;
+    std::string by_node;
+    for (const auto& [node, count] : endings->second) {
+      by_node += (by_node.empty() ? "" : ", ") + ("node " + std::to_string(node) + " " + std::to_string(count));
+    }
+    text += " (" + by_node + ")";
+  }
+  return text.empty() ? "none" : text;
+}
+
+nlohmann::ordered_json SimulationSummary::ArcsJson() const {
+  nlohmann::ordered_json arcs = nlohmann::ordered_json::object();
+  for (const auto& [event, stories] : arcs_closed_) {
+    nlohmann::ordered_json endings = nlohmann::ordered_json::object();
+    const auto found = arc_endings_.find(event);
+    if (found != arc_endings_.end()) {
+      for (const auto& [node, count] : found->second) endings[std::to_string(node)] = count;
+    }
+    arcs[std::to_string(event)] = {{"stories", stories}, {"endings", endings}};
+  }
+  return arcs;
+}
+
 void SimulationSummary::AddCrewLevel(std::int32_t level) { ++crew_levels_[level]; }
 
 void SimulationSummary::Slice::Merge(const Slice& other) {
@@ -152,6 +235,11 @@ void SimulationSummary::Merge(const SimulationSummary& other) {
   for (const auto& [level, count] : other.crew_levels_) crew_levels_[level] += count;
   for (const auto& [node, visits] : other.node_visits_) node_visits_[node] += visits;
   for (const auto& [days, count] : other.voyage_lengths_) voyage_lengths_[days] += count;
+  for (const auto& [ship, count] : other.best_ships_) best_ships_[ship] += count;
+  for (const auto& [event, count] : other.arcs_closed_) arcs_closed_[event] += count;
+  for (const auto& [event, endings] : other.arc_endings_) {
+    for (const auto& [node, count] : endings) arc_endings_[event][node] += count;
+  }
   for (const auto& [level, slice] : other.chapters_) chapters_[level].Merge(slice);
   first_voyages_.Merge(other.first_voyages_);
   operations_ += other.operations_;
@@ -202,6 +290,9 @@ std::string SimulationSummary::Text() const {
   line("experience per voyage", Fixed(PerVoyage(experience_), 1));
   line("captain levels at the end", Levels(captain_levels_));
   line("crew levels at the end", Levels(crew_levels_));
+  std::string ships;
+  for (const auto& [name, count] : best_ships_) ships += (ships.empty() ? "" : ", ") + (name + ": " + std::to_string(count));
+  line("best ship at the end", ships.empty() ? "none" : ships);
   line("first voyages", SliceText(first_voyages_));
   for (const auto& [level, slice] : chapters_) line("chapter level " + std::to_string(level), SliceText(slice));
   line("dice checks", std::to_string(dice_) + ", " + Percent(Share(dice_won_, dice_)) + " passed");
@@ -216,6 +307,7 @@ std::string SimulationSummary::Text() const {
   line("event nodes reached", std::to_string(reached) + " of " + std::to_string(node_ids_.size()) + " (" +
                                   Percent(Share(reached, static_cast<std::int64_t>(node_ids_.size()))) + ")" +
                                   (unreached.empty() ? "" : "; not reached:" + unreached_text));
+  line("arc steps closed (stories, by closing node)", ArcsText());
   line("days without an event", std::to_string(eventless_days_));
   line("operations", std::to_string(operations_));
   line("time per simulated day", Fixed(ms_per_day, 3) + " ms (" + Fixed(elapsed_seconds_, 2) + " s in all, " +
@@ -240,6 +332,7 @@ std::string SimulationSummary::Json() const {
   json["experience_per_voyage"] = PerVoyage(experience_);
   json["captain_levels"] = CountsJson(captain_levels_);
   json["crew_levels"] = CountsJson(crew_levels_);
+  json["best_ships"] = best_ships_;
   json["dice_checks"] = dice_;
   json["dice_success_rate"] = Share(dice_won_, dice_);
   json["searches"] = searches_;
@@ -260,6 +353,7 @@ std::string SimulationSummary::Json() const {
   json["unreached_event_nodes"] = unreached;
   json["event_node_visits"] = CountsJson(node_visits_);
   json["voyage_lengths"] = CountsJson(voyage_lengths_);
+  json["arcs_closed"] = ArcsJson();
   json["days_without_event"] = eventless_days_;
   json["operations"] = operations_;
   json["seconds"] = elapsed_seconds_;

@@ -3,10 +3,14 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace tidebook {
+
+class d_Story;
 
 // What a simulation found about the content: how voyages end, how long they take, what they
 // earn, how checks and duels go, who is lost and how much of the event graph is reached.
@@ -34,6 +38,8 @@ class SimulationSummary {
   void AddStory(std::int32_t captain_level, bool stranded);
   void AddCrewLevel(std::int32_t level);
   void AddVisitedNode(std::int32_t node_id) { ++node_visits_[node_id]; }
+  // What one story came to: the arc steps it closed (and by which node) and the best ship it owns.
+  void AddStoryRecord(const d_Story& story);
   void AddOperation() { ++operations_; }
   void AddEventlessDay() { ++eventless_days_; }
   void SetNodes(std::vector<std::int32_t> node_ids) { node_ids_ = std::move(node_ids); }
@@ -69,6 +75,8 @@ class SimulationSummary {
   static std::string SliceText(const Slice& slice);
   static nlohmann::ordered_json SliceJson(const Slice& slice);
   std::vector<std::int32_t> UnreachedNodes() const;
+  std::string ArcsText() const;
+  nlohmann::ordered_json ArcsJson() const;
 
   static double Share(std::int64_t part, std::int64_t whole);
   double PerVoyage(std::int64_t total) const { return Share(total, voyages_); }
@@ -95,8 +103,13 @@ class SimulationSummary {
   std::map<std::int32_t, int> crew_levels_;
   std::map<std::int32_t, std::int64_t> node_visits_;  // by node id: how many times it was played
   std::map<std::int32_t, int> voyage_lengths_;       // by days: how many voyages took that long
+  std::map<std::string, int> best_ships_;  // stories by the most costly ship they own
   std::vector<std::int32_t> node_ids_;
   std::map<std::int32_t, Slice> chapters_;  // by chapter level
+  // Arc steps by event: the stories that closed each, and how often each closing node ended it.
+  std::map<std::int32_t, int> arcs_closed_;
+  std::map<std::int32_t, std::map<std::int32_t, int>> arc_endings_;
+  std::optional<std::map<std::int32_t, std::set<std::int32_t>>> arc_closing_nodes_;  // read from the tables once
   Slice first_voyages_;
   std::int32_t chapter_level_ = 0;
   bool first_voyage_ = false;

@@ -192,6 +192,7 @@ SimulationSummary StorySimulator::PlayStory(int index) {
   summary_.AddStory(played.data_captain.lv, stranded);
   for (const d_Sailor& sailor : played.list_crew) summary_.AddCrewLevel(sailor.lv);
   for (std::int32_t node : played.list_acc_event_node) summary_.AddVisitedNode(node);
+  summary_.AddStoryRecord(played);
   return std::move(summary_);
 }
 

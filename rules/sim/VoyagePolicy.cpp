@@ -9,6 +9,7 @@
 #include "rules/DataCalculator.h"
 #include "rules/commands/VoyageChecks.h"
 #include "rules/sim/CommandPlayer.h"
+#include "rules/sim/ChoiceJudge.h"
 #include "rules/sim/StorySimulator.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_EventChoice.h"
@@ -22,6 +23,8 @@ namespace {
 
 constexpr int kMaxVoyageDays = 1000;
 constexpr int kMaxEventSteps = 500;
+// Choices in a hundred taken without weighing them.
+constexpr int kWhimPercent = 10;
 
 d_Sail& Voyage(StorySimulator& sim) { return sim.story().data_sail; }
 d_Event& Event(StorySimulator& sim) { return sim.story().data_sail.cur_event; }
@@ -62,6 +65,29 @@ std::int64_t Suitability(const d_Ship& ship, const d_Sailor& sailor, const l_Eve
 std::int64_t NormalRation(const d_Sailor& sailor) {
   const auto base = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::BaseFoodConsumption);
   return std::int64_t{base} * sailor.GetFinalStat(e_EffectType::Food_Consume) / 100;
+}
+
+// The choice a sensible player takes: the best worth by the odds and stakes in sight, misjudged
+// a little every time and now and then taken on a whim.
+std::int32_t Preferred(StorySimulator& sim, const std::vector<std::int32_t>& possible) {
+  if (sim.PolicyRandom(0, 100) < kWhimPercent) {
+    return possible[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(possible.size())))];
+  }
+  const ChoiceJudge judge(sim.story());
+  const d_Event& event = Event(sim);
+  std::int32_t best = possible.front();
+  double best_worth = 0.0;
+  for (std::size_t i = 0; i < possible.size(); ++i) {
+    const l_EventChoice* choice = event.list_choice[static_cast<std::size_t>(possible[i])];
+    const double worth = choice ? judge.Worth(*choice) : 0.0;
+    const double spread = 30.0 + std::abs(worth) * 0.25;
+    const double judged = worth + spread * (sim.PolicyRandom(-100, 101) / 100.0);
+    if (i == 0 || judged > best_worth) {
+      best = possible[i];
+      best_worth = judged;
+    }
+  }
+  return best;
 }
 
 }  // namespace
@@ -190,7 +216,7 @@ void VoyagePolicy::PlayLogSecond(StorySimulator& sim, std::set<std::int32_t>& ab
   if (possible.empty()) {
     sim.Fail("no choice of node " + std::to_string(event.cur_nid) + " can be taken, the player is stuck");
   }
-  const std::int32_t choice = possible[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(possible.size())))];
+  const std::int32_t choice = Preferred(sim, possible);
   if (event.select_choice_index != choice) {
     sim.Do("SelectEventChoice", false, [&] { controller.SelectEventChoice(choice); });
   }

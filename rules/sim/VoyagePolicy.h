@@ -10,7 +10,7 @@ class d_Sailor;
 class l_Chapter;
 
 // A simple player at sea, pressing what the voyage pages and the event popup offer in their
-// order: the day's results, the event through every state (choices only when possible, sailors
+// order: the day's results, the event through every state (the possible choice judged best, sailors
 // only when allowed, the best one for the check, dice, duel turns with rerolls, search cards),
 // cargo dropped when the hold overflows, full rations (double for the unhappy while the store
 // allows, half on the way home when it runs short), and at the end of the day going on, turning

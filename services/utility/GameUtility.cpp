@@ -1,7 +1,11 @@
 #include "services/utility/GameUtility.h"
 
+#include <cstdlib>
+#include <vector>
+
 #include "engine/core/GameObject.h"
 #include "platform/BuildSettings.h"
+#include "platform/TextFormat.h"
 
 namespace tidebook {
 namespace {
@@ -25,7 +29,13 @@ DurationParts Split(std::chrono::milliseconds duration) {
   };
 }
 
-std::string Text(std::int64_t number) { return std::to_string(number); }
+std::string Text(const std::string& unit, std::int64_t number) { return TextFormat::Format(unit, number); }
+
+std::string Joined(const std::vector<std::string>& words) {
+  std::string text;
+  for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+  return text;
+}
 
 std::uint64_t MillisecondOfNow() {
   auto since_epoch = std::chrono::system_clock::now().time_since_epoch();
@@ -70,9 +80,10 @@ std::int32_t GameUtility::RandomDice() { return Random(1, 7); }
 std::string GameUtility::GetOrdinalNumber(int num) { return std::to_string(num) + GetOrdinalNumberUnit(num); }
 
 std::string GameUtility::GetOrdinalNumberUnit(int unit) {
-  switch (unit) {
-    case 0:
-      return "";
+  if (unit == 0) return "";
+  const int tens = std::abs(unit % 100);
+  if (tens >= 11 && tens <= 13) return "th";
+  switch (std::abs(unit % 10)) {
     case 1:
       return "st";
     case 2:
@@ -84,35 +95,24 @@ std::string GameUtility::GetOrdinalNumberUnit(int unit) {
   }
 }
 
-std::string GameUtility::TimeSpanToDayHourMin(std::chrono::milliseconds duration) {
+std::string GameUtility::TimeSpanToDayHourMin(std::chrono::milliseconds duration, const DurationUnits& units) {
   const DurationParts parts = Split(duration);
-  std::string text;
-  if (parts.at_least_a_day) {
-    text = Text(parts.days) + " Day " + Text(parts.hours) + " Hour " + Text(parts.minutes) + " Min";
-  } else if (parts.at_least_an_hour) {
-    text = Text(parts.hours) + " Hour " + Text(parts.minutes) + " Min";
-  } else if (parts.at_least_a_minute) {
-    text = Text(parts.minutes) + " Min";
-  }
-  if (parts.seconds > 0) {
-    if (parts.at_least_a_minute) text += ' ';
-    text += Text(parts.seconds);
-    text += " Sec";
-  }
-  return text;
+  std::vector<std::string> words;
+  if (parts.at_least_a_day) words.push_back(Text(units.day, parts.days));
+  if (parts.at_least_an_hour) words.push_back(Text(units.hour, parts.hours));
+  if (parts.at_least_a_minute) words.push_back(Text(units.minute, parts.minutes));
+  if (parts.seconds > 0) words.push_back(Text(units.second, parts.seconds));
+  return Joined(words);
 }
 
-std::string GameUtility::TimeSpanToDayHourMinSec(std::chrono::milliseconds duration) {
+std::string GameUtility::TimeSpanToDayHourMinSec(std::chrono::milliseconds duration, const DurationUnits& units) {
   const DurationParts parts = Split(duration);
-  if (parts.at_least_a_day) {
-    return Text(parts.days) + " Day " + Text(parts.hours) + " Hour " + Text(parts.minutes) + " Min " +
-           Text(parts.seconds) + " Sec";
-  }
-  if (parts.at_least_an_hour) {
-    return Text(parts.hours) + " Hour " + Text(parts.minutes) + " Min " + Text(parts.seconds) + " Sec";
-  }
-  if (parts.at_least_a_minute) return Text(parts.minutes) + " Min " + Text(parts.seconds) + " Sec";
-  return Text(parts.seconds) + " Sec";
+  std::vector<std::string> words;
+  if (parts.at_least_a_day) words.push_back(Text(units.day, parts.days));
+  if (parts.at_least_an_hour) words.push_back(Text(units.hour, parts.hours));
+  if (parts.at_least_a_minute) words.push_back(Text(units.minute, parts.minutes));
+  words.push_back(Text(units.second, parts.seconds));
+  return Joined(words);
 }
 
 }  // namespace tidebook

@@ -9,6 +9,14 @@ namespace tidebook {
 
 class GameObject;
 
+// The four words of a duration, each a format with the number as {0}.
+struct DurationUnits {
+  std::string day = "{0} Day";
+  std::string hour = "{0} Hour";
+  std::string minute = "{0} Min";
+  std::string second = "{0} Sec";
+};
+
 // Small helpers shared by the rules and the views. Every random draw of the game goes through
 // Random, so the rules and the views take their numbers from one sequence.
 class GameUtility {
@@ -34,14 +42,15 @@ class GameUtility {
   // Seeds the generator now (tests, replays); later draws continue from this seed.
   static void SetSeed(std::uint64_t seed);
 
-  // "1st", "2nd", "3rd", "4th", … by the whole number: 11th, 21th, 22th; 0 gives "0".
+  // "1st", "2nd", "3rd", "4th", … by the last digits: 11th, 12th, 13th but 21st, 22nd, 23rd;
+  // 0 gives "0". The English form; the screens take theirs from the language texts.
   static std::string GetOrdinalNumber(int num);
   static std::string GetOrdinalNumberUnit(int unit);
 
   // Waiting times: "1 Day 2 Hour 3 Min", the seconds appended when there are any ("45 Sec").
-  static std::string TimeSpanToDayHourMin(std::chrono::milliseconds duration);
+  static std::string TimeSpanToDayHourMin(std::chrono::milliseconds duration, const DurationUnits& units = DurationUnits{});
   // Running timers: every component from the largest one down ("1 Hour 0 Min 0 Sec").
-  static std::string TimeSpanToDayHourMinSec(std::chrono::milliseconds duration);
+  static std::string TimeSpanToDayHourMinSec(std::chrono::milliseconds duration, const DurationUnits& units = DurationUnits{});
 
  private:
   static std::mt19937_64& Generator();

@@ -16,13 +16,14 @@ namespace {
 
 using namespace std::chrono_literals;
 
-TEST(GameUtility, OrdinalsGoByTheWholeNumber) {
+TEST(GameUtility, OrdinalsGoByTheLastDigits) {
   struct Case {
     int number;
     const char* text;
   };
   for (const Case& c : {Case{1, "1st"}, Case{2, "2nd"}, Case{3, "3rd"}, Case{4, "4th"}, Case{11, "11th"},
-                        Case{21, "21th"}, Case{22, "22th"}, Case{23, "23th"}, Case{0, "0"}, Case{-1, "-1th"}}) {
+                        Case{12, "12th"}, Case{13, "13th"}, Case{21, "21st"}, Case{22, "22nd"}, Case{23, "23rd"},
+                        Case{111, "111th"}, Case{101, "101st"}, Case{0, "0"}, Case{-1, "-1st"}}) {
     EXPECT_EQ(GameUtility::GetOrdinalNumber(c.number), c.text);
   }
 }

@@ -9,10 +9,16 @@
 #include "engine/audio/SoundLibrary.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_Event.h"
+#include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
+#include "tables/l_EventPool.h"
 #include "tables/l_Guide.h"
 #include "tables/l_GuideContents.h"
 #include "tables/l_Language.h"
+#include "tables/l_ResultType.h"
+#include "tables/l_Ship.h"
 #include "tables/l_SystemVariable.h"
 
 namespace tidebook {
@@ -69,7 +75,7 @@ TEST_F(ShippedTablesTest, EveryTuningKeyIsThereAndConverts) {
 }
 
 TEST_F(ShippedTablesTest, EveryInterfaceTextAndEveryTextTheTablesNameIsWritten) {
-  for (std::int32_t lid = 1; lid <= 160; ++lid) ExpectTextInBothLanguages(lid);
+  for (std::int32_t lid = 1; lid <= 179; ++lid) ExpectTextInBothLanguages(lid);
   EXPECT_EQ(l_Cargo::Rows().size(), 12u);
   for (const l_Cargo& cargo : l_Cargo::Rows()) {
     ExpectTextInBothLanguages(cargo.CargoNameLID());
@@ -119,6 +125,63 @@ TEST_F(ShippedTablesTest, EveryEventNodeSoundHasAClip) {
   }
   EXPECT_TRUE(silent.empty()) << "a node sound without a clip: " << *silent.begin();
   l_EventNode::Unload();
+}
+
+// One unlucky roll in the first sea must not sink the ship a new story starts with.
+TEST_F(ShippedTablesTest, NoSingleResultOfTheFirstSeaTakesTheStartingShipsWholeHull) {
+  l_Chapter::LoadFromCSV(ShippedTable("l_Chapter"));
+  l_EventPool::LoadFromCSV(ShippedTable("l_EventPool"));
+  l_Event::LoadFromCSV(ShippedTable("l_Event"));
+  l_EventNode::LoadFromCSV(ShippedTable("l_EventNode"));
+  l_EventChoice::LoadFromCSV(ShippedTable("l_EventChoice"));
+  l_ResultType::LoadFromCSV(ShippedTable("l_ResultType"));
+  l_Ship::LoadFromCSV(ShippedTable("l_Ship"));
+  const l_Ship* sloop =
+      l_Ship::First([](const l_Ship& ship) { return ship.ShipType() == e_ShipType::Sloop && ship.Lv() == 1; });
+  const l_Chapter* first = l_Chapter::First([](const l_Chapter& chapter) { return chapter.ChapterNumber() == 0; });
+  ASSERT_NE(sloop, nullptr);
+  ASSERT_NE(first, nullptr);
+  std::vector<std::int32_t> open;
+  for (const l_EventPool& entry : l_EventPool::Rows()) {
+    if (entry.EventPoolID() != first->EventPool1() && entry.EventPoolID() != first->EventPool2()) continue;
+    const std::int32_t id = entry.EventID();
+    const l_Event* event = l_Event::First([id](const l_Event& row) { return row.ID() == id; });
+    ASSERT_NE(event, nullptr) << id;
+    open.push_back(event->StartNode());
+  }
+  std::set<std::int32_t> seen;
+  while (!open.empty()) {
+    const std::int32_t id = open.back();
+    open.pop_back();
+    if (id <= 0 || !seen.insert(id).second) continue;
+    const l_EventNode* node = l_EventNode::First([id](const l_EventNode& row) { return row.ID() == id; });
+    ASSERT_NE(node, nullptr) << id;
+    for (std::int32_t result_id :
+         {node->EventResultID1(), node->EventResultID2(), node->EventResultID3(), node->EventResultID4()}) {
+      const l_ResultType* result =
+          l_ResultType::First([result_id](const l_ResultType& row) { return row.Id() == result_id; });
+      if (!result) continue;
+      EXPECT_NE(result->Type(), e_ResultType::Sunken) << "node " << id;
+      if (result->Type() == e_ResultType::ShipHP) EXPECT_LT(-result->Value(), sloop->Durability()) << "node " << id;
+      if (result->Type() == e_ResultType::RateShipHP) EXPECT_GT(result->Value(), -100) << "node " << id;
+    }
+    for (std::int32_t choice_id : {node->EventChoiceID1(), node->EventChoiceID2(), node->EventChoiceID3()}) {
+      const l_EventChoice* choice = choice_id != 0 ? l_EventChoice::GetData(choice_id) : nullptr;
+      if (!choice) continue;
+      for (std::int32_t next :
+           {choice->SuccessNodeID(), choice->SuccessNodeID2(), choice->FailureNodeID(), choice->FailureNodeID2()}) {
+        open.push_back(next);
+      }
+    }
+  }
+  EXPECT_GT(seen.size(), 50u) << "the walk reached the first sea's events";
+  l_Chapter::Unload();
+  l_EventPool::Unload();
+  l_Event::Unload();
+  l_EventNode::Unload();
+  l_EventChoice::Unload();
+  l_ResultType::Unload();
+  l_Ship::Unload();
 }
 
 }  // namespace

@@ -198,7 +198,7 @@ TEST_F(TitlePages, TheSettingsPageChangesVolumesAndRetextsEveryLabelAtOnce) {
   EXPECT_TRUE(settings->is_init);
   EXPECT_FLOAT_EQ(settings->bgm_volume->value(), game().BGM_Volume());
   EXPECT_EQ(settings->list_language->selected(), static_cast<int>(eLanguage::English));
-  EXPECT_EQ(settings->list_language->options(), (std::vector<std::string>{"Korean", "English"}));
+  EXPECT_EQ(settings->list_language->options(), (std::vector<std::string>{"한국어", "English"}));
 
   settings->bgm_volume->SetValue(0.25f);
   settings->sfx_volume->SetValue(0.6f);

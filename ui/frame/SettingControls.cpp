@@ -18,7 +18,7 @@ namespace {
 constexpr float kVolumeStep = 0.05f;
 
 // The language names, in value order.
-std::vector<std::string> LanguageNames() { return {"Korean", "English"}; }
+std::vector<std::string> LanguageNames() { return {"한국어", "English"}; }
 
 void RowLabel(GameObject& parent, const char* name, e_Language lid, float x, float y) {
   TextStyle style = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);

@@ -9,7 +9,7 @@
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "services/utility/GameUtility.h"
+#include "services/LocalText.h"
 #include "tables/EnumNames.h"
 #include "tables/l_Language.h"
 #include "ui/frame/ResourceHelper.h"
@@ -70,8 +70,7 @@ void Item_Story::Initialize(d_Story* data, bool _lock) {
   obj_unlock->SetActive(state == eStoryState::Activated);
   if (state != eStoryState::Activated) return;
   text_name->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::CapainName), data->data_captain.name));
-  std::string sail = TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
-                                        GameUtility::GetOrdinalNumber(data->total_sail_count));
+  std::string sail = LocalText::VoyageCount(data->total_sail_count);
   if (data->Is_Sailing()) {
     sail.push_back(' ');
     sail += TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), data->data_sail.sail_days);

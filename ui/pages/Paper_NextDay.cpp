@@ -7,6 +7,7 @@
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "services/LocalText.h"
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_DayMessage.h"
@@ -46,8 +47,7 @@ void Paper_NextDay::BuildView(GameObject& view) {
   const d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return;
   paper.s_data = &story->data_sail;
-  paper.text_sail->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
-                                              GameUtility::GetOrdinalNumber(paper.s_data->sail_count)));
+  paper.text_sail->SetText(LocalText::VoyageCount(paper.s_data->sail_count));
   paper.text_days->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), paper.s_data->sail_days));
   const auto rows = l_DayMessage::Rows();
   if (!rows.empty()) {

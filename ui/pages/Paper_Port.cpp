@@ -5,12 +5,11 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
-#include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "services/AnalysisManager.h"
+#include "services/LocalText.h"
 #include "services/SoundManager.h"
-#include "services/utility/GameUtility.h"
 #include "tables/l_Language.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
@@ -88,8 +87,7 @@ void Paper_Port::SetupViews() {
 
 void Paper_Port::RefreshWallet() {
   if (!cur_story) return;
-  text_sail_count->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
-                                              GameUtility::GetOrdinalNumber(cur_story->total_sail_count)));
+  text_sail_count->SetText(LocalText::VoyageCount(cur_story->total_sail_count));
   text_gold->SetText(PortLook::Money(cur_story->data_wallet.gold));
 }
 

@@ -13,6 +13,7 @@
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "services/LocalText.h"
 #include "services/SoundManager.h"
 #include "services/utility/GameUtility.h"
 #include "tables/e_BuffType.h"
@@ -154,7 +155,7 @@ void Paper_Sail::Setup() {
   ship_data = story->Cur_Ship();
   weather_data = &sail_data->data_weather;
   list_sailor = &sail_data->list_sailor;
-  text_sail->SetText(GameUtility::GetOrdinalNumber(sail_data->sail_count));
+  text_sail->SetText(LocalText::VoyageCount(sail_data->sail_count));
   text_days->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::DaysCount), sail_data->sail_days));
   InGameManager::I()->NextEvent();
   SetupDayButton();

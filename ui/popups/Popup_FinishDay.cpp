@@ -7,13 +7,13 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
-#include "frame/ConstField.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "rules/commands/VoyageChecks.h"
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "services/LocalText.h"
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/CountingLabel.h"
@@ -196,13 +196,12 @@ void Popup_FinishDay::BuildSailingView() {
   obj_return_message->SetActive(returning);
   text_skill->SetText(l_Language::GetLanguage(e_Language::SailingStatusSkill) +
                       std::to_string(sail_data->Get_SailorSumStat(e_EffectType::Sailing)));
-  const std::string speed = std::to_string(std::abs(ship_data ? ship_data->speed : 0)) + " " +
-                            l_Language::GetLanguage(e_Language::NMilePerDay);
+  const std::string speed = LocalText::SpeedPerDay(std::abs(ship_data ? ship_data->speed : 0));
   text_go_speed->SetText(speed);
   text_return_speed->SetText(speed);
   text_go_speed->gameObject().SetActive(!returning);
   text_return_speed->gameObject().SetActive(returning);
-  text_remain_dis->SetText(TextFormat::Format(ConstField::FORMAT_NMilE, sail_data->sail_distance));
+  text_remain_dis->SetText(LocalText::Distance(sail_data->sail_distance));
   PlaceShip(returning ? *tran_return_ship : *tran_go_ship);
 }
 

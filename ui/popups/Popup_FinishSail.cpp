@@ -7,13 +7,11 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
-#include "frame/ConstField.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
-#include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "services/utility/GameUtility.h"
+#include "services/LocalText.h"
 #include "ui/frame/CountingLabel.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
@@ -124,10 +122,8 @@ void Popup_FinishSail::Initialize() {
 void Popup_FinishSail::SetupHeader() {
   obj_success->SetActive(!data_sail->is_failure);
   obj_failure->SetActive(data_sail->is_failure);
-  text_sail_info->SetText(TextFormat::Format(ConstField::FORMAT_SAIL_DAY,
-                                             GameUtility::GetOrdinalNumber(data_sail->sail_count),
-                                             data_sail->sail_days));
-  text_sail_distance->SetText(TextFormat::Format(ConstField::FORMAT_NMilE, data_sail->sail_total_distance));
+  text_sail_info->SetText(LocalText::VoyageSummary(data_sail->sail_count, data_sail->sail_days));
+  text_sail_distance->SetText(LocalText::Distance(data_sail->sail_total_distance));
 }
 
 void Popup_FinishSail::Build() {

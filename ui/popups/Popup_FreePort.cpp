@@ -5,10 +5,9 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
-#include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "services/utility/GameUtility.h"
+#include "services/LocalText.h"
 #include "tables/l_Language.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
@@ -43,8 +42,7 @@ void Popup_FreePort::setup_base() {
   DataController* controller = GameManager::I()->DataController();
   data_story = controller ? controller->cur_story() : nullptr;
   if (!data_story) return;
-  text_sail_count->SetText(TextFormat::Format(l_Language::GetLanguage(e_Language::SailingCount),
-                                              GameUtility::GetOrdinalNumber(data_story->total_sail_count)));
+  text_sail_count->SetText(LocalText::VoyageCount(data_story->total_sail_count));
   list_log = data_story->list_log;
   scroll->SetTotalCount(static_cast<int>(list_log.size()));
   scroll->RefillFromStart();

@@ -8,7 +8,7 @@
 #include "frame/GameManager.h"
 #include "platform/TextFormat.h"
 #include "rules/DataController.h"
-#include "services/utility/GameUtility.h"
+#include "services/LocalText.h"
 #include "tables/l_Language.h"
 #include "ui/frame/Translation.h"
 #include "ui/frame/UIManager.h"
@@ -101,10 +101,10 @@ bool PortLook::ShowRefusal(Label& label, const CommandCheck& check) {
 std::string PortLook::Money(std::int64_t amount) { return TextFormat::Format(ConstField::FORMAT_3_DOT, amount); }
 
 std::string PortLook::RunningTime(std::chrono::milliseconds remaining) {
-  return GameUtility::TimeSpanToDayHourMinSec(remaining);
+  return LocalText::RunningTime(remaining);
 }
 
-std::string PortLook::WaitingTime(std::chrono::milliseconds length) { return GameUtility::TimeSpanToDayHourMin(length); }
+std::string PortLook::WaitingTime(std::chrono::milliseconds length) { return LocalText::WaitingTime(length); }
 
 std::string PortLook::Seconds(std::int32_t seconds) { return WaitingTime(std::chrono::seconds(seconds)); }
 
