@@ -272,7 +272,10 @@ void Paper_Sail::SetupEnvironment() {
     GameObject* view = ResourceHelper::Load_Weather(weather_data->Is_Clean(), tran_weather);
     weather_ctrl = view ? view->GetComponent<WeatherController>() : nullptr;
   }
-  if (weather_ctrl) weather_ctrl->Initialize(EventToShow(), *weather_data);
+  if (weather_ctrl) {
+    weather_ctrl->Initialize(EventToShow(), *weather_data);
+    if (ship_data) weather_ctrl->ShowShip(*ship_data);
+  }
   obj_darkness->SetActive(today == e_WeatherType::Storm);
   obj_thunder->SetActive(today == e_WeatherType::Storm);
   obj_rain->SetActive(today == e_WeatherType::Rain || today == e_WeatherType::Storm);

@@ -24,7 +24,6 @@ Button& Main_Base::BuildCard(e_Language name, const std::string& icon, float w, 
     GameObject& line = ViewBuilder::Node(node, node_name, 24, h - 72, w - 48, 48);
     TextStyle style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, ink);
     style.vertical_align = TextVerticalAlign::Middle;
-    style.min_size = 20;
     ViewBuilder::Icon(line, "Icon", state_icon, ink, 0, 4, 40);
     ViewBuilder::LidText(line, "Text", PortLook::Text(text), style, 44, 0, w - 48 - 88, 48);
     return &line;

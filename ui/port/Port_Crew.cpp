@@ -28,14 +28,12 @@ void BuildCell(GameObject& cell, Port_Crew& crew) {
   GameObject& card = ViewBuilder::Node(cell, "Card", (kCellWidth - Item_Card::kSize) / 2, 8, Item_Card::kSize, Item_Card::kSize);
   Item_Card& item = Item_Card::Build(card);
   item.click_handler = [&crew](d_Sailor& sailor) { crew.OnClick_Sailor(sailor); };
-  TextStyle name = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center);
-  name.min_size = 18;
-  ViewBuilder::Text(cell, "Name", "", name, 4, Item_Card::kSize + 16, kCellWidth - 8, 34);
+  // Long names (most in Hangul) take the cell's full width in the lighter face.
+  TextStyle name = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center);
+  ViewBuilder::Text(cell, "Name", "", name, 0, Item_Card::kSize + 16, kCellWidth, 34);
   TextStyle kind = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  kind.min_size = 18;
   ViewBuilder::Text(cell, "Class", "", kind, 4, Item_Card::kSize + 52, kCellWidth - 8, 32);
   TextStyle aboard = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  aboard.min_size = 18;
   ViewBuilder::LidText(cell, "Aboard", PortLook::Text(PortText::Aboard), aboard, 4, Item_Card::kSize + 88, kCellWidth - 8, 32);
 }
 
