@@ -57,23 +57,11 @@ void Popup_Base::OnDisable() { Deactivated(); }
 void Popup_Base::OnDestroy() { Deactivated(); }
 
 GameObject& Popup_Base::BuildCard(float w, float h) {
-  gameObject().AddComponent<Panel>(Panel::Look::Overlay);
-  return OpenCard(w, h, {0.0f, 0.0f});
-}
-
-GameObject& Popup_Base::BuildLogPage(float w, float h) {
-  // The right page's centre, from the canvas's.
-  const float right_page_x = ViewBuilder::kBookX + ViewBuilder::kPageWidth * 1.5f - ObjectSpace::kCanvasWidth / 2;
-  const float page_y = ViewBuilder::kBookY + ViewBuilder::kPageHeight / 2 - ObjectSpace::kCanvasHeight / 2;
-  return OpenCard(w, h, {right_page_x, page_y});
-}
-
-GameObject& Popup_Base::OpenCard(float w, float h, Vector2 offset) {
   GameObject& view = gameObject();
   ViewBuilder::Fill(view, ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight);
+  view.AddComponent<Panel>(Panel::Look::Overlay);
   GameObject& card = view.CreateChild("Card");
   card.transform().size = {w, h};
-  card.transform().position = offset;
   card.AddComponent<Panel>(Panel::Look::Card);
 
   OpacityGroup& fade = view.AddComponent<OpacityGroup>();

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "engine/Transform.h"
-
 #include <functional>
 #include <vector>
 
@@ -47,15 +45,10 @@ class Popup_Base : public Component {
   // The night overlay over the whole canvas and a parchment card of this size in its middle,
   // fading and growing in; gives the card to lay the content on.
   GameObject& BuildCard(float w, float h);
-  // A page of the ship's log: the card lies on the book's right-hand page with no overlay, so
-  // the deck on the left page stays in sight (the voyage's own popups).
-  GameObject& BuildLogPage(float w, float h);
 
  private:
   static std::vector<Popup_Base*>& List();
   void Deactivated();
-  // A card of this size moved by offset from the canvas's middle, fading and growing in.
-  GameObject& OpenCard(float w, float h, Vector2 offset);
 
   bool listed_ = false;
   bool closing_ = false;

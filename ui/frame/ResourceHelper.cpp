@@ -143,6 +143,9 @@ Picture ResourceHelper::Load_ShipIconTexture(const std::string& name, bool off) 
 }
 
 Picture ResourceHelper::Load_CaptainTexture(e_ClassType type) {
+  // The captain's engraved plate; the class's icon where there is no plate.
+  Picture plate = Load_Art("plate/" + EnumName(type));
+  if (!plate.placeholder) return plate;
   return Cached(dic_cap, type, "Textures/CaptainSelect/" + EnumName(type));
 }
 
