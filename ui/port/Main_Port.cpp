@@ -2,7 +2,6 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
-#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
@@ -14,6 +13,7 @@
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/Popup_Sail.h"
 #include "ui/port/PortLook.h"
+#include "ui/port/ShipFigure.h"
 
 namespace tidebook {
 
@@ -65,10 +65,11 @@ void Main_Port::Setup() {
   const auto& types = l_ShipType::Dic();
   if (!types || !types->contains(s_data->Type())) return;
   obj_ship = ResourceHelper::Load_ShipObejct(types->at(s_data->Type()).ShipAssetname(), tran_Ship);
+  if (!obj_ship) return;
   // Drawn at its level, so an upgrade shows on the water.
-  Picture drawn = ResourceHelper::Load_ShipArt(EnumName(s_data->Type()), s_data->lv);
-  Image* picture = obj_ship ? obj_ship->GetComponent<Image>() : nullptr;
-  if (picture && !drawn.placeholder) picture->SetPicture(drawn);
+  ShipFigure::ShowLevel(*obj_ship, EnumName(s_data->Type()), s_data->lv);
+  const float fit = kShipSize / obj_ship->transform().size.x;
+  obj_ship->transform().scale = {fit, fit};
 }
 
 void Main_Port::Refresh() { Setup(); }
