@@ -1,13 +1,17 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
-#include "engine/Application.h"
-#include "engine/AudioSystem.h"
-#include "engine/LaunchOptions.h"
-#include "engine/ScriptRunner.h"
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/widgets/Button.h"
+#include "frame/CrashReport.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
@@ -31,17 +35,8 @@ void SaveOnRequest() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  LaunchOptions launch;
-  try {
-    launch = LaunchOptions::Parse(argc, argv);
-  } catch (const std::invalid_argument& failure) {
-    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
-    return 2;
-  }
-  LaunchOptions::SetCurrent(launch);
+// The game proper; anything that escapes it is caught by main.
+int RunGame(const LaunchOptions& launch) {
   if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
   if (launch.headless) {
     PlatformLog::SetInfoEnabled(true);
@@ -81,4 +76,28 @@ int main(int argc, char** argv) {
   if (script && script->failed()) exit_code = 1;
   SaveOnRequest();
   return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CrashReport::InstallTerminateHandler();
+  LaunchOptions launch;
+  try {
+    launch = LaunchOptions::Parse(argc, argv);
+  } catch (const std::invalid_argument& failure) {
+    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
+    return 2;
+  }
+  LaunchOptions::SetCurrent(launch);
+  try {
+    return RunGame(launch);
+  } catch (const std::exception& failure) {
+    // Nothing is saved here: the records may be half-way through a change, and the files hold
+    // every action up to the last one that finished.
+    const std::string message = CrashReport::MessageFor(CrashReport::Write(failure.what()));
+    std::fprintf(stderr, "tidebook: %s\n", message.c_str());
+    if (!launch.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidebook", message.c_str(), nullptr);
+    return 3;
+  }
 }

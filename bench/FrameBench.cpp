@@ -5,9 +5,9 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/Application.h"
-#include "engine/Renderer.h"
+#include "engine/app/Application.h"
 #include "engine/gallery/WidgetGallery.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 namespace {

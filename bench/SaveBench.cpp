@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "records/FileManager.h"
 #include "records/RecordJson.h"
 #include "rules/DataController.h"

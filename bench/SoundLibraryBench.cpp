@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
-#include "engine/AudioDevice.h"
-#include "engine/SoundLibrary.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundLibrary.h"
 
 namespace tidebook {
 namespace {

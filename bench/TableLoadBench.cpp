@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "platform/ResourceFiles.h"
 #include "records/FileManager.h"
 #include "tables/TableFileStore.h"

@@ -1,8 +1,8 @@
 #include "frame/GameScenes.h"
 
-#include "engine/GameObject.h"
-#include "engine/SceneLoader.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
 #include "frame/IngameSceneManager.h"
 #include "frame/MainSceneManager.h"
 

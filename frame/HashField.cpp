@@ -1,6 +1,6 @@
 #include "frame/HashField.h"
 
-#include "engine/NameHash.h"
+#include "engine/core/NameHash.h"
 
 namespace tidebook {
 

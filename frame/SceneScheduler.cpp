@@ -1,8 +1,8 @@
 #include "frame/SceneScheduler.h"
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "frame/SceneManager.h"
 #include "platform/PlatformLog.h"

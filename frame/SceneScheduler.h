@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Routine.h"
-#include "engine/SceneLoader.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneLoader.h"
 #include "frame/eScene_Type.h"
 
 namespace tidebook {

@@ -7,9 +7,9 @@
 #include <string>
 #include <typeinfo>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 

@@ -31,6 +31,8 @@ class DataCenter {
   void SetData_Story(const std::optional<std::string>& json, int index);
   // A new system record with its defaults and open_slot_count empty slots.
   void Create();
+  // Opens slot_count empty slots (a rebuilt system record making room for the stories found).
+  void Rebuild(std::int32_t slot_count);
 
   d_Game data_game;
   std::vector<std::unique_ptr<d_Story>> list_story;

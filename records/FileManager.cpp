@@ -9,6 +9,7 @@
 #include "platform/Base64.h"
 #include "platform/BuildSettings.h"
 #include "platform/PlatformLog.h"
+#include "tables/TableChecker.h"
 
 namespace tidebook {
 
@@ -18,12 +19,18 @@ void FileManager::SaveFile(const std::string& resource, const std::string& file_
   const std::string path = PathOf(file_name);
   std::error_code error;
   std::filesystem::create_directories(GetPath(), error);
-  if (error) throw std::runtime_error("cannot create the save folder " + GetPath() + ": " + error.message());
+  if (error) throw std::system_error(error, "cannot create the save folder " + GetPath());
   AtomicFile::Write(path, Encrypt(resource));
 }
 
 std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
   const std::string path = PathOf(file_name);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  // Reading a huge file whole would only exhaust memory: no save or table comes near this.
+  if (!error && size > kMaxFileBytes) {
+    throw std::runtime_error(path + " is " + std::to_string(size) + " bytes, more than any save or table can be");
+  }
   const std::optional<std::string> content = AtomicFile::Read(path);
   if (!content) return std::nullopt;
   try {
@@ -34,6 +41,18 @@ std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
 }
 
 void FileManager::DeleteFile(const std::string& file_name) { AtomicFile::Remove(PathOf(file_name)); }
+
+std::optional<std::string> FileManager::LoadStored(const std::string& file_name) {
+  return AtomicFile::Read(PathOf(file_name));
+}
+
+void FileManager::RestoreStored(const std::optional<std::string>& stored, const std::string& file_name) {
+  if (!stored) {
+    DeleteFile(file_name);
+    return;
+  }
+  AtomicFile::Write(PathOf(file_name), *stored);
+}
 
 std::string FileManager::KeepAside(const std::string& file_name) {
   const std::string aside = AtomicFile::KeepAside(PathOf(file_name));
@@ -68,8 +87,20 @@ l_TableLoader& FileManager::TableLoader() {
   return *table_loader;
 }
 
+void FileManager::RemoveStaleTemporaries() {
+  try {
+    for (const std::string& removed : AtomicFile::RemoveStaleTemporaries(GetPath())) {
+      PlatformLog::Warning("removed " + removed + ", left by a write that was cut off");
+    }
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("stale temporary files could not be removed: ") + failure.what());
+  }
+}
+
 void FileManager::Init_Table(std::function<void()> callback) {
   Ready_Table = false;
+  // Start-up is the one moment no write of this process is under way.
+  RemoveStaleTemporaries();
   try {
     TableLoader().Copy_RresourceTable();
   } catch (const std::exception& failure) {
@@ -102,8 +133,12 @@ void FileManager::download_table() {
   if (IsRoutineRunning(table_download_routine_)) return;  // one download at a time
   try {
     if (!table_downloader) {
-      table_downloader = std::make_unique<l_TableDownloader>(*this, BuildSettings::Current().TableServerBaseUrl(),
-                                                             l_TableLoaderHelper::TableNames());
+      // The check loads the fetched set into the row classes; finish_table() then reloads the
+      // local copies, whichever set they hold. Spreadsheet hazards do not stop a download.
+      table_downloader = std::make_unique<l_TableDownloader>(
+          *this, BuildSettings::Current().TableServerBaseUrl(), l_TableLoaderHelper::TableNames(),
+          HttpClient::Limits{},
+          [](const TableChecker::FileSet& files) { return TableChecker(files).Run().Faults(); });
     }
     table_download_routine_ = StartRoutine(table_downloader->Download_Table([this] { finish_table(); }));
   } catch (const std::exception& failure) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -27,9 +28,18 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // The decrypted text of folder + file_name, none when the file does not exist. Throws
   // std::runtime_error when the file is not valid Base64 or does not decrypt.
   std::optional<std::string> LoadFile(const std::string& file_name) override;
-  void DeleteFile(const std::string& file_name);
+  void DeleteFile(const std::string& file_name) override;
+  // The file's bytes as they are on the disk, and putting such bytes back (or removing the file).
+  std::optional<std::string> LoadStored(const std::string& file_name) override;
+  void RestoreStored(const std::optional<std::string>& stored, const std::string& file_name) override;
   // Renames an unreadable file so a fresh one can take its place; gives the new file name.
   std::string KeepAside(const std::string& file_name);
+
+  // Removes the temporary files of writes cut off by a crash or a kill, logging each.
+  void RemoveStaleTemporaries();
+
+  // A file beyond this is refused before it is read.
+  static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 
   // UTF-8 text -> AES -> Base64.
   std::string Encrypt(std::string_view data) const;

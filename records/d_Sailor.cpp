@@ -15,8 +15,8 @@
 #include "tables/l_Chapter.h"
 #include "tables/l_Class.h"
 #include "tables/l_DuelSkills.h"
-#include "tables/l_EffectType.h"
 #include "tables/l_Effect.h"
+#include "tables/l_EffectType.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_LinkBuff.h"
 #include "tables/l_Sailor.h"
@@ -445,7 +445,10 @@ void d_Sailor::OnSail() {
 
 std::vector<d_Log> d_Sailor::OnNextDay(std::int32_t days, std::int32_t index, const l_Chapter& t_chapter) {
   std::vector<d_Log> logs;
-  if (state != eSailorState::Default) return logs;
+  if (state != eSailorState::Default) {
+    food_consume = eFoodState::None;
+    return logs;
+  }
 
   const std::int32_t level_before = GetMoraleLevel();
   const float food_morale = static_cast<float>(Entry(dic_buff, e_EffectType::Food_Morale));

@@ -1,6 +1,6 @@
 #include "services/AnalysisManager.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "platform/BuildSettings.h"
 #include "platform/PreferenceStore.h"
 #include "services/AttributionTracker.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "platform/EventJournal.h"
 
 namespace tidebook {

@@ -1,8 +1,8 @@
 #include "services/LoopSoundPlayer.h"
 
-#include "engine/GameObject.h"
-#include "engine/SoundPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "services/SoundManager.h"
 
 namespace tidebook {

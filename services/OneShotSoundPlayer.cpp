@@ -1,10 +1,10 @@
 #include "services/OneShotSoundPlayer.h"
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/SoundClip.h"
-#include "engine/SoundPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "services/SoundManager.h"
 
 namespace tidebook {

@@ -2,12 +2,12 @@
 
 #include <utility>
 
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
-#include "engine/MusicPlayer.h"
-#include "engine/SoundPlayer.h"
-#include "engine/ViewRegistry.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ViewRegistry.h"
+#include "engine/core/World.h"
 #include "platform/PlatformLog.h"
 #include "services/LoopSoundPlayer.h"
 #include "services/OneShotSoundPlayer.h"

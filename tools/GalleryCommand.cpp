@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
+#include "engine/app/Application.h"
 #include "engine/gallery/WidgetGallery.h"
 #include "tools/ToolCommand.h"
 

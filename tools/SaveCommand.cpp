@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "platform/AtomicFile.h"
 #include "records/FileManager.h"
 #include "records/RecordJson.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioDevice.h"
-#include "engine/SoundLibrary.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/SoundLibrary.h"
 #include "platform/AtomicFile.h"
 #include "tools/ToolCommand.h"
 

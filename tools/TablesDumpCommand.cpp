@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/BuildSettings.h"
 #include "tables/TableError.h"
 #include "tools/TableDumpRegistry.h"
-#include "platform/BuildSettings.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {

@@ -6,12 +6,12 @@
 #include <map>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/PageCurlView.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/PageCurlView.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"

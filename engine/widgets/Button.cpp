@@ -1,8 +1,8 @@
 #include "engine/widgets/Button.h"
 
-#include "engine/GameObject.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

@@ -2,10 +2,10 @@
 
 #include <functional>
 
-#include "engine/Color.h"
-#include "engine/Drawable.h"
-#include "engine/PointerHandler.h"
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/render/Color.h"
+#include "engine/render/Drawable.h"
 
 namespace tidebook {
 

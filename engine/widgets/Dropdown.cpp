@@ -4,12 +4,12 @@
 #include <string>
 #include <utility>
 
-#include "engine/DrawLayer.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Drawable.h"
-#include "engine/PointerHandler.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/render/Drawable.h"
 
 namespace tidebook {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Application.h"
-#include "engine/ArtLibrary.h"
+#include "engine/app/Application.h"
+#include "engine/render/ArtLibrary.h"
 
 namespace tidebook {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/Drawable.h"
-#include "engine/Picture.h"
-#include "engine/Renderer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Picture.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

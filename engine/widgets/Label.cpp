@@ -1,10 +1,10 @@
 #include "engine/widgets/Label.h"
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/Renderer.h"
-#include "engine/TextRenderer.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextRenderer.h"
 
 namespace tidebook {
 

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "engine/Drawable.h"
-#include "engine/RectF.h"
-#include "engine/TextStyle.h"
+#include "engine/core/RectF.h"
+#include "engine/render/Drawable.h"
+#include "engine/text/TextStyle.h"
 
 namespace tidebook {
 

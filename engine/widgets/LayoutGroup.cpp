@@ -4,7 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 
 namespace tidebook {
 

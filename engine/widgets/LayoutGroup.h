@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Transform.h"
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
 
 namespace tidebook {
 

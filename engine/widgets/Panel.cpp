@@ -1,9 +1,9 @@
 #include "engine/widgets/Panel.h"
 
-#include "engine/Application.h"
-#include "engine/ArtLibrary.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
+#include "engine/app/Application.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Drawable.h"
+#include "engine/render/Drawable.h"
 
 namespace tidebook {
 

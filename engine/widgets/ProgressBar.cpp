@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Renderer.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

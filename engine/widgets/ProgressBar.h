@@ -1,8 +1,8 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Drawable.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Palette.h"
 
 namespace tidebook {
 

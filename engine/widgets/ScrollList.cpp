@@ -4,12 +4,12 @@
 #include <cmath>
 #include <string>
 
-#include "engine/DrawContext.h"
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Mask.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

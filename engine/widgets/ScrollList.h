@@ -3,8 +3,8 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Drawable.h"
-#include "engine/PointerHandler.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/render/Drawable.h"
 
 namespace tidebook {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Drawable.h"
-#include "engine/PointerHandler.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/render/Drawable.h"
 
 namespace tidebook {
 

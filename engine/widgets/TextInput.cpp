@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
-#include "engine/TextRenderer.h"
-#include "engine/Utf8.h"
+#include "engine/app/Application.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/text/Utf8.h"
 
 namespace tidebook {
 

@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "engine/Drawable.h"
-#include "engine/PointerHandler.h"
-#include "engine/TextInputHandler.h"
-#include "engine/TextStyle.h"
+#include "engine/input/PointerHandler.h"
+#include "engine/input/TextInputHandler.h"
+#include "engine/render/Drawable.h"
+#include "engine/text/TextStyle.h"
 
 namespace tidebook {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Palette.h"
-#include "engine/Renderer.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 

@@ -5,7 +5,7 @@
 #include <random>
 #include <string_view>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "platform/SettableClock.h"
 #include "rules/DataController.h"
 #include "rules/sim/InvariantChecker.h"

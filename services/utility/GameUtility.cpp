@@ -1,6 +1,6 @@
 #include "services/utility/GameUtility.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "platform/BuildSettings.h"
 
 namespace tidebook {

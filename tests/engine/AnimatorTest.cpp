@@ -2,11 +2,11 @@
 
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/NameHash.h"
-#include "engine/World.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/NameHash.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

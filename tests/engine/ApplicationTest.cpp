@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/Component.h"
-#include "engine/GameObject.h"
+#include "engine/app/Application.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
 
 namespace tidebook {
 namespace {

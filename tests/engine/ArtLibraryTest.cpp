@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Application.h"
-#include "engine/ArtLibrary.h"
-#include "engine/Palette.h"
+#include "engine/app/Application.h"
+#include "engine/render/ArtLibrary.h"
+#include "engine/render/Palette.h"
 
 namespace tidebook {
 namespace {

@@ -6,13 +6,13 @@
 #include <memory>
 #include <string>
 
-#include "engine/AudioDevice.h"
-#include "engine/EffectRenderer.h"
-#include "engine/GameObject.h"
-#include "engine/MusicPlayer.h"
-#include "engine/SoundClip.h"
-#include "engine/SoundPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/EffectSynth.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/audio/SoundClip.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {
@@ -21,7 +21,7 @@ constexpr double kFrame = 1.0 / 60.0;
 
 std::shared_ptr<SoundClip> Clip(const char* path, const char* effect) {
   return std::make_shared<SoundClip>(
-      path, SoundClip::ToPcm(EffectRenderer::Render(effect, AudioDevice::kSampleRate)),
+      path, SoundClip::ToPcm(EffectSynth::Render(effect, AudioDevice::kSampleRate)),
       AudioDevice::kSampleRate);
 }
 

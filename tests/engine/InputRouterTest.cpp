@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/InputLock.h"
-#include "engine/InputRouter.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputLock.h"
+#include "engine/input/InputRouter.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollList.h"
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/PageCurlGeometry.h"
+#include "engine/render/PageCurlGeometry.h"
 
 namespace tidebook {
 namespace {

@@ -7,12 +7,12 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/Drawable.h"
-#include "engine/GameObject.h"
-#include "engine/PageCurlView.h"
-#include "engine/Renderer.h"
-#include "engine/SceneDrawer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/PageCurlView.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 
 namespace tidebook {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/ParticleSimulation.h"
+#include "engine/anim/ParticleSimulation.h"
 
 namespace tidebook {
 namespace {

@@ -2,10 +2,10 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/Drawable.h"
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/ObjectSpace.h"
-#include "engine/OpacityGroup.h"
-#include "engine/DrawLayer.h"
-#include "engine/Renderer.h"
-#include "engine/SceneDrawer.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Mask.h"
+#include "engine/render/OpacityGroup.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
 
 namespace tidebook {
 namespace {

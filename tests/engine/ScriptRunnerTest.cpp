@@ -5,17 +5,17 @@
 #include <filesystem>
 #include <string>
 
-#include "support/TempFolder.h"
-#include "engine/Application.h"
-#include "engine/GameObject.h"
-#include "engine/LaunchOptions.h"
-#include "engine/ScriptRunner.h"
-#include "engine/InputLock.h"
-#include "engine/World.h"
+#include "engine/app/Application.h"
+#include "engine/app/LaunchOptions.h"
+#include "engine/app/ScriptRunner.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputLock.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "engine/widgets/TextInput.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {

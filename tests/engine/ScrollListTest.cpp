@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/InputRouter.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/input/InputRouter.h"
 #include "engine/widgets/ScrollList.h"
 
 namespace tidebook {

@@ -7,12 +7,12 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "engine/audio/AudioDevice.h"
+#include "engine/audio/EffectSynth.h"
+#include "engine/audio/NoteScore.h"
+#include "engine/audio/SoundLibrary.h"
+#include "engine/audio/TuneSynth.h"
 #include "support/TempFolder.h"
-#include "engine/AudioDevice.h"
-#include "engine/EffectRenderer.h"
-#include "engine/NoteScore.h"
-#include "engine/SoundLibrary.h"
-#include "engine/TuneRenderer.h"
 
 namespace tidebook {
 namespace {
@@ -157,10 +157,10 @@ TEST(NoteScore, FaultsNameTheirFileAndLine) {
   }
 }
 
-TEST(TuneRenderer, ANoteRingingPastTheEndSoundsAtTheStart) {
+TEST(TuneSynth, ANoteRingingPastTheEndSoundsAtTheStart) {
   // One short note at the very end of the loop: its ring must be found at the start.
   const NoteScore score = NoteScore::Parse("tempo 60\nloop 1\ntrack a pluck 1\n  r:0.9 A3:0.1\n", "t");
-  const std::vector<float> samples = TuneRenderer::Render(score, kRate);
+  const std::vector<float> samples = TuneSynth::Render(score, kRate);
   ASSERT_EQ(samples.size(), static_cast<std::size_t>(kRate));
   float start_energy = 0.0f;
   for (int i = 0; i < kRate / 10; ++i) start_energy += std::fabs(samples[i]);
@@ -186,10 +186,10 @@ TEST(SoundClip, ItsWaveImageReadsBackAsTheSameSamples) {
   SDL_FreeWAV(buffer);
 }
 
-TEST(EffectRenderer, KnowsItsRecipesOnly) {
-  EXPECT_TRUE(EffectRenderer::Knows("bell"));
-  EXPECT_FALSE(EffectRenderer::Knows("kazoo"));
-  EXPECT_THROW(EffectRenderer::Render("kazoo", kRate), std::invalid_argument);
+TEST(EffectSynth, KnowsItsRecipesOnly) {
+  EXPECT_TRUE(EffectSynth::Knows("bell"));
+  EXPECT_FALSE(EffectSynth::Knows("kazoo"));
+  EXPECT_THROW(EffectSynth::Render("kazoo", kRate), std::invalid_argument);
 }
 
 }  // namespace

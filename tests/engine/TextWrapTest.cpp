@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Application.h"
-#include "engine/TextRenderer.h"
-#include "engine/Utf8.h"
+#include "engine/app/Application.h"
+#include "engine/text/TextRenderer.h"
+#include "engine/text/Utf8.h"
 #include "engine/widgets/Label.h"
 
 namespace tidebook {

@@ -2,12 +2,12 @@
 
 #include <vector>
 
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
-#include "engine/Motion.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Tweener.h"
-#include "engine/World.h"
+#include "engine/anim/Easing.h"
+#include "engine/anim/Motion.h"
+#include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/OpacityGroup.h"
 
 namespace tidebook {
 namespace {

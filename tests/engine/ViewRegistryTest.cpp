@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "engine/GameObject.h"
-#include "engine/ViewRegistry.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ViewRegistry.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 namespace {

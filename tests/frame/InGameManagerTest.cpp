@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/GameObject.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "platform/AtomicFile.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"

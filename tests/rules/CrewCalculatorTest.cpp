@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "support/RulesTables.h"
 #include "records/d_Sail.h"
 #include "records/d_Sailor.h"
 #include "records/d_Ship.h"
 #include "records/d_TavernSlot.h"
 #include "rules/DataCalculator.h"
 #include "services/utility/GameUtility.h"
+#include "support/RulesTables.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_Port.h"

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/VoyageTables.h"
 #include "records/d_Battle.h"
 #include "rules/DataCalculator.h"
+#include "support/VoyageTables.h"
 #include "tables/TableError.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Enemy.h"

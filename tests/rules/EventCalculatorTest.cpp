@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "support/VoyageTables.h"
 #include "rules/DataCalculator.h"
 #include "services/utility/GameUtility.h"
+#include "support/VoyageTables.h"
 #include "tables/EnumNames.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "support/VoyageTables.h"
 #include "rules/DataCalculator.h"
+#include "support/VoyageTables.h"
 
 namespace tidebook {
 namespace {

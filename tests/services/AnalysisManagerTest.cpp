@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "support/TempFolder.h"
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "platform/BuildSettings.h"
 #include "services/AnalysisManager.h"
+#include "support/TempFolder.h"
 
 namespace tidebook {
 namespace {

@@ -6,8 +6,8 @@
 #include <set>
 #include <vector>
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "services/utility/CommonUtility.h"
 #include "tables/e_ClassType.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "services/CDebug.h"
 #include "services/GameLoggerConfig.h"
 

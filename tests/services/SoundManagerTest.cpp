@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "engine/AudioSystem.h"
-#include "engine/GameObject.h"
-#include "engine/MusicPlayer.h"
-#include "engine/SoundPlayer.h"
-#include "engine/World.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/MusicPlayer.h"
+#include "engine/audio/SoundPlayer.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "services/ActivateSound.h"
 #include "services/LoopSoundPlayer.h"
 #include "services/SoundManager.h"

@@ -5,9 +5,9 @@
 #include <stdexcept>
 #include <thread>
 
-#include "engine/Component.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 

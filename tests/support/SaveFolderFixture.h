@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "records/FileManager.h"
 #include "support/TempFolder.h"
 #include "support/TuningTable.h"

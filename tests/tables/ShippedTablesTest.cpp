@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/SoundLibrary.h"
+#include "engine/audio/SoundLibrary.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_EventNode.h"

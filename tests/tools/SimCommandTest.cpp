@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "engine/World.h"
+#include "engine/core/World.h"
 #include "records/FileManager.h"
 #include "support/TempFolder.h"
 #include "support/ToolRunner.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PageCurlView.h"
-#include "engine/ViewRegistry.h"
+#include "engine/core/ViewRegistry.h"
+#include "engine/render/PageCurlView.h"
 #include "ui/book/AutoFlip.h"
 #include "ui/book/FlipPath.h"
 #include "ui/frame/Paper_Base.h"

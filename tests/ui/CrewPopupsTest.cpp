@@ -3,18 +3,18 @@
 #include <string>
 #include <vector>
 
-#include "engine/AnimationClip.h"
+#include "engine/anim/AnimationClip.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "records/d_Achievement.h"
 #include "tables/l_Achievement.h"
+#include "tables/l_Dialogue.h"
 #include "tables/l_Guide.h"
 #include "tables/l_GuideContents.h"
-#include "tables/l_Dialogue.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Language.h"
-#include "tables/l_Ship.h"
 #include "tables/l_Sailor.h"
+#include "tables/l_Ship.h"
 #include "tables/l_SystemVariable.h"
 #include "ui/items/Item_Shipyard.h"
 #include "ui/popups/Popup_Achievement.h"

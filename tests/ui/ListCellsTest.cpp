@@ -4,9 +4,9 @@
 
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/ScrollList.h"
 #include "frame/ConstField.h"
 #include "platform/TextFormat.h"
-#include "engine/widgets/ScrollList.h"
 #include "records/d_Achievement.h"
 #include "tables/l_Achievement.h"
 #include "tables/l_Cargo.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "BookFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "tables/l_Sailor.h"

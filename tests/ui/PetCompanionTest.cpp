@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "engine/Animator.h"
-#include "platform/AdNetworkStandIn.h"
-#include "platform/TextFormat.h"
+#include "engine/anim/Animator.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
+#include "platform/AdNetworkStandIn.h"
+#include "platform/TextFormat.h"
 #include "records/d_Pet.h"
 #include "services/AdsManager.h"
 #include "tables/l_Pet.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "BookFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "records/PortTimer.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"

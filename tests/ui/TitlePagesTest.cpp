@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/ViewRegistry.h"
+#include "engine/core/ViewRegistry.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"
 #include "engine/widgets/TextInput.h"
-#include "records/d_Story.h"
 #include "frame/InGameManager.h"
+#include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "tables/l_Sailor.h"
@@ -20,9 +20,9 @@
 #include "ui/items/Item_Story.h"
 #include "ui/pages/Paper_CapSelect.h"
 #include "ui/pages/Paper_Main.h"
+#include "ui/pages/Paper_Port.h"
 #include "ui/pages/Paper_Setting.h"
 #include "ui/pages/Paper_Story.h"
-#include "ui/pages/Paper_Port.h"
 #include "ui/popups/Popup_ChangeName.h"
 #include "ui/popups/Popup_Message.h"
 #include "ui/popups/Popup_SelectStory.h"

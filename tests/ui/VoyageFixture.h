@@ -4,7 +4,7 @@
 #include <string>
 
 #include "BookFixture.h"
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"

@@ -18,6 +18,7 @@
 #include "ui/items/Item_Search.h"
 #include "ui/pages/Paper_NextDay.h"
 #include "ui/pages/Paper_Sail.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "ui/popups/Popup_Dice.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
@@ -26,7 +27,6 @@
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_SailorInfo.h"
 #include "ui/popups/Popup_ShipInfo.h"
-#include "ui/popups/Popup_Dialogue.h"
 #include "BookFixture.h"
 
 namespace tidebook::testing {
@@ -48,6 +48,10 @@ class VoyagePages : public BookFixture {
     controller.SkipTutorial();
     story().list_ship.front().Unlock();
     controller.ReadyShip(0);
+    // While the tutorial runs, a single hand aboard lets the ship leave.
+    const std::int32_t uid = story().sailor_last_id++;
+    story().AddCrew(controller.CreateSailor(uid));
+    controller.OnBoardSailor(uid);
     controller.StartSail(l_Chapter::Rows().front());
     EXPECT_TRUE(story().Is_Sailing());
     ui().Show_InGame();

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "ui/book/FlipPath.h"
 #include "ui/frame/Paper_Base.h"
 

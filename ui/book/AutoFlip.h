@@ -2,8 +2,8 @@
 
 #include <functional>
 
-#include "engine/Component.h"
-#include "engine/PageCurlView.h"
+#include "engine/core/Component.h"
+#include "engine/render/PageCurlView.h"
 
 namespace tidebook {
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/PointerHandler.h"
+#include "engine/core/Component.h"
+#include "engine/input/PointerHandler.h"
 
 namespace tidebook {
 

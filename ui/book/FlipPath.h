@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Transform.h"
+#include "engine/core/Transform.h"
 
 namespace tidebook {
 

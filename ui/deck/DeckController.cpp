@@ -1,6 +1,6 @@
 #include "ui/deck/DeckController.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "records/d_Ship.h"
 #include "records/d_Weather.h"

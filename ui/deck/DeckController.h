@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace tidebook {
 

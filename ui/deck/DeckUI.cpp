@@ -1,7 +1,7 @@
 #include "ui/deck/DeckUI.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "frame/HashField.h"
 #include "records/d_Sailor.h"
 #include "ui/deck/SailorController.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ViewRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ViewRegistry.h"
 #include "engine/widgets/Image.h"
 #include "tables/e_ClassType.h"
 #include "tables/e_ShipType.h"

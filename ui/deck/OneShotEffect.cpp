@@ -1,8 +1,8 @@
 #include "ui/deck/OneShotEffect.h"
 
-#include "engine/GameObject.h"
-#include "engine/ParticleEmitter.h"
-#include "engine/World.h"
+#include "engine/anim/ParticleEmitter.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace tidebook {
 

@@ -3,11 +3,11 @@
 #include <cmath>
 #include <memory>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "frame/HashField.h"
 #include "records/d_Sailor.h"

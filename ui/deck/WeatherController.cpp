@@ -5,9 +5,9 @@
 #include <numbers>
 #include <string>
 
-#include "engine/FrameClock.h"
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "records/d_Event.h"
 #include "records/d_Ship.h"

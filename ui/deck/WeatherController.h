@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "engine/Component.h"
-#include "engine/Picture.h"
+#include "engine/core/Component.h"
+#include "engine/render/Picture.h"
 #include "tables/e_WeatherType.h"
 
 namespace tidebook {

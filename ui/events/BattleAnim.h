@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/Routine.h"
-#include "engine/Transform.h"
-#include "engine/Component.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Transform.h"
 #include "records/d_Battle.h"
 
 namespace tidebook {

@@ -3,7 +3,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 
 namespace tidebook {
 

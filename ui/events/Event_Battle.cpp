@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/GameObject.h"
-#include "engine/Motion.h"
-#include "engine/RoutineWaits.h"
-#include "engine/Tweener.h"
-#include "engine/World.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Motion.h"
+#include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -359,23 +359,35 @@ void Event_Battle::setup_fight() {
     }
   }
   setup_figures(battle);
-  if (battle.Is_Finished() && data_event->state == eEventState::Ongoing) {
-    InGameManager::I()->EndEventBattle();
-    popup->Refresh();
-    return;
-  }
   if (data_event->state != eEventState::Ongoing) {
     setup_result();
     return;
   }
   setup_panel(battle);
-  if (battle.Is_Reroll() && !is_playing) {
-    const eBattleBehavior behavior = battle.player_behavior;
-    StopAllRoutines();
-    battle_anim->ResetStage();
-    InGameManager::I()->ActionEventBattle(behavior);
-    StartRoutine(play_turn(behavior));
+  if ((battle.Is_Finished() || battle.Is_Reroll()) && !is_playing) {
+    is_playing = true;
+    StartRoutine(play_resume());
   }
+}
+
+Routine Event_Battle::play_resume() {
+  co_await NextFrame();
+  d_Battle* battle = Battle();
+  if (!battle || data_event->state != eEventState::Ongoing) {
+    is_playing = false;
+    co_return;
+  }
+  if (battle->Is_Finished()) {
+    InGameManager::I()->EndEventBattle();
+    is_playing = false;
+    popup->Refresh();
+    co_return;
+  }
+  const eBattleBehavior behavior = battle->player_behavior;
+  battle_anim->ResetStage();
+  InGameManager::I()->ActionEventBattle(behavior);
+  is_playing = false;
+  StartRoutine(play_turn(behavior));
 }
 
 void Event_Battle::setup_figures(const d_Battle& battle) {
@@ -554,6 +566,8 @@ Routine Event_Battle::play_turn(eBattleBehavior behavior) {
                                   battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose, *fighter);
     }
   }
+  // The last blow decides the check once its animation has played.
+  if (battle->Is_Finished() && data_event->state == eEventState::Ongoing) InGameManager::I()->EndEventBattle();
   is_playing = false;
   popup->Refresh();
 }

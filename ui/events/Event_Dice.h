@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/events/Event_Base.h"
 
 namespace tidebook {

@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Picture.h"
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Color.h"
+#include "engine/render/Picture.h"
 #include "ui/events/Event_Base.h"
 
 namespace tidebook {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
-#include "engine/Tweener.h"
+#include "engine/anim/Easing.h"
+#include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "platform/TextFormat.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 
 namespace tidebook {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/ViewRegistry.h"
+#include "engine/core/ViewRegistry.h"
 #include "ui/deck/DeckViews.h"
 #include "ui/frame/RootUI.h"
 #include "ui/frame/eUI_Paper.h"

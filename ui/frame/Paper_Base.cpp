@@ -1,6 +1,6 @@
 #include "ui/frame/Paper_Base.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "ui/frame/ViewBuilder.h"
 

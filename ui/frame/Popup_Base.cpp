@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/OpacityGroup.h"
-#include "engine/Tweener.h"
-#include "engine/World.h"
+#include "engine/anim/Easing.h"
+#include "engine/anim/Tweener.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/OpacityGroup.h"
 #include "engine/widgets/Panel.h"
 #include "ui/frame/ViewBuilder.h"
 

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "engine/Picture.h"
+#include "engine/render/Picture.h"
 #include "tables/e_ClassType.h"
 #include "ui/frame/ViewTemplate.h"
 #include "ui/frame/eUI_Paper.h"

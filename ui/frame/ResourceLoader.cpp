@@ -1,9 +1,9 @@
 #include "ui/frame/ResourceLoader.h"
 
-#include "engine/Application.h"
-#include "engine/ArtLibrary.h"
-#include "engine/ViewRegistry.h"
-#include "engine/World.h"
+#include "engine/app/Application.h"
+#include "engine/core/ViewRegistry.h"
+#include "engine/core/World.h"
+#include "engine/render/ArtLibrary.h"
 
 namespace tidebook {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Picture.h"
+#include "engine/render/Picture.h"
 #include "ui/frame/ViewTemplate.h"
 
 namespace tidebook {

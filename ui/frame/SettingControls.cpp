@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "tables/l_Language.h"
 #include "ui/frame/UIManager.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/Component.h"
+#include "engine/core/Component.h"
 #include "tables/e_Language.h"
 #include "ui/frame/CallbackList.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "frame/Singleton.h"
 #include "ui/frame/CallbackList.h"
 #include "ui/frame/Popup_Base.h"
@@ -60,6 +60,9 @@ class UIManager : public Singleton<UIManager> {
     return popup;
   }
   void Show_MessagePopup(const std::string& message, std::function<void()> callback = {});
+  // A command failed and the game went back to its last save: the pages are built again from it
+  // and the player is told.
+  void Show_CommandFailure(const std::string& message);
 
   // The crew figures on the sail page's deck.
   void Show_Deck(const std::vector<d_Sailor*>& list);

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Palette.h"
-#include "engine/TextStyle.h"
+#include "engine/render/Palette.h"
+#include "engine/text/TextStyle.h"
 #include "engine/widgets/Button.h"
 #include "tables/e_Language.h"
 

@@ -1,6 +1,6 @@
 #include "ui/items/Item_Chapter.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "records/d_Chapter.h"
 #include "tables/l_Chapter.h"

@@ -1,6 +1,6 @@
 #include "ui/items/Item_ClinicPatient.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "records/d_Sailor.h"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/FrameClock.h"
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/FrameClock.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

@@ -3,7 +3,7 @@
 #include <array>
 #include <functional>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "tables/e_EffectType.h"
 #include "ui/frame/Item_Base.h"

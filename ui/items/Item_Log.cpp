@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <tuple>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"

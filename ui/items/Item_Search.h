@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/Item_Base.h"
 
 namespace tidebook {

@@ -1,7 +1,7 @@
 #include "ui/items/Item_Ship.h"
 
-#include "engine/GameObject.h"
-#include "engine/Palette.h"
+#include "engine/core/GameObject.h"
+#include "engine/render/Palette.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "records/d_Ship.h"

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/Item_Base.h"
 
 namespace tidebook {
@@ -50,7 +50,6 @@ class Item_Shipyard : public Item_Base {
  private:
   d_Ship& Ship() const;
   bool IsReady() const;
-  std::int32_t UnlockCost() const;
   Routine loop_repair();
   static void RefreshPopup();
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "ui/frame/Item_Base.h"
 #include "ui/popups/Popup_Level.h"
 

@@ -1,6 +1,6 @@
 #include "ui/items/Item_StatSmall.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "frame/ConstField.h"
 #include "platform/TextFormat.h"

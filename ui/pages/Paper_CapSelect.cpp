@@ -1,9 +1,9 @@
 #include "ui/pages/Paper_CapSelect.h"
 
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
+#include "engine/render/Mask.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "tables/l_Sailor.h"

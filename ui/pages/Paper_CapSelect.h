@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/Paper_Base.h"
 
 namespace tidebook {

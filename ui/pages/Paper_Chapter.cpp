@@ -1,9 +1,9 @@
 #include "ui/pages/Paper_Chapter.h"
 
-#include "engine/GameObject.h"
-#include "engine/Mask.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
+#include "engine/render/Mask.h"
 #include "engine/widgets/Label.h"
 #include "frame/ConstField.h"
 #include "frame/GameManager.h"
@@ -194,7 +194,7 @@ void Paper_Chapter::OnOk() {
   if (!chapters || chapters->empty()) return;
   const l_Chapter* table = (*chapters)[cur_chapter_index].l_table;
   if (!table) return;
-  InGameManager::I()->StartSail(*table);
+  if (!InGameManager::I()->StartSail(*table)) return;
   InGameManager::I()->NextTutorial(eTutorial::Tuto5_5);
   UIManager::I()->Show_Paper(true, eUI_Paper::Page_NextDay);
 }

@@ -1,6 +1,6 @@
 #include "ui/pages/Paper_Credits.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/frame/UIManager.h"

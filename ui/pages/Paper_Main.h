@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "ui/frame/Paper_Base.h"
 
 namespace tidebook {

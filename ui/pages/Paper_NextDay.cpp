@@ -1,6 +1,6 @@
 #include "ui/pages/Paper_NextDay.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"

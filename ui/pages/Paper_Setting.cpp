@@ -1,6 +1,6 @@
 #include "ui/pages/Paper_Setting.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Slider.h"

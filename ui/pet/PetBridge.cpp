@@ -1,7 +1,7 @@
 #include "ui/pet/PetBridge.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"

@@ -1,9 +1,9 @@
 #include "ui/pet/PetController.h"
 
-#include "engine/AnimationClip.h"
-#include "engine/Animator.h"
-#include "engine/Easing.h"
-#include "engine/GameObject.h"
+#include "engine/anim/AnimationClip.h"
+#include "engine/anim/Animator.h"
+#include "engine/anim/Easing.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "frame/GameManager.h"

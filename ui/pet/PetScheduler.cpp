@@ -1,8 +1,8 @@
 #include "ui/pet/PetScheduler.h"
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
+#include "engine/core/World.h"
 #include "frame/GameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/Component.h"
-#include "engine/Routine.h"
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/CallbackList.h"
 #include "ui/pet/ePetState.h"
 

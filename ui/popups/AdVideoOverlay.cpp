@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "engine/GameObject.h"
-#include "engine/ObjectSpace.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/GameManager.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_ChangeName.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/TextInput.h"
 #include "records/d_Sailor.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_Clinic.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"

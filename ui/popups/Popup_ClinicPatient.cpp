@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_ClinicPatient.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"

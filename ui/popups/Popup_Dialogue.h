@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "ui/frame/Popup_Base.h"
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_FreePort.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/GameManager.h"

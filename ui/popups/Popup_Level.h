@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/Color.h"
-#include "engine/Palette.h"
-#include "tables/e_Language.h"
+#include "engine/render/Color.h"
+#include "engine/render/Palette.h"
 #include "tables/e_EffectType.h"
+#include "tables/e_Language.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_Message.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_ResultDay.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/GameManager.h"

@@ -1,6 +1,6 @@
 #include "ui/popups/Popup_SelectStory.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"

@@ -1,7 +1,7 @@
 #include "ui/popups/Popup_Setting.h"
 
-#include "engine/GameObject.h"
-#include "engine/ViewRegistry.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/ViewRegistry.h"
 #include "engine/widgets/Dropdown.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Slider.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/Popup_Base.h"
 
 namespace tidebook {

@@ -1,7 +1,7 @@
 #include "ui/popups/Popup_Shipyard.h"
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"

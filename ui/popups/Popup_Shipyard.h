@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/Routine.h"
+#include "engine/core/Routine.h"
 #include "ui/frame/Popup_Base.h"
 #include "ui/popups/SlotMarkers.h"
 

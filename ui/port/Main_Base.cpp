@@ -1,7 +1,7 @@
 #include "ui/port/Main_Base.h"
 
-#include "engine/GameObject.h"
-#include "engine/RoutineWaits.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"

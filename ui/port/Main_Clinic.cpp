@@ -1,6 +1,6 @@
 #include "ui/port/Main_Clinic.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "records/d_Story.h"
 #include "ui/frame/UIManager.h"
 #include "ui/popups/Popup_Clinic.h"

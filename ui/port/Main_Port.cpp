@@ -1,7 +1,7 @@
 #include "ui/port/Main_Port.h"
 
-#include "engine/GameObject.h"
-#include "engine/World.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"

@@ -1,6 +1,6 @@
 #include "ui/port/Main_Shipyard.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "ui/frame/UIManager.h"

@@ -1,6 +1,6 @@
 #include "ui/port/Port_Main.h"
 
-#include "engine/GameObject.h"
+#include "engine/core/GameObject.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/pet/PetBridge.h"

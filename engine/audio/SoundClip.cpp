@@ -1,0 +1,78 @@
+#include "engine/audio/SoundClip.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/audio/AudioDevice.h"
+#include "platform/PlatformLog.h"
+
+namespace tidebook {
+
+namespace {
+
+void PutLittle(std::string& out, std::uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i) out.push_back(static_cast<char>(static_cast<std::uint8_t>(value >> (8 * i))));
+}
+
+}  // namespace
+
+std::string SoundClip::WaveImage() const {
+  const std::vector<std::int16_t>& samples = samples_;
+  const int rate = sample_rate_;
+  const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
+  std::string image;
+  image.reserve(44 + data_bytes);
+  auto tag = [&image](const char* four) { image.insert(image.end(), four, four + 4); };
+  tag("RIFF");
+  PutLittle(image, 36 + data_bytes, 4);
+  tag("WAVE");
+  tag("fmt ");
+  PutLittle(image, 16, 4);
+  PutLittle(image, 1, 2);  // PCM
+  PutLittle(image, 1, 2);  // mono
+  PutLittle(image, static_cast<std::uint32_t>(rate), 4);
+  PutLittle(image, static_cast<std::uint32_t>(rate * 2), 4);
+  PutLittle(image, 2, 2);
+  PutLittle(image, 16, 2);
+  tag("data");
+  PutLittle(image, data_bytes, 4);
+  for (std::int16_t sample : samples) PutLittle(image, static_cast<std::uint16_t>(sample), 2);
+  return image;
+}
+
+SoundClip::SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate)
+    : path_(std::move(path)), samples_(std::move(samples)), sample_rate_(sample_rate) {}
+
+SoundClip::~SoundClip() { ReleaseChunk(); }
+
+std::vector<std::int16_t> SoundClip::ToPcm(const std::vector<float>& samples) {
+  std::vector<std::int16_t> pcm(samples.size());
+  std::transform(samples.begin(), samples.end(), pcm.begin(), [](float sample) {
+    return static_cast<std::int16_t>(std::lround(std::clamp(sample, -1.0f, 1.0f) * 32767.0f));
+  });
+  return pcm;
+}
+
+void SoundClip::ReleaseChunk() const {
+  if (chunk_) Mix_FreeChunk(chunk_);
+  chunk_ = nullptr;
+}
+
+Mix_Chunk* SoundClip::Chunk() const {
+  if (!AudioDevice::Available() || samples_.empty()) return nullptr;
+  if (chunk_ && chunk_device_ == AudioDevice::OpeningNumber()) return chunk_;
+  ReleaseChunk();
+  // The mixer converts the WAVE image to the device's format.
+  const std::string image = WaveImage();
+  SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
+  chunk_ = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
+  if (!chunk_) PlatformLog::Warning("audio: " + path_ + " cannot be handed to the mixer: " + Mix_GetError());
+  chunk_device_ = AudioDevice::OpeningNumber();
+  return chunk_;
+}
+
+}  // namespace tidebook

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+
+namespace tidebook {
+
+class World;
+
+// A named node of the object tree. It owns its children and its components; the world owns the
+// roots. Destruction through World is deferred to the end of the frame.
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  World& world() const { return *world_; }
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+
+  bool activeSelf() const { return active_self_; }
+  bool activeInHierarchy() const;
+  void SetActive(bool active);
+  bool IsDestroyed() const { return destroyed_; }
+
+  GameObject* parent() const { return parent_; }
+  // Moves this object under new_parent (nullptr: a root of the layer it is in now).
+  void SetParent(GameObject* new_parent);
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject& CreateChild(std::string name);
+  // A direct child by name, or a path of names separated by '/'.
+  GameObject* FindChild(std::string_view path) const;
+  bool IsDescendantOf(const GameObject& ancestor) const;
+  const GameObject& Root() const;
+
+  template <typename T, typename... Args>
+  T& AddComponent(Args&&... args) {
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& added = *component;
+    Attach(std::move(component));
+    return added;
+  }
+
+  template <typename T>
+  T* GetComponent() const {
+    for (const auto& component : components_) {
+      if (component->destroyed_) continue;
+      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+    }
+    return nullptr;
+  }
+
+  // This object's component or the first one found depth-first below it.
+  template <typename T>
+  T* GetComponentInChildren() const {
+    if (T* own = GetComponent<T>()) return own;
+    for (const auto& child : children_) {
+      if (child->destroyed_) continue;
+      if (T* found = child->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+  }
+
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+ private:
+  friend class World;
+
+  void Attach(std::unique_ptr<Component> component);
+  void NotifyActiveChanged();
+  void MarkDestroyed();
+  std::unique_ptr<GameObject> DetachChild(GameObject& child);
+
+  World* world_;
+  std::string name_;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  bool active_self_ = true;
+  bool destroyed_ = false;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawContext.h"
+
+namespace tidebook {
+
+// A component that draws its object. The scene drawer walks the object tree depth-first
+// (parent before children, children in order) and calls Draw on every active Drawable; the
+// pointer hits the last drawn target first. An object may carry one Drawable.
+class Drawable : public Component {
+ public:
+  virtual void Draw(const DrawContext& context) = 0;
+  // Called after the object's children have been drawn (frames, overlays on top of content).
+  virtual void DrawAfterChildren(const DrawContext& /*context*/) {}
+
+  // Whether this object catches the pointer at a point of its local space. Images and panels
+  // catch inside their rectangle; plain labels and decorations let it through.
+  virtual bool HitTest(Vector2 local_point, const RectF& rect) const;
+
+  // True for a view that draws its children itself (into render targets, say, as the book
+  // does with its pages); the scene drawer then leaves them out.
+  virtual bool DrawsChildren() const { return false; }
+
+  bool raycastTarget() const { return raycast_target_; }
+  void SetRaycastTarget(bool catches) { raycast_target_ = catches; }
+
+ private:
+  bool raycast_target_ = true;
+};
+
+}  // namespace tidebook

@@ -1,0 +1,243 @@
+#include "engine/render/PageCurlView.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/Palette.h"
+#include "engine/render/SceneDrawer.h"
+
+namespace tidebook {
+
+namespace {
+
+// Render targets larger than this are not asked of the GPU.
+constexpr float kMaxTargetSide = 4096.0f;
+// Paper seen from behind with light through it: a little paler.
+const Color kBackWash = Color::FromHex("#FBF5E6");
+constexpr float kBackWashAlpha = 0.22f;
+constexpr float kDropShadowAlpha = 0.24f;
+constexpr float kDropShadowReach = 0.03f;  // of the page width
+constexpr int kDropShadowLayers = 4;
+
+float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+// Tells the view when one of its papers is destroyed by someone else.
+class PageCurlView::PaperWatch : public Component {
+ public:
+  explicit PaperWatch(PageCurlView* view) : view_(view) {}
+  void Forget() { view_ = nullptr; }
+  void OnDestroy() override {
+    if (view_) view_->PaperGone(gameObject());
+  }
+
+ private:
+  PageCurlView* view_;
+};
+
+PageCurlGeometry PageCurlView::Geometry() const {
+  const RectF rect = ObjectSpace::LocalRect(gameObject().transform());
+  return PageCurlGeometry(rect.w * 0.5f, rect.h);
+}
+
+void PageCurlView::Watch(GameObject& paper) {
+  if (auto* watch = paper.GetComponent<PaperWatch>()) watch->Forget();
+  paper.AddComponent<PaperWatch>(this);
+}
+
+void PageCurlView::PaperGone(GameObject& paper) {
+  if (current_ == &paper) current_ = nullptr;
+  if (previous_ == &paper) previous_ = nullptr;
+}
+
+void PageCurlView::SetCurrentPaper(GameObject& paper) {
+  if (&paper == current_) return;
+  if (previous_ && previous_ != &paper) gameObject().world().Destroy(*previous_);
+  previous_ = current_;
+  current_ = &paper;
+  if (paper.parent() != &gameObject()) paper.SetParent(&gameObject());
+  Watch(paper);
+}
+
+void PageCurlView::UpdatePages() {
+  if (previous_) {
+    GameObject* leaving = std::exchange(previous_, nullptr);
+    gameObject().world().Destroy(*leaving);
+  }
+  if (current_ && !current_->activeSelf()) current_->SetActive(true);
+}
+
+void PageCurlView::BeginDrag(TurnDirection direction, GameObject& paper, Vector2 point) {
+  if (IsTurning()) FinishNow();
+  SetCurrentPaper(paper);
+  direction_ = direction;
+  phase_ = Phase::Dragging;
+  corner_ = Geometry().ClampCorner(direction_, point);
+}
+
+void PageCurlView::MoveCornerTo(Vector2 point) {
+  if (phase_ != Phase::Dragging) return;
+  corner_ = Geometry().ClampCorner(direction_, point);
+}
+
+void PageCurlView::Release() {
+  if (phase_ == Phase::Landing) {
+    FinishNow();
+    return;
+  }
+  if (phase_ != Phase::Dragging) return;
+  const PageCurlGeometry geometry = Geometry();
+  const Vector2 start = geometry.StartCorner(direction_);
+  const Vector2 end = geometry.EndCorner(direction_);
+  landing_turns_ = Distance(corner_, end) < Distance(corner_, start);
+  phase_ = Phase::Landing;
+  TweenOptions options{kReleaseSeconds, Ease::OutQuad};
+  options.on_complete = [this] { Land(landing_turns_); };
+  landing_tween_ = Tweener::On(gameObject()).Play<Vector2>(
+      corner_, landing_turns_ ? end : start, std::move(options),
+      [this](const Vector2& corner) { corner_ = corner; });
+}
+
+void PageCurlView::FinishNow() {
+  if (phase_ == Phase::Dragging) {
+    const PageCurlGeometry geometry = Geometry();
+    landing_turns_ = Distance(corner_, geometry.EndCorner(direction_)) <
+                     Distance(corner_, geometry.StartCorner(direction_));
+  }
+  Tweener::On(gameObject()).Cancel(landing_tween_);
+  Land(landing_turns_);
+}
+
+void PageCurlView::Land(bool turned) {
+  // A page that falls back leaves the book as it was: the old paper is current again.
+  if (!turned) std::swap(current_, previous_);
+  phase_ = Phase::Resting;
+  corner_ = Geometry().StartCorner(direction_);
+  // Two book-sized targets are a lot of memory on a phone; a resting book needs none.
+  previous_target_.reset();
+  current_target_.reset();
+  UpdatePages();
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(turned);
+}
+
+PageCurlView::ListenerId PageCurlView::AddFlipListener(FlipListener listener) {
+  listeners_.emplace_back(next_listener_id_, std::move(listener));
+  return next_listener_id_++;
+}
+
+void PageCurlView::RemoveFlipListener(ListenerId id) {
+  std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
+}
+
+void PageCurlView::OnDestroy() {
+  for (GameObject* paper : {current_, previous_}) {
+    if (!paper) continue;
+    if (auto* watch = paper->GetComponent<PaperWatch>()) watch->Forget();
+  }
+  current_ = previous_ = nullptr;
+  previous_target_.reset();
+  current_target_.reset();
+}
+
+void PageCurlView::Draw(const DrawContext& context) {
+  const bool curling = IsTurning() && RenderPapers(context);
+  if (curling) {
+    DrawCurl(context);
+  } else if (current_) {
+    SceneDrawer::DrawSubtree(*current_, context.renderer, context.transform, context.alpha);
+  }
+  // Whatever else lives in the book (markers, overlays) is drawn over the pages as usual.
+  for (const auto& child : gameObject().children()) {
+    if (child.get() == current_ || child.get() == previous_) continue;
+    SceneDrawer::DrawSubtree(*child, context.renderer, context.transform, context.alpha);
+  }
+}
+
+bool PageCurlView::RenderPapers(const DrawContext& context) {
+  const float scale = context.renderer.PixelScale() * context.transform.ScaleFactor();
+  const int width = static_cast<int>(std::min(kMaxTargetSide, std::ceil(context.rect.w * scale)));
+  const int height = static_cast<int>(std::min(kMaxTargetSide, std::ceil(context.rect.h * scale)));
+  if (width <= 0 || height <= 0) return false;
+  RenderInto(previous_target_, previous_, context, width, height);
+  RenderInto(current_target_, current_, context, width, height);
+  return previous_target_ && current_target_;
+}
+
+void PageCurlView::RenderInto(TexturePtr& target, GameObject* paper, const DrawContext& context,
+                              int width, int height) {
+  Renderer& renderer = context.renderer;
+  if (!target || target->width() != width || target->height() != height) {
+    target = Texture::CreateTarget(renderer.native(), width, height);
+    if (!target) return;
+  }
+  renderer.BeginTarget(*target);
+  renderer.Clear(page_colour_);
+  if (paper) {
+    const RectF& rect = context.rect;
+    const Affine2D book_to_target =
+        Affine2D::Scaling({width / rect.w, height / rect.h}) * Affine2D::Translation({-rect.x, -rect.y});
+    SceneDrawer::DrawSubtree(*paper, renderer, book_to_target);
+  }
+  renderer.EndTarget();
+}
+
+void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* texture,
+                               const CurlPolygon& polygon, Color colour, bool shade_is_alpha) {
+  if (polygon.Empty()) return;
+  const Vector2 centre = context.rect.Center();
+  auto corner = [&](const CurlVertex& vertex) {
+    const float alpha = (shade_is_alpha ? vertex.shade : 1.0f) * context.alpha;
+    return MeshVertex{{centre.x + vertex.position.x, centre.y - vertex.position.y},
+                      colour.WithAlpha(alpha), vertex.uv};
+  };
+  scratch_vertices_.clear();
+  for (const CurlVertex& vertex : polygon.vertices) scratch_vertices_.push_back(corner(vertex));
+  context.renderer.DrawMesh(texture, scratch_vertices_, polygon.FanIndices(), context.transform);
+}
+
+void PageCurlView::DrawCurl(const DrawContext& context) {
+  const PageCurlGeometry geometry = Geometry();
+  const CurlShape shape = geometry.Build(direction_, corner_);
+  const Texture* before = previous_target_.get();
+  const Texture* after = current_target_.get();
+  const float w = geometry.page_width();
+
+  // The old paper lies under everything and shows wherever the sheet has not lifted: drawn
+  // whole as one picture, it stays as sharp as the page at rest.
+  context.renderer.DrawTexture(*before, context.rect, context.transform, colors::White.WithAlpha(context.alpha));
+  if (!shape.folded) return;
+  DrawPolygon(context, after, shape.revealed, colors::White, false);
+  DrawPolygon(context, nullptr, shape.crease, palette::Ink, true);
+  DrawPolygon(context, nullptr, shape.fold_shadow, palette::Ink, true);
+
+  // The lifted flap throws a soft shadow away from the fold onto what lies beneath it, made of
+  // a few offset layers so that its edge is blurred.
+  const float strength = std::clamp(std::min(shape.progress, 1.0f - shape.progress) * 6.0f, 0.0f, 1.0f);
+  if (strength > 0.0f) {
+    const Vector2 start = geometry.StartCorner(direction_);
+    const Vector2 lift{start.x - shape.corner.x, start.y - shape.corner.y};
+    const float lift_length = std::max(1e-3f, std::hypot(lift.x, lift.y));
+    for (int layer = 1; layer <= kDropShadowLayers; ++layer) {
+      const float offset = kDropShadowReach * w * strength * layer / kDropShadowLayers;
+      CurlPolygon drop = shape.back;
+      for (CurlVertex& vertex : drop.vertices) {
+        vertex.position.x -= lift.x / lift_length * offset;
+        vertex.position.y -= lift.y / lift_length * offset;
+        vertex.shade = kDropShadowAlpha * strength / kDropShadowLayers;
+      }
+      DrawPolygon(context, nullptr, drop, palette::Ink, true);
+    }
+  }
+  DrawPolygon(context, after, shape.back, colors::White, false);
+  CurlPolygon wash = shape.back;
+  for (CurlVertex& vertex : wash.vertices) vertex.shade = kBackWashAlpha * strength;
+  DrawPolygon(context, nullptr, wash, kBackWash, true);
+  DrawPolygon(context, nullptr, shape.back_shading, palette::Ink, true);
+}
+
+}  // namespace tidebook

@@ -1,0 +1,361 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <string_view>
+
+namespace tidebook {
+
+namespace {
+
+constexpr int kQuadIndices[6] = {0, 1, 2, 0, 2, 3};
+
+SDL_Rect ToPixelRect(const RectF& rect) {
+  const int left = static_cast<int>(std::floor(rect.x));
+  const int top = static_cast<int>(std::floor(rect.y));
+  const int right = static_cast<int>(std::ceil(rect.Right()));
+  const int bottom = static_cast<int>(std::ceil(rect.Bottom()));
+  return SDL_Rect{left, top, std::max(0, right - left), std::max(0, bottom - top)};
+}
+
+// Edges rounded to whole pixels the same way for every rectangle, so pieces that share an edge
+// (a rounded rectangle's parts, a 9-slice) meet without a seam.
+SDL_FRect SnapToPixels(Vector2 corner, float width, float height) {
+  const float left = std::round(corner.x);
+  const float top = std::round(corner.y);
+  return SDL_FRect{left, top, std::round(corner.x + width) - left, std::round(corner.y + height) - top};
+}
+
+// Points around an ellipse quarter by quarter, enough of them to look round at this size.
+int SegmentsFor(float radius_pixels) {
+  return std::clamp(static_cast<int>(radius_pixels * 0.6f), 4, 48);
+}
+
+}  // namespace
+
+Renderer::Renderer(SDL_Renderer* native) : native_(native) {
+  surfaces_.push_back(Surface{});
+  SDL_RendererInfo info;
+  software_ = SDL_GetRendererInfo(native_, &info) == 0 && std::string_view(info.name) == "software";
+  SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
+}
+
+void Renderer::SetView(const Affine2D& canvas_to_output) { surfaces_.front().view = canvas_to_output; }
+
+const Affine2D& Renderer::view() const { return current().view; }
+
+void Renderer::Clear(Color color) {
+  SDL_RenderSetClipRect(native_, nullptr);
+  SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+  SDL_RenderClear(native_);
+  ApplyClip();
+}
+
+void Renderer::FillRect(const RectF& rect, Color color, const Affine2D& transform) {
+  const Affine2D full = view() * transform;
+  if (full.IsAxisAligned()) {
+    const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
+    FillOutputRect(output.x, output.y, output.w, output.h, color);
+    return;
+  }
+  const Vector2 corners[4] = {{rect.x, rect.y}, {rect.Right(), rect.y},
+                              {rect.Right(), rect.Bottom()}, {rect.x, rect.Bottom()}};
+  FillPolygon(corners, color, transform);
+}
+
+void Renderer::FillOutputRect(float x, float y, float w, float h, Color color) {
+  if (w <= 0.0f || h <= 0.0f) return;
+  const SDL_FRect output{x, y, w, h};
+  SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
+  // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
+  SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderFillRectF(native_, &output);
+}
+
+void Renderer::StrokeRect(const RectF& rect, float thickness, Color color, const Affine2D& transform) {
+  const float t = std::min({thickness, rect.w * 0.5f, rect.h * 0.5f});
+  FillRect({rect.x, rect.y, rect.w, t}, color, transform);
+  FillRect({rect.x, rect.Bottom() - t, rect.w, t}, color, transform);
+  FillRect({rect.x, rect.y + t, t, rect.h - 2 * t}, color, transform);
+  FillRect({rect.Right() - t, rect.y + t, t, rect.h - 2 * t}, color, transform);
+}
+
+void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, const Affine2D& transform) {
+  radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) * 0.5f);
+  if (radius <= 0.5f) {
+    FillRect(rect, color, transform);
+    return;
+  }
+  const Affine2D full = view() * transform;
+  const int segments = SegmentsFor(radius * full.ScaleFactor()) / 4 + 2;
+  const Vector2 centres[4] = {{rect.Right() - radius, rect.Bottom() - radius},
+                              {rect.x + radius, rect.Bottom() - radius},
+                              {rect.x + radius, rect.y + radius},
+                              {rect.Right() - radius, rect.y + radius}};
+  auto corner_point = [&](int quarter, int i) {
+    const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+    return Vector2{centres[quarter].x + std::cos(angle) * radius, centres[quarter].y + std::sin(angle) * radius};
+  };
+  if (!full.IsAxisAligned()) {
+    std::vector<Vector2> outline;
+    outline.reserve(static_cast<std::size_t>(segments + 1) * 4);
+    for (int quarter = 0; quarter < 4; ++quarter) {
+      for (int i = 0; i <= segments; ++i) outline.push_back(corner_point(quarter, i));
+    }
+    FillPolygon(outline, color, transform);
+    return;
+  }
+  // Upright: three plain rectangles and four corner fans, none overlapping, so translucent
+  // colours stay even; plain rectangles are far cheaper than triangles in software. Worked out
+  // in whole output pixels so the pieces meet without seams.
+  const Vector2 top_left = full.Apply({rect.x, rect.y});
+  const float x0 = std::round(top_left.x), x1 = std::round(top_left.x + rect.w * full.a);
+  const float y0 = std::round(top_left.y), y1 = std::round(top_left.y + rect.h * full.d);
+  const float xl = std::round(x0 + radius * full.a), xr = std::max(xl, std::round(x1 - radius * full.a));
+  const float yt = std::round(y0 + radius * full.d), yb = std::max(yt, std::round(y1 - radius * full.d));
+  FillOutputRect(xl, y0, xr - xl, y1 - y0, color);
+  FillOutputRect(x0, yt, xl - x0, yb - yt, color);
+  FillOutputRect(xr, yt, x1 - xr, yb - yt, color);
+  const Vector2 centres_px[4] = {{xr, yb}, {xl, yb}, {xl, yt}, {xr, yt}};
+  const Vector2 radii_px[4] = {{x1 - xr, y1 - yb}, {xl - x0, y1 - yb}, {xl - x0, yt - y0}, {x1 - xr, yt - y0}};
+  std::vector<MeshVertex> vertices;
+  std::vector<int> indices;
+  vertices.reserve(static_cast<std::size_t>(segments + 2) * 4);
+  for (int quarter = 0; quarter < 4; ++quarter) {
+    const int centre = static_cast<int>(vertices.size());
+    vertices.push_back({centres_px[quarter], color, {}});
+    for (int i = 0; i <= segments; ++i) {
+      const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+      vertices.push_back({{centres_px[quarter].x + std::cos(angle) * radii_px[quarter].x,
+                           centres_px[quarter].y + std::sin(angle) * radii_px[quarter].y},
+                          color, {}});
+      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
+    }
+  }
+  SubmitOutput(nullptr, vertices, indices);
+}
+
+void Renderer::FillEllipse(const RectF& bounds, Color color, const Affine2D& transform) {
+  const float rx = bounds.w * 0.5f;
+  const float ry = bounds.h * 0.5f;
+  const int segments = SegmentsFor(std::max(rx, ry) * (view() * transform).ScaleFactor()) * 2;
+  std::vector<Vector2> outline;
+  outline.reserve(static_cast<std::size_t>(segments));
+  const Vector2 centre = bounds.Center();
+  for (int i = 0; i < segments; ++i) {
+    const float angle = 2.0f * std::numbers::pi_v<float> * static_cast<float>(i) / segments;
+    outline.push_back({centre.x + std::cos(angle) * rx, centre.y + std::sin(angle) * ry});
+  }
+  FillPolygon(outline, color, transform);
+}
+
+void Renderer::DrawLine(Vector2 from, Vector2 to, float thickness, Color color, const Affine2D& transform) {
+  const float dx = to.x - from.x;
+  const float dy = to.y - from.y;
+  const float length = std::sqrt(dx * dx + dy * dy);
+  if (length <= 0.0f) return;
+  const float nx = -dy / length * thickness * 0.5f;
+  const float ny = dx / length * thickness * 0.5f;
+  const Vector2 corners[4] = {{from.x + nx, from.y + ny}, {to.x + nx, to.y + ny},
+                              {to.x - nx, to.y - ny}, {from.x - nx, from.y - ny}};
+  FillPolygon(corners, color, transform);
+}
+
+// A convex outline as a fan around its first point.
+void Renderer::FillPolygon(std::span<const Vector2> outline, Color color, const Affine2D& transform) {
+  if (outline.size() < 3) return;
+  std::vector<MeshVertex> vertices;
+  vertices.reserve(outline.size());
+  for (const Vector2& point : outline) vertices.push_back({point, color, {}});
+  std::vector<int> indices;
+  indices.reserve((outline.size() - 2) * 3);
+  for (int i = 1; i + 1 < static_cast<int>(outline.size()); ++i) {
+    indices.insert(indices.end(), {0, i, i + 1});
+  }
+  Submit(nullptr, vertices, indices, transform);
+}
+
+void Renderer::DrawTexture(const Texture& texture, const RectF& destination, const Affine2D& transform,
+                           Color tint, const RectF& source) {
+  const RectF src = source.Empty()
+                        ? RectF{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())}
+                        : source;
+  const Affine2D full = view() * transform;
+  if (full.IsAxisAligned()) {
+    const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
+                                          destination.h * full.d);
+    const SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                         static_cast<int>(src.h)};
+    SDL_SetTextureColorMod(texture.native(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture.native(), tint.a);
+    const bool copy_only = texture.opaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(texture.native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(native_, texture.native(), &input, &output);
+    return;
+  }
+  const float u0 = src.x / texture.width(), u1 = src.Right() / texture.width();
+  const float v0 = src.y / texture.height(), v1 = src.Bottom() / texture.height();
+  const MeshVertex quad[4] = {{{destination.x, destination.y}, tint, {u0, v0}},
+                              {{destination.Right(), destination.y}, tint, {u1, v0}},
+                              {{destination.Right(), destination.Bottom()}, tint, {u1, v1}},
+                              {{destination.x, destination.Bottom()}, tint, {u0, v1}}};
+  Submit(&texture, quad, kQuadIndices, transform);
+}
+
+void Renderer::DrawNineSlice(const Texture& texture, const NineSlice& border, const RectF& destination,
+                             const Affine2D& transform, Color tint) {
+  const float tw = static_cast<float>(texture.width());
+  const float th = static_cast<float>(texture.height());
+  // Borders shrink together when the destination is smaller than both of them.
+  float scale = border.border_scale;
+  const float need_x = (border.left + border.right) * scale;
+  const float need_y = (border.top + border.bottom) * scale;
+  if (need_x > destination.w && need_x > 0) scale *= destination.w / need_x;
+  if (need_y > destination.h && need_y > 0) scale = std::min(scale, border.border_scale * destination.h / need_y);
+  const float src_x[4] = {0, border.left, tw - border.right, tw};
+  const float src_y[4] = {0, border.top, th - border.bottom, th};
+  const float dst_x[4] = {destination.x, destination.x + border.left * scale,
+                          destination.Right() - border.right * scale, destination.Right()};
+  const float dst_y[4] = {destination.y, destination.y + border.top * scale,
+                          destination.Bottom() - border.bottom * scale, destination.Bottom()};
+  for (int row = 0; row < 3; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      const RectF src{src_x[column], src_y[row], src_x[column + 1] - src_x[column], src_y[row + 1] - src_y[row]};
+      const RectF dst{dst_x[column], dst_y[row], dst_x[column + 1] - dst_x[column], dst_y[row + 1] - dst_y[row]};
+      if (src.Empty() || dst.Empty()) continue;
+      DrawTexture(texture, dst, transform, tint, src);
+    }
+  }
+}
+
+void Renderer::DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                        std::span<const int> indices, const Affine2D& transform) {
+  Submit(texture, vertices, indices, transform);
+}
+
+namespace {
+
+MeshVertex Midpoint(const MeshVertex& a, const MeshVertex& b) {
+  auto mix = [](std::uint8_t x, std::uint8_t y) { return static_cast<std::uint8_t>((x + y + 1) / 2); };
+  return MeshVertex{{(a.position.x + b.position.x) * 0.5f, (a.position.y + b.position.y) * 0.5f},
+                    {mix(a.color.r, b.color.r), mix(a.color.g, b.color.g), mix(a.color.b, b.color.b), mix(a.color.a, b.color.a)},
+                    {(a.uv.x + b.uv.x) * 0.5f, (a.uv.y + b.uv.y) * 0.5f}};
+}
+
+float LongestEdge(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c) {
+  auto length = [](const MeshVertex& p, const MeshVertex& q) {
+    return std::hypot(p.position.x - q.position.x, p.position.y - q.position.y);
+  };
+  return std::max({length(a, b), length(b, c), length(c, a)});
+}
+
+// SDL's software rasteriser loses texture-coordinate precision across large triangles (pages
+// come out as streaks); textured triangles are cut until no edge is longer than this.
+constexpr float kSoftwareTriangleEdge = 160.0f;
+
+void Subdivide(const MeshVertex& a, const MeshVertex& b, const MeshVertex& c, int depth,
+               std::vector<MeshVertex>& out) {
+  if (depth == 0 || LongestEdge(a, b, c) <= kSoftwareTriangleEdge) {
+    out.insert(out.end(), {a, b, c});
+    return;
+  }
+  const MeshVertex ab = Midpoint(a, b), bc = Midpoint(b, c), ca = Midpoint(c, a);
+  Subdivide(a, ab, ca, depth - 1, out);
+  Subdivide(ab, b, bc, depth - 1, out);
+  Subdivide(ca, bc, c, depth - 1, out);
+  Subdivide(ab, bc, ca, depth - 1, out);
+}
+
+}  // namespace
+
+void Renderer::Submit(const Texture* texture, std::span<const MeshVertex> vertices,
+                      std::span<const int> indices, const Affine2D& transform) {
+  if (vertices.empty() || indices.empty()) return;
+  const Affine2D full = view() * transform;
+  SDL_Texture* native_texture = texture ? texture->native() : nullptr;
+  scratch_vertices_.clear();
+  scratch_indices_.clear();
+  if (native_texture && software_) {
+    for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+      MeshVertex corners[3];
+      for (int k = 0; k < 3; ++k) {
+        const int index = indices[i + k];
+        if (index < 0 || index >= static_cast<int>(vertices.size())) return;
+        corners[k] = vertices[static_cast<std::size_t>(index)];
+        corners[k].position = full.Apply(corners[k].position);
+      }
+      Subdivide(corners[0], corners[1], corners[2], 6, scratch_vertices_);
+    }
+    for (int i = 0; i < static_cast<int>(scratch_vertices_.size()); ++i) scratch_indices_.push_back(i);
+  } else {
+    scratch_vertices_.assign(vertices.begin(), vertices.end());
+    for (MeshVertex& vertex : scratch_vertices_) vertex.position = full.Apply(vertex.position);
+    scratch_indices_.assign(indices.begin(), indices.end());
+  }
+  SubmitOutput(texture, scratch_vertices_, scratch_indices_);
+}
+
+void Renderer::SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices) {
+  if (vertices.empty() || indices.empty()) return;
+  SDL_Texture* native_texture = texture ? texture->native() : nullptr;
+  if (!native_texture) {
+    const bool opaque = std::all_of(vertices.begin(), vertices.end(), [](const MeshVertex& v) { return v.color.a == 255; });
+    SDL_SetRenderDrawBlendMode(native_, opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  } else {
+    SDL_SetTextureBlendMode(native_texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(native_texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(native_texture, 255);
+  }
+  constexpr int stride = sizeof(MeshVertex);
+  const MeshVertex* first = vertices.data();
+  SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
+                        reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
+                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
+                        sizeof(int));
+}
+
+void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {
+  RectF output = (view() * transform).MapBounds(rect);
+  Surface& surface = current();
+  if (!surface.clips.empty()) output = output.Intersect(surface.clips.back());
+  surface.clips.push_back(output);
+  ApplyClip();
+}
+
+void Renderer::PopClip() {
+  Surface& surface = current();
+  if (!surface.clips.empty()) surface.clips.pop_back();
+  ApplyClip();
+}
+
+bool Renderer::HasClip() const { return !current().clips.empty(); }
+
+void Renderer::ApplyClip() {
+  const Surface& surface = current();
+  if (surface.clips.empty()) {
+    SDL_RenderSetClipRect(native_, nullptr);
+    return;
+  }
+  SDL_Rect pixels = ToPixelRect(surface.clips.back());
+  // SDL treats an empty clip rectangle as "no clip"; a clip of nothing must hide everything.
+  if (pixels.w == 0 || pixels.h == 0) pixels = SDL_Rect{-2, -2, 1, 1};
+  SDL_RenderSetClipRect(native_, &pixels);
+}
+
+void Renderer::BeginTarget(Texture& target) {
+  surfaces_.push_back(Surface{target.native(), Affine2D{}, {}});
+  SDL_SetRenderTarget(native_, target.native());
+  ApplyClip();
+}
+
+void Renderer::EndTarget() {
+  if (surfaces_.size() <= 1) return;
+  surfaces_.pop_back();
+  SDL_SetRenderTarget(native_, current().target);
+  ApplyClip();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/core/Affine2D.h"
+#include "engine/core/RectF.h"
+#include "engine/render/Color.h"
+#include "engine/render/Texture.h"
+
+struct SDL_Renderer;
+
+namespace tidebook {
+
+// One corner of a mesh: position in the caller's space, a colour that multiplies the texture,
+// and texture coordinates from 0 to 1.
+struct MeshVertex {
+  Vector2 position;
+  Color color = colors::White;
+  Vector2 uv;
+};
+
+// Borders of a 9-slice picture in texture pixels. They keep their size (times border_scale, in
+// canvas units) while the middle stretches.
+struct NineSlice {
+  float left = 0.0f;
+  float top = 0.0f;
+  float right = 0.0f;
+  float bottom = 0.0f;
+  float border_scale = 1.0f;
+};
+
+// Draws on SDL_Renderer in canvas units. Every call takes the map from the caller's local space
+// to the canvas (a DrawContext's transform); the view maps the canvas onto the output pixels
+// (the letterboxed window, or a render target). Clips nest and are kept per target.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer* native);
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  SDL_Renderer* native() const { return native_; }
+
+  // Canvas to output pixels for the main output; the application sets it from the window size.
+  void SetView(const Affine2D& canvas_to_output);
+  const Affine2D& view() const;
+  // Output pixels per canvas unit: text and icons rasterise at this scale to stay crisp.
+  float PixelScale() const { return view().ScaleFactor(); }
+
+  // Fills the whole output of the current target, clip ignored.
+  void Clear(Color color);
+  void FillRect(const RectF& rect, Color color, const Affine2D& transform = {});
+  void StrokeRect(const RectF& rect, float thickness, Color color, const Affine2D& transform = {});
+  void FillRoundedRect(const RectF& rect, float radius, Color color, const Affine2D& transform = {});
+  void FillEllipse(const RectF& bounds, Color color, const Affine2D& transform = {});
+  void DrawLine(Vector2 from, Vector2 to, float thickness, Color color, const Affine2D& transform = {});
+  // The source rectangle is in texture pixels; empty means the whole texture.
+  void DrawTexture(const Texture& texture, const RectF& destination, const Affine2D& transform = {},
+                   Color tint = colors::White, const RectF& source = {});
+  void DrawNineSlice(const Texture& texture, const NineSlice& border, const RectF& destination,
+                     const Affine2D& transform = {}, Color tint = colors::White);
+  // Triangles by index into vertices; texture may be null for plain colour.
+  void DrawMesh(const Texture* texture, std::span<const MeshVertex> vertices,
+                std::span<const int> indices, const Affine2D& transform = {});
+
+  // Limits drawing to the bounds of rect (under transform), intersected with the current clip.
+  void PushClip(const RectF& rect, const Affine2D& transform = {});
+  void PopClip();
+  // The current clip in canvas units of the current target; none means unclipped.
+  bool HasClip() const;
+
+  // Draws into target until EndTarget; its view is the identity (one unit, one pixel).
+  void BeginTarget(Texture& target);
+  void EndTarget();
+
+ private:
+  struct Surface {
+    SDL_Texture* target = nullptr;
+    Affine2D view;
+    std::vector<RectF> clips;  // in output pixels, each already intersected with the one below
+  };
+
+  Surface& current() { return surfaces_.back(); }
+  const Surface& current() const { return surfaces_.back(); }
+  void ApplyClip();
+  void Submit(const Texture* texture, std::span<const MeshVertex> vertices,
+              std::span<const int> indices, const Affine2D& transform);
+  // In output pixels, past the view.
+  void SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices);
+  void FillOutputRect(float x, float y, float w, float h, Color color);
+  void FillPolygon(std::span<const Vector2> outline, Color color, const Affine2D& transform);
+
+  SDL_Renderer* native_;
+  std::vector<Surface> surfaces_;
+  bool software_ = false;
+  std::vector<MeshVertex> scratch_vertices_;
+  std::vector<int> scratch_indices_;
+};
+
+}  // namespace tidebook

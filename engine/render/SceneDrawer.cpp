@@ -1,0 +1,107 @@
+#include "engine/render/SceneDrawer.h"
+
+#include <algorithm>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
+#include "engine/render/DrawLayer.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/Mask.h"
+#include "engine/render/OpacityGroup.h"
+#include "engine/render/Renderer.h"
+
+namespace tidebook {
+
+namespace {
+
+void DrawNode(GameObject& object, Renderer& renderer, const Affine2D& parent_map, const RectF& parent_rect,
+              float parent_alpha) {
+  if (object.IsDestroyed() || !object.activeSelf()) return;
+  const Transform& transform = object.transform();
+  const Affine2D map = parent_map * ObjectSpace::LocalToParent(transform, parent_rect);
+  const RectF rect = ObjectSpace::LocalRect(transform);
+  float alpha = parent_alpha;
+  if (auto* group = object.GetComponent<OpacityGroup>(); group && group->enabled()) alpha *= group->alpha;
+  if (alpha <= 0.0f) return;
+
+  Drawable* drawable = object.GetComponent<Drawable>();
+  if (drawable && !drawable->enabled()) drawable = nullptr;
+  const DrawContext context{renderer, map, rect, alpha};
+  if (drawable) drawable->Draw(context);
+
+  Mask* mask = object.GetComponent<Mask>();
+  const bool clips = mask && mask->enabled();
+  if (clips) renderer.PushClip(rect, map);
+  if (!drawable || !drawable->DrawsChildren()) {
+    for (std::size_t i = 0; i < object.children().size(); ++i) {
+      DrawNode(*object.children()[i], renderer, map, rect, alpha);
+    }
+  }
+  if (clips) renderer.PopClip();
+  if (drawable && drawable->enabled()) drawable->DrawAfterChildren(context);
+}
+
+// Collects catching objects in draw order (the last one is topmost).
+void HitNode(GameObject& object, Vector2 point, const Affine2D& parent_map, const RectF& parent_rect,
+             std::vector<GameObject*>& hits) {
+  if (object.IsDestroyed() || !object.activeSelf()) return;
+  if (auto* group = object.GetComponent<OpacityGroup>(); group && group->enabled()) {
+    if (!group->interactable || group->alpha <= 0.0f) return;
+  }
+  const Transform& transform = object.transform();
+  const Affine2D map = parent_map * ObjectSpace::LocalToParent(transform, parent_rect);
+  const RectF rect = ObjectSpace::LocalRect(transform);
+  const Vector2 local = map.Inverse().Apply(point);
+  if (auto* drawable = object.GetComponent<Drawable>(); drawable && drawable->enabled()) {
+    if (drawable->HitTest(local, rect)) hits.push_back(&object);
+  }
+  if (auto* mask = object.GetComponent<Mask>(); mask && mask->enabled() && !rect.Contains(local)) return;
+  for (std::size_t i = 0; i < object.children().size(); ++i) {
+    HitNode(*object.children()[i], point, map, rect, hits);
+  }
+}
+
+}  // namespace
+
+std::vector<GameObject*> SceneDrawer::OrderedRoots(const World& world) {
+  std::vector<GameObject*> roots = world.Roots();
+  auto order_of = [](const GameObject* root) {
+    const DrawLayer* layer = root->GetComponent<DrawLayer>();
+    return layer ? layer->order : 0;
+  };
+  std::stable_sort(roots.begin(), roots.end(),
+                   [&](const GameObject* a, const GameObject* b) { return order_of(a) < order_of(b); });
+  return roots;
+}
+
+void SceneDrawer::Draw(const World& world, Renderer& renderer) {
+  for (GameObject* root : OrderedRoots(world)) DrawSubtree(*root, renderer);
+}
+
+void SceneDrawer::DrawSubtree(GameObject& root, Renderer& renderer) {
+  const GameObject* parent = root.parent();
+  DrawSubtree(root, renderer, parent ? ObjectSpace::LocalToCanvas(*parent) : Affine2D{});
+}
+
+void SceneDrawer::DrawSubtree(GameObject& root, Renderer& renderer, const Affine2D& parent_map, float alpha) {
+  const GameObject* parent = root.parent();
+  const RectF parent_rect = parent ? ObjectSpace::LocalRect(parent->transform()) : ObjectSpace::CanvasRect();
+  DrawNode(root, renderer, parent_map, parent_rect, alpha);
+}
+
+std::vector<GameObject*> SceneDrawer::HitTestAll(const World& world, Vector2 canvas_point) {
+  std::vector<GameObject*> hits;
+  for (GameObject* root : OrderedRoots(world)) {
+    HitNode(*root, canvas_point, Affine2D{}, ObjectSpace::CanvasRect(), hits);
+  }
+  std::reverse(hits.begin(), hits.end());
+  return hits;
+}
+
+GameObject* SceneDrawer::HitTest(const World& world, Vector2 canvas_point) {
+  const std::vector<GameObject*> hits = HitTestAll(world, canvas_point);
+  return hits.empty() ? nullptr : hits.front();
+}
+
+}  // namespace tidebook

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "engine/core/Affine2D.h"
+#include "engine/core/RectF.h"
+#include "engine/core/Transform.h"
+
+namespace tidebook {
+
+class GameObject;
+class Renderer;
+class World;
+
+// Walks the active object tree in draw order: roots by DrawLayer order, then depth-first,
+// parent before children. Masks clip their subtrees, OpacityGroups fade them.
+class SceneDrawer {
+ public:
+  static void Draw(const World& world, Renderer& renderer);
+  // One subtree where it lies on the canvas, or under another map from its parent's space (a
+  // page drawn into a render target for the book's curl).
+  static void DrawSubtree(GameObject& root, Renderer& renderer);
+  static void DrawSubtree(GameObject& root, Renderer& renderer, const Affine2D& parent_map,
+                          float alpha = 1.0f);
+
+  // The object whose Drawable catches the pointer at this canvas point and is drawn last, or
+  // none. Masked-away parts and non-interactable groups catch nothing.
+  static GameObject* HitTest(const World& world, Vector2 canvas_point);
+  // Every catching object under the point, topmost first.
+  static std::vector<GameObject*> HitTestAll(const World& world, Vector2 canvas_point);
+
+  // Roots in draw order.
+  static std::vector<GameObject*> OrderedRoots(const World& world);
+};
+
+}  // namespace tidebook
