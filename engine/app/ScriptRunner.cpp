@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "engine/app/Application.h"
+#include "engine/app/LayoutAudit.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
@@ -109,14 +110,29 @@ void ScriptRunner::Step(Application& app) {
     return;
   }
   if (clock.FrameCount() < wait_until_frame_ || clock.ElapsedSeconds() < wait_until_time_) return;
+  if (settled_step_ && !AuditLayout(app, *settled_step_)) return;
+  settled_step_.reset();
   while (next_ < lines_.size() && !finished_) {
     const Line& line = lines_[next_++];
-    if (!Execute(app, line)) return;
+    if (!Execute(app, line)) {
+      settled_step_ = line;
+      return;
+    }
   }
+  if (!finished_ && !lines_.empty() && !AuditLayout(app, lines_.back())) return;
   if (!finished_) {
     finished_ = true;
     app.RequestQuit(0);
   }
+}
+
+bool ScriptRunner::AuditLayout(Application& app, const Line& step) {
+  const std::vector<std::string> problems = LayoutAudit::Run(app.world());
+  if (problems.empty()) return true;
+  std::string reason = "the layout after this step is broken:";
+  for (const std::string& problem : problems) reason += "\n  " + problem;
+  Fail(app, step, reason);
+  return false;
 }
 
 bool ScriptRunner::Execute(Application& app, const Line& line) {

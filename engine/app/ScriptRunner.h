@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ class GameObject;
 // Names are object names or paths of names from a root ("Popup_Tavern/Buttons/Close"). The
 // first failing line stops the run: the application quits with exit code 1 and the reason,
 // "FILE:LINE: ...", is written to standard error. A finished script quits with 0.
+// Whenever the screen has settled after a step (a wait is over, the script has ended) the
+// layout audit judges what is shown, and any problem it finds fails that step.
 class ScriptRunner {
  public:
   ScriptRunner(std::string source_name, std::string text);
@@ -46,6 +49,8 @@ class ScriptRunner {
   // False when the line waits; the script continues next frame.
   bool Execute(Application& app, const Line& line);
   void Fail(Application& app, const Line& line, const std::string& reason);
+  // False (the run failed) when the shown screen breaks the layout rules.
+  bool AuditLayout(Application& app, const Line& step);
   GameObject* FindShown(Application& app, const std::string& name) const;
 
   std::string source_name_;
@@ -54,6 +59,7 @@ class ScriptRunner {
   std::uint64_t wait_until_frame_ = 0;
   double wait_until_time_ = 0.0;
   Drag drag_;
+  std::optional<Line> settled_step_;
   bool finished_ = false;
   std::string failure_;
 };

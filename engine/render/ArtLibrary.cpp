@@ -30,6 +30,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 constexpr std::string_view kOffSuffix = "_Off";
+// "Art/ship/Sloop_1" names assets/art/ship/Sloop_1.svg.
+constexpr std::string_view kArtPrefix = "Art/";
 
 }  // namespace
 
@@ -97,6 +99,7 @@ void ArtLibrary::LoadIconMap(const std::string& path) {
       MapEntry mapped;
       mapped.icon = entry.value("icon", "");
       mapped.generated = entry.value("generated", "");
+      mapped.art = entry.value("art", "");
       mapped.tint = Color::FromHex(entry.value("color", "#2B2118"));
       map_[picture_path] = mapped;
     }
@@ -156,6 +159,20 @@ TexturePtr ArtLibrary::Rasterise(const IconEntry& entry, int pixel_size) {
   return texture;
 }
 
+TexturePtr ArtLibrary::Illustration(const std::string& name) {
+  if (auto found = illustrations_.find(name); found != illustrations_.end()) return found->second;
+  const std::string path = ResourceRoot() + "/assets/art/" + name + ".svg";
+  TexturePtr texture;
+  if (SDL_Surface* surface = IMG_Load(path.c_str())) {
+    texture = Texture::FromSurface(renderer_->native(), surface);
+    SDL_FreeSurface(surface);
+  } else {
+    PlatformLog::Error(path + ": cannot draw the illustration: " + IMG_GetError());
+  }
+  illustrations_[name] = texture;
+  return texture;
+}
+
 // A dashed frame with a cross: reads as "art missing" at any size.
 TexturePtr ArtLibrary::Placeholder(int pixel_size) {
   pixel_size = std::clamp(pixel_size, 8, 1024);
@@ -196,7 +213,7 @@ TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
 }
 
 void ArtLibrary::MapPicture(const std::string& path, std::string icon, Color tint) {
-  map_[path] = MapEntry{std::move(icon), "", tint};
+  map_[path] = MapEntry{std::move(icon), "", "", tint};
 }
 
 Picture ArtLibrary::LoadPicture(const std::string& path) {
@@ -207,11 +224,18 @@ Picture ArtLibrary::LoadPicture(const std::string& path) {
     else if (entry.generated == "page_right") picture.texture = GeneratedTexture(Generated::PageRight);
     else if (entry.generated == "card") picture.texture = GeneratedTexture(Generated::Card);
     else if (entry.generated == "desk") picture.texture = GeneratedTexture(Generated::Desk);
+    else if (!entry.art.empty()) picture.texture = Illustration(entry.art);
     else picture.icon = entry.icon;
     picture.placeholder = picture.icon.empty() && !picture.texture;
     return picture;
   };
   if (auto found = map_.find(path); found != map_.end()) return to_picture(found->second);
+  if (path.starts_with(kArtPrefix)) {
+    Picture picture;
+    picture.texture = Illustration(path.substr(kArtPrefix.size()));
+    picture.placeholder = !picture.texture;
+    return picture;
+  }
   if (path.size() > kOffSuffix.size() && path.ends_with(kOffSuffix)) {
     if (auto base = map_.find(path.substr(0, path.size() - kOffSuffix.size())); base != map_.end()) {
       Picture picture = to_picture(base->second);

@@ -40,10 +40,13 @@ class ArtLibrary {
   TexturePtr Icon(std::string_view name, int pixel_size);
   TexturePtr Placeholder(int pixel_size);
   TexturePtr GeneratedTexture(Generated which);
+  // One of the game's own drawings, assets/art/NAME.svg, rasterised once at its drawn size in
+  // its own colours; none (logged once) when the file is missing or unreadable.
+  TexturePtr Illustration(const std::string& name);
 
   // A picture path of the game ("Textures/ShipIcon/Sloop"). A path under Textures/ without an
   // entry gives the placeholder (logged once); "name_Off" without its own entry is its base
-  // picture in faded ink; other paths give none.
+  // picture in faded ink; "Art/NAME" is the illustration NAME; other paths give none.
   Picture LoadPicture(const std::string& path);
   void MapPicture(const std::string& path, std::string icon, Color tint);
 
@@ -63,6 +66,7 @@ class ArtLibrary {
   struct MapEntry {
     std::string icon;
     std::string generated;
+    std::string art;
     Color tint;
   };
 
@@ -75,6 +79,7 @@ class ArtLibrary {
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;
+  std::map<std::string, TexturePtr> illustrations_;
   std::unordered_map<std::string, MapEntry> map_;
   std::set<std::string> reported_missing_;
 };

@@ -66,6 +66,19 @@ bool Button::Click() {
   return true;
 }
 
+void Button::DrawHatching(const DrawContext& context, const RectF& area) const {
+  constexpr float kGap = 22.0f;
+  constexpr float kStroke = 3.0f;
+  constexpr float kSlope = 0.5f;
+  const float slant = area.h * kSlope;
+  const Color ink = palette::FadedInk.WithAlpha(0.3f * context.alpha);
+  // Upright strokes leant over by a shear that keeps the bottom edge in place.
+  const Affine2D lean = context.transform * Affine2D{1, 0, -kSlope, 1, kSlope * area.Bottom(), 0};
+  for (float x = area.x; x + slant + kStroke <= area.Right(); x += kGap) {
+    context.renderer.FillRect({x, area.y, kStroke, area.h}, ink, lean);
+  }
+}
+
 void Button::Draw(const DrawContext& context) {
   if (look == Look::Bare) return;
   Color face = palette::Ink;
@@ -84,13 +97,19 @@ void Button::Draw(const DrawContext& context) {
   const float alpha = context.alpha;
   const RectF& rect = context.rect;
   const float radius = std::min(18.0f, rect.h * 0.25f);
-  // A darker lip under the face gives the button its height; pressed, the face sits on it.
-  const float lip = pressed_ ? 2.0f : 6.0f;
+  // A darker lip under the face gives the button its height; pressed, the face sits on it. A
+  // disabled button has none: it lies flat on the page, hatched, so it reads as out of use by its
+  // shape and not only by its colour.
+  const float lip = !interactable_ ? 2.0f : pressed_ ? 2.0f : 6.0f;
   context.renderer.FillRoundedRect(rect, radius, edge.WithAlpha(alpha), context.transform);
   context.renderer.FillRoundedRect(rect.Inset(0, pressed_ ? lip : 0, 0, pressed_ ? 0 : lip), radius,
                                    face.WithAlpha(alpha), context.transform);
+  if (!interactable_) {
+    DrawHatching(context, rect.Inset(radius, 6, radius, 6));
+    return;
+  }
   // A thin catch of light along the top edge.
-  if (interactable_) {
+  {
     const float top = rect.y + (pressed_ ? lip : 0) + 3;
     context.renderer.FillRect({rect.x + radius, top, rect.w - radius * 2, 2}, Color{255, 255, 255, 38}.WithAlpha(alpha),
                               context.transform);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "engine/core/RectF.h"
 #include "engine/core/Transform.h"
 #include "engine/input/PointerHandler.h"
 #include "engine/render/Color.h"
@@ -41,6 +42,7 @@ class Button : public Drawable, public PointerHandler {
 
  private:
   void Release();
+  void DrawHatching(const DrawContext& context, const RectF& area) const;
 
   bool interactable_ = true;
   bool pressed_ = false;

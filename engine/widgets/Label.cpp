@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/ObjectSpace.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
 
@@ -27,16 +28,24 @@ Vector2 Label::PreferredSize() {
 
 float Label::DrawnFontSize() const { return block_ ? block_->font_size : style_.size; }
 
+RectF Label::Place(const RectF& rect, Vector2 size) const {
+  float x = rect.x;
+  if (style_.align == TextAlign::Center) x += (rect.w - size.x) * 0.5f;
+  if (style_.align == TextAlign::Right) x += rect.w - size.x;
+  float y = rect.y;
+  if (style_.vertical_align == TextVerticalAlign::Middle) y += (rect.h - size.y) * 0.5f;
+  if (style_.vertical_align == TextVerticalAlign::Bottom) y += rect.h - size.y;
+  return {x, y, size.x, size.y};
+}
+
+RectF Label::TextRect() {
+  return Place(ObjectSpace::LocalRect(gameObject().transform()), PreferredSize());
+}
+
 void Label::Draw(const DrawContext& context) {
   auto block = Block({context.rect.w, context.rect.h});
   if (!block || !block->texture) return;
-  float x = context.rect.x;
-  if (style_.align == TextAlign::Center) x += (context.rect.w - block->size.x) * 0.5f;
-  if (style_.align == TextAlign::Right) x += context.rect.w - block->size.x;
-  float y = context.rect.y;
-  if (style_.vertical_align == TextVerticalAlign::Middle) y += (context.rect.h - block->size.y) * 0.5f;
-  if (style_.vertical_align == TextVerticalAlign::Bottom) y += context.rect.h - block->size.y;
-  context.renderer.DrawTexture(*block->texture, {x, y, block->size.x, block->size.y}, context.transform,
+  context.renderer.DrawTexture(*block->texture, Place(context.rect, block->size), context.transform,
                                style_.color.WithAlpha(context.alpha));
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/RectF.h"
 #include "engine/render/Drawable.h"
 #include "engine/text/TextStyle.h"
 
@@ -28,6 +29,9 @@ class Label : public Drawable {
 
   // Size the text takes at the label's width (after wrapping and shrinking).
   Vector2 PreferredSize();
+  // Where the text falls in the label's local space, placed by its alignment; it may reach past
+  // the label's rectangle when the text does not fit.
+  RectF TextRect();
   // The font size the last drawing used (smaller than the style's when shrunk).
   float DrawnFontSize() const;
 
@@ -35,6 +39,7 @@ class Label : public Drawable {
 
  private:
   std::shared_ptr<const TextImage> Block(Vector2 box);
+  RectF Place(const RectF& rect, Vector2 size) const;
 
   std::string text_;
   TextStyle style_;

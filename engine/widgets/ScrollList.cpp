@@ -6,7 +6,10 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/Mask.h"
+#include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 
@@ -21,12 +24,33 @@ constexpr float kOverscrollResistance = 0.45f;
 ScrollList::ScrollList(Axis axis, float cell_extent, float spacing)
     : axis_(axis), extent_(std::max(1.0f, cell_extent)), spacing_(std::max(0.0f, spacing)) {}
 
+namespace {
+
+// Drawn over the cells by a child of its own: the list's object may carry another drawable (a
+// sunken panel) that the scene drawer calls instead of the list.
+class ScrollThumb : public Drawable {
+ public:
+  explicit ScrollThumb(ScrollList& list) : list_(&list) { SetRaycastTarget(false); }
+  void Draw(const DrawContext& context) override { list_->DrawThumb(context); }
+
+ private:
+  ScrollList* list_;
+};
+
+}  // namespace
+
 void ScrollList::Awake() {
   if (!gameObject().GetComponent<Mask>()) gameObject().AddComponent<Mask>();
   GameObject& content = gameObject().CreateChild("Content");
   content.transform().anchor = {0, 0};
   content.transform().pivot = {0, 0};
   content_ = &content;
+  GameObject& thumb = gameObject().CreateChild("Thumb");
+  thumb.transform().anchor = {0, 0};
+  thumb.transform().pivot = {0, 0};
+  thumb.transform().size = gameObject().transform().size;
+  thumb.AddComponent<ScrollThumb>(*this);
+  thumb_ = &thumb;
 }
 
 float ScrollList::ViewExtent() const {
@@ -134,6 +158,28 @@ void ScrollList::OnDrag(const PointerEvent& event) {
 }
 
 void ScrollList::OnEndDrag(const PointerEvent& /*event*/) { dragging_ = false; }
+
+
+void ScrollList::DrawThumb(const DrawContext& context) {
+  thumb_->transform().size = gameObject().transform().size;
+  const float max_offset = MaxOffset();
+  if (max_offset <= 0.0f || total_ == 0) return;
+  constexpr float kThickness = 8.0f;
+  constexpr float kInset = 6.0f;
+  const RectF& rect = context.rect;
+  const bool vertical = axis_ == Axis::Vertical;
+  const float track = (vertical ? rect.h : rect.w) - 2 * kInset;
+  const float view = ViewExtent();
+  const float thumb = std::max(48.0f, track * view / (view + max_offset));
+  const float along = kInset + (track - thumb) * std::clamp(offset_ / max_offset, 0.0f, 1.0f);
+  const RectF groove = vertical ? RectF{rect.Right() - kThickness - kInset, rect.y + kInset, kThickness, track}
+                                : RectF{rect.x + kInset, rect.Bottom() - kThickness - kInset, track, kThickness};
+  const RectF bar = vertical ? RectF{groove.x, rect.y + along, kThickness, thumb}
+                             : RectF{rect.x + along, groove.y, thumb, kThickness};
+  context.renderer.FillRoundedRect(groove, kThickness / 2, palette::FadedInk.WithAlpha(0.18f * context.alpha),
+                                   context.transform);
+  context.renderer.FillRoundedRect(bar, kThickness / 2, palette::Brass.WithAlpha(context.alpha), context.transform);
+}
 
 void ScrollList::Update() {
   const float dt = static_cast<float>(gameObject().world().clock().DeltaSeconds());

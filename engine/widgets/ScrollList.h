@@ -47,6 +47,9 @@ class ScrollList : public Drawable, public PointerHandler {
   void Awake() override;
   void Update() override;
   void Draw(const DrawContext& /*context*/) override {}
+  // A list longer than its view draws a thumb along its far edge, so a row cut at the edge reads
+  // as "there is more", and shows how far along the reader is.
+  void DrawThumb(const DrawContext& context);
 
   bool HandlesDrag() const override { return true; }
   void OnBeginDrag(const PointerEvent& event) override;
@@ -75,6 +78,7 @@ class ScrollList : public Drawable, public PointerHandler {
   CellBuilder builder_;
   CellBinder binder_;
   GameObject* content_ = nullptr;
+  GameObject* thumb_ = nullptr;
   std::vector<Slot> cells_;
 };
 

@@ -223,6 +223,26 @@ TEST_F(TitlePages, TheSettingsPageChangesVolumesAndRetextsEveryLabelAtOnce) {
             l_Language::GetLanguage(e_Language::NewStory));
 }
 
+// A label's code is read with its blanks trimmed; an empty or unknown code shows NotFound.
+TEST_F(TitlePages, ATranslationTrimsItsCodeAndFallsBackToNotFound) {
+  ReachCover();
+  const struct {
+    const char* code;
+    e_Language shown;
+  } cases[] = {{" OK \t", e_Language::OK}, {"", e_Language::NotFound}, {"NoSuchText", e_Language::NotFound}};
+  for (const auto& [code, shown] : cases) {
+    SCOPED_TRACE(code);
+    GameObject& node = world().CreateObject("Caption");
+    Label& label = node.AddComponent<Label>();
+    Translation& translation = node.AddComponent<Translation>();
+    translation.Code = code;
+    translation.initialize();
+    EXPECT_EQ(translation.eCode, shown);
+    EXPECT_EQ(label.text(), l_Language::GetLanguage(shown));
+    world().Destroy(node);
+  }
+}
+
 TEST_F(TitlePages, TheInGameSettingsPopupAlsoRefreshesThePageAfterALanguageChange) {
   OpenBook();
   ViewRegistry::Instance().Register("Prefabs/UI/Papers/Page_Loading", [](GameObject& view) {

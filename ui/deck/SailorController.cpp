@@ -64,6 +64,7 @@ void SailorController::BuildView(GameObject& view) {
 void SailorController::Initialize(const d_Sailor& sailor, bool is_right) {
   type = sailor.Type();
   asset_name = sailor.AssetName();
+  enemy_asset.clear();
   Face(is_right);
   ApplyLook();
 }
@@ -71,6 +72,7 @@ void SailorController::Initialize(const d_Sailor& sailor, bool is_right) {
 void SailorController::Initialize(const l_Enemy& enemy, bool is_right) {
   type = enemy.EnemyClassType();
   asset_name = enemy.EnemyAsset();
+  enemy_asset = asset_name;
   Face(is_right);
   ApplyLook();
 }
@@ -81,7 +83,13 @@ void SailorController::Face(bool is_right) {
 }
 
 void SailorController::ApplyLook() {
-  Picture look = ResourceHelper::Load_SailorTexture(type, asset_name);
+  Picture look = enemy_asset.empty() ? ResourceHelper::Load_ClassFigure(type)
+                                     : ResourceHelper::Load_EnemyFigure(enemy_asset, type);
+  if (!look.Empty() && !look.placeholder) {
+    for (Image* part : renderers) part->SetPicture(look);
+    return;
+  }
+  look = ResourceHelper::Load_SailorTexture(type, asset_name);
   // Without a material of its own the figure is drawn as the sailor's portrait.
   if (look.Empty() || look.placeholder) look = ResourceHelper::Load_SailorIcon(asset_name);
   for (Image* part : renderers) part->SetPicture(look);

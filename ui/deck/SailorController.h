@@ -31,6 +31,8 @@ class SailorController : public Component {
   std::vector<Image*> renderers;
   e_ClassType type{};
   std::string asset_name;
+  // Set for an enemy row's figure, which has a drawing of its own.
+  std::string enemy_asset;
 
   void Initialize(const d_Sailor& sailor, bool is_right);
   void Initialize(const l_Enemy& enemy, bool is_right);

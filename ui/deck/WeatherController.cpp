@@ -10,8 +10,11 @@
 #include "engine/core/World.h"
 #include "engine/widgets/Image.h"
 #include "records/d_Event.h"
+#include "records/d_Ship.h"
 #include "records/d_Weather.h"
+#include "tables/EnumNames.h"
 #include "tables/l_Event.h"
+#include "tables/l_Ship.h"
 #include "ui/deck/DeckLayout.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"
@@ -20,21 +23,13 @@ namespace tidebook {
 
 namespace {
 
-// Two rows of waves, each a little wider than the page so that it can sway without a gap.
-std::vector<GameObject*> BuildWaves(GameObject& view, Color tint, const char* icon) {
-  constexpr float kSize = 132.0f;
-  std::vector<GameObject*> rows;
-  for (int row = 0; row < 2; ++row) {
-    GameObject& swell = ViewBuilder::Node(view, "Swell" + std::to_string(row), 0, DeckLayout::kSkyHeight - 200 + row * 90,
-                                          DeckLayout::kWidth, kSize);
-    for (int i = 0; i < 10; ++i) {
-      const float x = (i - 1) * (kSize - 14) - (row ? kSize / 2 : 0);
-      ViewBuilder::Icon(swell, "Wave", icon, tint, x, 0, kSize);
-    }
-    rows.push_back(&swell);
-  }
-  return rows;
-}
+// The ship's drawing is 800 x 600 with its waterline at 470.
+constexpr float kShipWidth = 440.0f;
+constexpr float kShipHeight = 330.0f;
+constexpr float kShipWaterline = 470.0f / 600.0f;
+constexpr float kShipX = 30.0f;
+// Where the water of the sky's drawing meets the hulls, in the view's units.
+constexpr float kWaterline = 500.0f;
 
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
@@ -47,40 +42,31 @@ std::string Trimmed(const std::string& text) {
 void WeatherController::BuildView(GameObject& view, bool is_clean) {
   ViewBuilder::Fill(view, DeckLayout::kWidth, DeckLayout::kSkyHeight);
   WeatherController& weather = view.AddComponent<WeatherController>();
-  std::vector<GameObject*> swells;
-  if (is_clean) {
-    weather.weather_types = {e_WeatherType::Clean, e_WeatherType::Fog};
-    ViewBuilder::Icon(view, "Sun", "sun", palette::Brass, DeckLayout::kWidth - 260, 90, 150);
-    weather.Drift(ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::FadedInk.WithAlpha(0.5f), 120, 120, 140)
-                      .gameObject(),
-                  60, 14, 0, false);
-    ViewBuilder::Block(view, "Sea", 0, DeckLayout::kSkyHeight - 150, DeckLayout::kWidth, 150,
-                       palette::Sea.WithAlpha(0.18f));
-    swells = BuildWaves(view, palette::Sea, "waves");
-  } else {
-    weather.weather_types = {e_WeatherType::Cloudy, e_WeatherType::Rain, e_WeatherType::Storm};
-    ViewBuilder::Block(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight, palette::Night.WithAlpha(0.22f));
-    for (int i = 0; i < 3; ++i) {
-      GameObject& cloud = ViewBuilder::Icon(view, "Cloud", "fluffy-cloud", palette::Night.WithAlpha(0.7f),
-                                            60 + i * 280.0f, 40 + (i % 2) * 50.0f, 200)
-                              .gameObject();
-      weather.Drift(cloud, 40, 6 + static_cast<float>(i) * 1.5f, static_cast<float>(i), false);
-    }
-    ViewBuilder::Block(view, "Sea", 0, DeckLayout::kSkyHeight - 170, DeckLayout::kWidth, 170,
-                       palette::Night.WithAlpha(0.35f));
-    swells = BuildWaves(view, palette::Night, "big-wave");
-  }
-  // A rough sea swells faster.
+  weather.weather_types = is_clean ? std::vector{e_WeatherType::Clean, e_WeatherType::Fog}
+                                   : std::vector{e_WeatherType::Cloudy, e_WeatherType::Rain, e_WeatherType::Storm};
+  GameObject& sky = ViewBuilder::Node(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
+  weather.image_sky = &sky.AddComponent<Image>();
+  weather.image_sky->SetRaycastTarget(false);
+  // The crew's own ship sails on the left of the water, the coming event rides on the right.
+  GameObject& ship = ViewBuilder::Node(view, "Ship", kShipX, kWaterline - kShipHeight * kShipWaterline, kShipWidth,
+                                       kShipHeight);
+  weather.image_ship = &ship.AddComponent<Image>();
+  weather.image_ship->preserve_aspect = true;
+  weather.image_ship->SetRaycastTarget(false);
+  // A rough sea tosses the ship faster.
   const float swell_period = is_clean ? 4.0f : 2.2f;
-  for (std::size_t row = 0; row < swells.size(); ++row) {
-    weather.Drift(*swells[row], 40, swell_period, row * 3.14159f, false);
-  }
-  GameObject& on_water = ViewBuilder::Node(view, "Event", 560, DeckLayout::kSkyHeight - 330, 200, 200);
-  weather.Drift(on_water, 10, swell_period, 0, true);
+  weather.Drift(ship, is_clean ? 6 : 12, swell_period, 0, true);
+  GameObject& on_water = ViewBuilder::Node(view, "Event", 600, kWaterline - 190, 200, 200);
+  weather.Drift(on_water, 10, swell_period, 1.5f, true);
   weather.tran_event = &on_water;
   weather.event_object = &on_water.AddComponent<Image>();
   weather.event_object->preserve_aspect = true;
   weather.event_object->SetRaycastTarget(false);
+}
+
+void WeatherController::ShowShip(const d_Ship& ship) {
+  const std::string name = ship.l_cur_table ? EnumName(ship.l_cur_table->ShipType()) : "";
+  image_ship->SetPicture(ResourceHelper::Load_ShipArt(name, ship.lv));
 }
 
 void WeatherController::Drift(GameObject& object, float reach, float period, float phase, bool vertical) {
@@ -104,6 +90,9 @@ bool WeatherController::Is_ThisWeather(e_WeatherType type) const {
 void WeatherController::Initialize(const d_Event& event_data, const d_Weather& weatherd_data) {
   d_event = &event_data;
   d_weather = &weatherd_data;
+  // The day's sky until its event is settled, the evening's after.
+  const char* hour = event_data.Is_Finish() ? "_Dusk" : "_Day";
+  image_sky->SetPicture(ResourceHelper::Load_Art("sky/" + EnumName(weatherd_data.cur_weather) + hour));
   const std::string name = event_data.t_event ? Trimmed(event_data.t_event->EventObject()) : "";
   event_object->gameObject().SetActive(!name.empty());
   if (name.empty()) return;

@@ -11,6 +11,7 @@ namespace tidebook {
 class GameObject;
 class Image;
 class d_Event;
+class d_Ship;
 class d_Weather;
 
 // The sea and sky of a kind of weather, with the object of the coming event on the water.
@@ -23,6 +24,8 @@ class WeatherController : public Component {
   GameObject* tran_event = nullptr;
   std::vector<e_WeatherType> weather_types;
   Image* event_object = nullptr;
+  Image* image_sky = nullptr;
+  Image* image_ship = nullptr;
   // How the object reads against a bright and a dark sea.
   Color mat_clean = Color{0x2B, 0x21, 0x18, 255};
   Color mat_storm = Color{0x1B, 0x22, 0x33, 255};
@@ -31,6 +34,8 @@ class WeatherController : public Component {
 
   bool Is_ThisWeather(e_WeatherType type) const;
   void Initialize(const d_Event& event_data, const d_Weather& weatherd_data);
+  // The crew's ship on the water, drawn by its type and level.
+  void ShowShip(const d_Ship& ship);
 
   // The sea swells, the clouds drift and the object on the water rides the waves.
   void Update() override;

@@ -142,10 +142,9 @@ SailorController* Figure(GameObject& place, e_ClassType type) {
   return figure;
 }
 
-// On the stage a figure is its class's silhouette, in its side's colour.
-void Dress(SailorController& figure, e_ClassType type, Color tint) {
-  Picture look = ResourceHelper::Load_SailorFigure(type);
-  look.tint = tint;
+// A sailor in revolt takes the mutineer's drawing of his class.
+void DressAsMutineer(SailorController& figure, e_ClassType type) {
+  const Picture look = ResourceHelper::Load_EnemyFigure("Enemy_Mutineer_" + EnumName(type), type);
   for (Image* part : figure.renderers) part->SetPicture(look);
 }
 
@@ -398,7 +397,6 @@ void Event_Battle::setup_figures(const d_Battle& battle) {
       figure_player = Figure(*battle_anim->tran_player, fighter->Type());
       if (figure_player) {
         figure_player->Initialize(*fighter, false);
-        Dress(*figure_player, fighter->Type(), palette::Ink);
       }
     }
     const d_Sailor* rebel = Rebel();
@@ -407,10 +405,10 @@ void Event_Battle::setup_figures(const d_Battle& battle) {
     if (figure_enemy) {
       if (rebel) {
         figure_enemy->Initialize(*rebel, true);
+        DressAsMutineer(*figure_enemy, type);
       } else if (battle.t_enemy) {
         figure_enemy->Initialize(*battle.t_enemy, true);
       }
-      Dress(*figure_enemy, type, palette::SignalRed);
     }
   }
   battle_anim->player = figure_player;

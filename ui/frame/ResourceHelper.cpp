@@ -143,11 +143,32 @@ Picture ResourceHelper::Load_ShipIconTexture(const std::string& name, bool off) 
 }
 
 Picture ResourceHelper::Load_CaptainTexture(e_ClassType type) {
+  // The captain's engraved plate; the class's icon where there is no plate.
+  Picture plate = Load_Art("plate/" + EnumName(type));
+  if (!plate.placeholder) return plate;
   return Cached(dic_cap, type, "Textures/CaptainSelect/" + EnumName(type));
 }
 
 Picture ResourceHelper::Load_SailorFigure(e_ClassType type) {
   return Cached(dic_icon, "Figure" + EnumName(type), "Textures/SailorFigure/" + EnumName(type));
+}
+
+Picture ResourceHelper::Load_Art(const std::string& name) { return ResourceLoader::Load<Picture>("Art/" + name); }
+
+Picture ResourceHelper::Load_ClassFigure(e_ClassType type) {
+  Picture drawn = Load_Art("figure/" + EnumName(type));
+  return drawn.placeholder ? Load_SailorFigure(type) : drawn;
+}
+
+Picture ResourceHelper::Load_EnemyFigure(const std::string& asset, e_ClassType type) {
+  constexpr std::string_view kPrefix = "Enemy_";
+  const std::string name = asset.starts_with(kPrefix) ? asset.substr(kPrefix.size()) : asset;
+  Picture drawn = Load_Art("enemy/" + name);
+  return drawn.placeholder ? Load_ClassFigure(type) : drawn;
+}
+
+Picture ResourceHelper::Load_ShipArt(const std::string& ship_type, int level) {
+  return Load_Art("ship/" + ship_type + "_" + std::to_string(level));
 }
 
 Picture ResourceHelper::Load_PetIcon(const std::string& name) {

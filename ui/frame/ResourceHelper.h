@@ -46,6 +46,13 @@ class ResourceHelper {
   static Picture Load_CaptainTexture(e_ClassType type);
   // A class's full-figure silhouette, as the duel stage draws its fighters.
   static Picture Load_SailorFigure(e_ClassType type);
+  // One of the game's own drawings under assets/art ("ship/Sloop_2"); the placeholder without one.
+  static Picture Load_Art(const std::string& name);
+  // The drawn figure of a class with its prop; the silhouette where there is no drawing.
+  static Picture Load_ClassFigure(e_ClassType type);
+  // The drawn figure of an enemy row's asset ("Enemy_Smuggler"); the class figure without one.
+  static Picture Load_EnemyFigure(const std::string& asset, e_ClassType type);
+  static Picture Load_ShipArt(const std::string& ship_type, int level);
   static Picture Load_PetIcon(const std::string& name);
   static Picture Load_EventIcon(const std::string& name);
   static Picture Load_EventObject(const std::string& name);

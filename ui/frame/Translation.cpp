@@ -1,5 +1,7 @@
 #include "ui/frame/Translation.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
 #include "tables/l_Language.h"
@@ -18,8 +20,21 @@ void Translation::Refresh() {
   if (text_label) text_label->SetText(l_Language::GetLanguage(eCode));
 }
 
+void Translation::Resolve() {
+  const std::size_t first = Code.find_first_not_of(" \t\r\n");
+  const std::size_t last = Code.find_last_not_of(" \t\r\n");
+  const std::string trimmed = first == std::string::npos ? std::string() : Code.substr(first, last - first + 1);
+  const auto parsed = e_Language::FromName(trimmed);
+  eCode = parsed ? *parsed : e_Language::NotFound;
+}
+
+void Translation::initialize() {
+  Resolve();
+  Refresh();
+}
+
 void Translation::OnEnable() {
-  if (auto parsed = e_Language::FromName(Code)) eCode = *parsed;
+  Resolve();
   Refresh();
   if (subscription_ == 0) {
     if (UIManager* manager = UIManager::I()) {

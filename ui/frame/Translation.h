@@ -24,12 +24,16 @@ class Translation : public Component {
 
   void SetCode(e_Language code);
   void Refresh();
+  // Resolves Code and sets the text once, without following language changes.
+  void initialize();
 
   void OnEnable() override;
   void OnDisable() override;
   void OnDestroy() override;
 
  private:
+  // Code with its blanks trimmed names the text; anything else shows NotFound.
+  void Resolve();
   void Unsubscribe();
 
   CallbackList::Id subscription_ = 0;

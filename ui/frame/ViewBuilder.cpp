@@ -47,7 +47,6 @@ Label& ViewBuilder::Text(GameObject& parent, const std::string& name, const std:
 ViewBuilder::NameValueLabels ViewBuilder::NameValueRow(GameObject& cell, float width, float height, float margin,
                                                        float value_width, float value_size) {
   TextStyle name = LineStyle(type_size::Body);
-  name.min_size = 20.0f;
   name.vertical_align = TextVerticalAlign::Middle;
   TextStyle value = LineStyle(value_size, FontFace::GothicBold, TextAlign::Right);
   value.vertical_align = TextVerticalAlign::Middle;

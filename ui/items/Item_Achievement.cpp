@@ -32,7 +32,6 @@ Item_Achievement& Item_Achievement::Build(GameObject& cell, float width) {
   const float text_x = kInset + kMarkSize + 20;
   const float text_w = width - text_x - kInset;
   TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
-  name.min_size = 20.0f;
   item.text_achi_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 18, text_w, 42);
   GameObject& bar = ViewBuilder::Node(cell, "Progress", text_x, 70, text_w - kProgressWidth - 24, 20);
   item.slider = &bar.AddComponent<ProgressBar>(0.0f, palette::Sea);

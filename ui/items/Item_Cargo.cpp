@@ -35,11 +35,9 @@ Item_Cargo& Item_Cargo::Build(GameObject& cell, float width) {
   const float text_x = kInset + kIconSize + 24;
   const float text_w = width - text_x - kButtonWidth - 24 - kInset;
   TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
-  name.min_size = 20.0f;
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 24, text_w, 42);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;
-  desc.min_size = 18.0f;
   item.text_desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 66, text_w, kHeight - 66 - 22);
   Button& remove = ViewBuilder::LidButton(cell, "Remove", kOverboard, Button::Look::Danger,
                                           width - kButtonWidth - kInset, (kHeight - layout::TouchTarget) / 2, kButtonWidth);

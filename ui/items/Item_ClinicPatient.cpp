@@ -19,7 +19,6 @@ Item_ClinicPatient& Item_ClinicPatient::Build(GameObject& node) {
   item.row.button->onClick = [&item] { item.OnClick(); };
   TextStyle debuff = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Right, palette::SignalRed);
   debuff.shrink_to_fit = true;
-  debuff.min_size = 20;
   item.text_debuff = &ViewBuilder::Text(*item.row.obj_detail, "Debuff", "", debuff, 0, 10, SailorPickRow::kWidth - 620, 96);
   return item;
 }

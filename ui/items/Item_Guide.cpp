@@ -26,7 +26,6 @@ TextStyle TitleStyle() {
 TextStyle DescStyle() {
   TextStyle style = ViewBuilder::Style(type_size::Body);
   style.shrink_to_fit = true;
-  style.min_size = 20.0f;
   return style;
 }
 

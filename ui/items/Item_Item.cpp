@@ -59,12 +59,12 @@ Item_Item& Item_Item::Build(GameObject& cell, float width, bool is_item) {
   // Conditions have no button: their text takes the whole row.
   const float text_w = width - text_x - kInset - (is_item ? kButtonWidth + 24 : 0);
   TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
-  name.min_size = 20.0f;
-  item.text_Name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 26, text_w, 42);
+  item.text_Name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 18, text_w, 42);
+  // Two lines of description at the smallest size fit under the name.
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;
-  desc.min_size = 18.0f;
-  item.text_Desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 70, text_w, kHeight - 70 - 24);
+  desc.line_spacing = 1.2f;
+  item.text_Desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 62, text_w, kHeight - 62 - 14);
   const float button_x = width - kButtonWidth - kInset;
   const float button_y = (kHeight - layout::TouchTarget) / 2;
   auto button = [&](const char* node_name, e_Language lid, Button::Look look, const char* icon,

@@ -35,7 +35,6 @@ Item_Pet& Item_Pet::Build(GameObject& cell, float width) {
   item.text_name = &ViewBuilder::Text(cell, "Name", "", name, text_x, 22, text_w, 44);
   TextStyle desc = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   desc.shrink_to_fit = true;
-  desc.min_size = 20.0f;
   item.text_desc = &ViewBuilder::Text(cell, "Desc", "", desc, text_x, 70, text_w, kHeight - 90);
   const float side_x = width - kSideWidth - 40;
   const float side_y = (kHeight - layout::TouchTarget) / 2;

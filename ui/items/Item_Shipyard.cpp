@@ -53,7 +53,6 @@ Item_Shipyard& Item_Shipyard::Build(GameObject& node) {
   ViewBuilder::Node(node, "BarBack", kTextX, 92, kTextW, 28).AddComponent<Panel>(Panel::Look::Inset);
   item.bar = &ViewBuilder::Node(node, "Bar", kTextX + 3, 95, kTextW - 6, 22).AddComponent<ProgressBar>(1.0f, palette::Moss);
   TextStyle time = ViewBuilder::LineStyle(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
-  time.min_size = 18;
   item.text_time = &ViewBuilder::Text(node, "Time", "", time, kTextX, 132, kTextW, 36);
 
   const float top = 8.0f;

@@ -28,7 +28,6 @@ SailorPickRow SailorPickRow::Build(GameObject& row) {
   parts.text_class = &ViewBuilder::Text(row, "Class", "", kind, 210, 82, 380, 36);
   parts.obj_detail = &ViewBuilder::Node(row, "Detail", 600, 20, kWidth - 620, 100);
   TextStyle time = ViewBuilder::LineStyle(type_size::Small, FontFace::GothicBold, TextAlign::Right, palette::Sea);
-  time.min_size = 18;
   ViewBuilder::Icon(row, "Hourglass", "sands-of-time", palette::Sea, 600, 132, 40);
   parts.text_time = &ViewBuilder::Text(row, "Time", "", time, 650, 134, kWidth - 670, 36);
   return parts;

@@ -1,5 +1,7 @@
 #include "ui/items/SlotRow.h"
 
+#include <algorithm>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/RoutineWaits.h"
@@ -44,11 +46,15 @@ void SlotRow::BuildRow(GameObject& row) {
   card_area = &area.AddComponent<Button>(Button::Look::Bare);
   ViewBuilder::Node(area, "Place", 0, 0, card_w, card_h).AddComponent<Panel>(Panel::Look::Inset);
   GameObject& choose = ViewBuilder::Node(area, "Choose", 0, 0, card_w, card_h);
-  const float kind = card_w - 40;
-  image_kind = &ViewBuilder::Icon(choose, "Kind", "person", palette::FadedInk, (card_w - kind) / 2, 16, kind);
-  TextStyle hint = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  hint.min_size = 18;
-  ViewBuilder::LidText(choose, "Hint", PortLook::Text(PortText::ChooseSailor), hint, 4, card_h - 44, card_w - 8, 36);
+  // The hint takes two lines under a smaller figure rather than shrinking below the floor.
+  constexpr float kHintHeight = 66.0f;
+  const float kind = std::min(card_w - 40, card_h - kHintHeight - 20);
+  image_kind = &ViewBuilder::Icon(choose, "Kind", "person", palette::FadedInk, (card_w - kind) / 2, 10, kind);
+  TextStyle hint = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  hint.line_spacing = 1.15f;
+  hint.vertical_align = TextVerticalAlign::Bottom;
+  ViewBuilder::LidText(choose, "Hint", PortLook::Text(PortText::ChooseSailor), hint, 2, card_h - kHintHeight - 4,
+                       card_w - 4, kHintHeight);
   obj_choose = &choose;
   GameObject& card_node = ViewBuilder::Node(area, "Card", 0, 0, card_w, card_h);
   card = &Item_Card::Build(card_node, card_h);
@@ -59,7 +65,6 @@ void SlotRow::BuildRow(GameObject& row) {
   ViewBuilder::Node(row, "BarBack", kTextX, 92, kTextW, 28).AddComponent<Panel>(Panel::Look::Inset);
   bar = &ViewBuilder::Node(row, "Bar", kTextX + 3, 95, kTextW - 6, 22).AddComponent<ProgressBar>(0.0f, palette::Sea);
   TextStyle time = ViewBuilder::LineStyle(type_size::Small, FontFace::GothicBold, TextAlign::Left, palette::FadedInk);
-  time.min_size = 18;
   text_time = &ViewBuilder::Text(row, "Time", "", time, kTextX, 132, kTextW, 36);
 
   // Over the row's place and texts; the sheet itself darkens while locked (ShowLock).
@@ -166,17 +171,15 @@ void SlotRow::OnClick_Boost() {
 }
 
 void SlotRow::Speak(Popup_Dialogue& bubble, e_DialogueTrigerType trigger, const d_Sailor& sailor) const {
-  // The first row has no room above it inside the list, so its bubble hangs below the card.
-  const bool above = index > 0;
+  // The bubble hangs in its own strip under the list, its tail under the speaker's column.
   const RectF bounds = ObjectSpace::CanvasBounds(card_area->gameObject());
-  const Vector2 speaker{bounds.x + bounds.w / 2, above ? bounds.y : bounds.y + bounds.h};
   const GameObject& holder = *bubble.gameObject().parent();
-  const Vector2 at = ObjectSpace::CanvasToLocal(holder, speaker);
+  const RectF holder_box = ObjectSpace::CanvasBounds(holder);
   const RectF holder_rect = ObjectSpace::LocalRect(holder.transform());
   Transform& place = bubble.gameObject().transform();
-  place.position = {at.x - holder_rect.x - holder_rect.w * place.anchor.x - kSpeakerOffset,
-                    at.y - holder_rect.y - holder_rect.h * place.anchor.y};
-  bubble.Initialize(above, kSpeakerOffset, trigger, sailor);
+  const float speaker_x = bounds.x + bounds.w / 2 - holder_box.x;
+  place.position = {speaker_x - holder_rect.w * place.anchor.x - kSpeakerOffset, -holder_rect.h * place.anchor.y};
+  bubble.Initialize(false, kSpeakerOffset, trigger, sailor);
 }
 
 void SlotRow::StopTimer() {

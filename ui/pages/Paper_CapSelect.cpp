@@ -11,6 +11,7 @@
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Captain.h"
 #include "ui/popups/Popup_ChangeName.h"
+#include "ui/popups/Popup_SailorInfo.h"
 
 namespace tidebook {
 
@@ -50,6 +51,11 @@ void Paper_CapSelect::BuildView(GameObject& view) {
   paper.obj_back_btn = button(ViewBuilder::LidButton(view, "Back", e_Language::Back, Button::Look::Parchment,
                                                      layout::PageMargin, kBottomY, kBottomButtonWidth, "return-arrow"),
                               &Paper_CapSelect::OnBack);
+  // The captain's sheet, read before choosing him, between the back button and the spine.
+  paper.obj_detail_btn = button(ViewBuilder::IconButton(view, "Detail", "magnifying-glass", Button::Look::Parchment,
+                                                        ViewBuilder::kPageWidth / 2 - layout::TouchTarget / 2, kBottomY,
+                                                        layout::TouchTarget),
+                                &Paper_CapSelect::OnDetail);
   paper.obj_ok_btn = button(ViewBuilder::LidButton(view, "OK", e_Language::OK, Button::Look::Ink,
                                                    kSpreadWidth - layout::PageMargin - kBottomButtonWidth, kBottomY,
                                                    kBottomButtonWidth, "check-mark"),
@@ -82,8 +88,16 @@ void Paper_CapSelect::SetButtons(bool active) {
   obj_pre_btn->gameObject().SetActive(active && cur_sailor_index > 0);
   obj_next_btn->gameObject().SetActive(active && cur_sailor_index < count - 1);
   obj_back_btn->gameObject().SetActive(active);
+  obj_detail_btn->gameObject().SetActive(active && count > 0);
   // Without a captain to choose there is nothing to confirm.
   obj_ok_btn->gameObject().SetActive(active && count > 0);
+}
+
+void Paper_CapSelect::OnDetail() {
+  if (sliding_ || sailors.empty()) return;
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo)) {
+    popup->Initialize_Story(&CurrentItem().Captain());
+  }
 }
 
 void Paper_CapSelect::OnNext() {

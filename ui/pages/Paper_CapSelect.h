@@ -22,6 +22,7 @@ class Paper_CapSelect : public Paper_Base {
   std::array<Item_Captain*, 2> items{};
   Button* obj_pre_btn = nullptr;
   Button* obj_next_btn = nullptr;
+  Button* obj_detail_btn = nullptr;
   Button* obj_back_btn = nullptr;
   Button* obj_ok_btn = nullptr;
   float item_interval = 50.0f;
@@ -35,6 +36,8 @@ class Paper_CapSelect : public Paper_Base {
 
   void OnPrevious();
   void OnNext();
+  // Opens the shown captain's sheet in story mode.
+  void OnDetail();
   void OnOk();
   void OnBack();
   Item_Captain& CurrentItem() const { return *items[static_cast<std::size_t>(cur_item_index)]; }

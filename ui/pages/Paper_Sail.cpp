@@ -21,6 +21,7 @@
 #include "tables/l_Ship.h"
 #include "tables/l_SystemVariable.h"
 #include "ui/deck/DeckController.h"
+#include "ui/items/Item_Ship.h"
 #include "ui/deck/WeatherController.h"
 #include "ui/frame/CountingLabel.h"
 #include "ui/frame/ResourceHelper.h"
@@ -133,6 +134,10 @@ void Paper_Sail::BuildView(GameObject& view) {
   ToolButton(right, "Option", "cog", e_Language::Setting, 108).onClick = [&paper] { paper.OnShow_Option(); };
   ToolButton(right, "Cargo", "wooden-crate", e_Language::Cargo, 402).onClick = [&paper] { paper.OnShow_Cargo(); };
   ToolButton(right, "Ship", "sailboat", e_Language::Title_ShipInfo, 696).onClick = [&paper] { paper.OnShow_ShipInfo(); };
+  // The ship's badge fills the page between the tools and the day's button.
+  paper.item_ship = &Item_Ship::Build(ViewBuilder::Node(right, "ShipBadge", (ViewBuilder::kPageWidth - Item_Ship::kWidth) / 2,
+                                                        kDayButtonY - Item_Ship::kHeight - 24, Item_Ship::kWidth,
+                                                        Item_Ship::kHeight));
   auto day_button = [&](const char* name, e_Language lid, const char* icon, void (Paper_Sail::*action)()) {
     Button& button =
         ViewBuilder::LidButton(right, name, lid, Button::Look::Ink, kDayButtonX, kDayButtonY, kDayButtonWidth, icon);
@@ -248,6 +253,7 @@ void Paper_Sail::SetupCrew() {
 
 void Paper_Sail::SetupShip() {
   if (!ship_data) return;
+  item_ship->Initialize(*ship_data);
   if (!deck_ctrl) {
     const int deck = ship_data->l_cur_table ? ship_data->l_cur_table->Deck() : 0;
     GameObject* view = ResourceHelper::Load_Deck(deck, tran_ship);
@@ -273,7 +279,10 @@ void Paper_Sail::SetupEnvironment() {
     GameObject* view = ResourceHelper::Load_Weather(weather_data->Is_Clean(), tran_weather);
     weather_ctrl = view ? view->GetComponent<WeatherController>() : nullptr;
   }
-  if (weather_ctrl) weather_ctrl->Initialize(EventToShow(), *weather_data);
+  if (weather_ctrl) {
+    weather_ctrl->Initialize(EventToShow(), *weather_data);
+    if (ship_data) weather_ctrl->ShowShip(*ship_data);
+  }
   obj_darkness->SetActive(today == e_WeatherType::Storm);
   obj_thunder->SetActive(today == e_WeatherType::Storm);
   obj_rain->SetActive(today == e_WeatherType::Rain || today == e_WeatherType::Storm);

@@ -12,6 +12,7 @@ namespace tidebook {
 
 class CountingLabel;
 class DeckController;
+class Item_Ship;
 class GameObject;
 class Image;
 class Label;
@@ -52,6 +53,7 @@ class Paper_Sail : public Paper_Base {
   d_Weather* weather_data = nullptr;
   const std::vector<d_Sailor*>* list_sailor = nullptr;
   DeckController* deck_ctrl = nullptr;
+  Item_Ship* item_ship = nullptr;
   WeatherController* weather_ctrl = nullptr;
 
   void StartPaper() override;

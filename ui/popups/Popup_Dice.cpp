@@ -105,8 +105,11 @@ void Popup_Dice::Play(std::int32_t dice_value, bool reroll, std::int32_t level, 
   obj_morale->SetActive(false);
   obj_all_dice->SetActive(false);
   obj_passive->SetActive(false);
-  for (Image* face : image_slot) face->SetIcon(tex_dice[GameUtility::RandomDice() - 1], palette::Ink);
-  image_finish->SetIcon(tex_dice[std::clamp(dice, 1, 6) - 1], palette::Ink);
+  auto face_of = [this](std::int32_t value) {
+    return ResourceHelper::Load_Art(tex_dice[static_cast<std::size_t>(std::clamp(value, 1, 6) - 1)]);
+  };
+  for (Image* face : image_slot) face->SetPicture(face_of(GameUtility::RandomDice()));
+  image_finish->SetPicture(face_of(dice));
   StopAllRoutines();
   StartRoutine(play_roll());
 }

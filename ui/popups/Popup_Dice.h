@@ -21,8 +21,9 @@ class Popup_Dice : public Popup_Base {
   static constexpr int kSpinFaces = 5;
 
   GameObject* anim = nullptr;
-  std::array<const char*, 6> tex_dice{"dice-six-faces-one", "dice-six-faces-two",  "dice-six-faces-three",
-                                      "dice-six-faces-four", "dice-six-faces-five", "dice-six-faces-six"};
+  // The die's drawn faces, one to six.
+  std::array<const char*, 6> tex_dice{"dice/die_1", "dice/die_2", "dice/die_3",
+                                      "dice/die_4", "dice/die_5", "dice/die_6"};
   std::array<Image*, kSpinFaces> image_slot{};
   Image* image_finish = nullptr;
   GameObject* obj_reroll = nullptr;

@@ -45,6 +45,9 @@ constexpr float kTabsY = 150.0f;
 constexpr float kViewY = kTabsY + layout::TouchTarget + 20.0f;
 constexpr float kViewHeight = 560.0f;
 constexpr float kBottomY = kHeight - 52.0f - layout::TouchTarget;
+// Below the card: class, name, experience bar and its figures take this much.
+constexpr float kSpeechTop = 226.0f;
+constexpr float kSpeechScale = 0.8f;
 
 const l_EffectType* EffectTypeRow(e_EffectType type) {
   const auto& dic = l_EffectType::Dic();
@@ -91,7 +94,6 @@ Label& BigStat(GameObject& parent, const char* name, e_EffectType type, float x)
   GameObject& box = ViewBuilder::Node(parent, name, x, 0, 260, 150);
   box.AddComponent<Panel>(Panel::Look::Inset);
   TextStyle caption = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  caption.min_size = 20.0f;
   ViewBuilder::Text(box, "Name", EffectName(type), caption, 12, 12, 236, 36);
   TextStyle number = ViewBuilder::Style(type_size::Title, FontFace::GothicBold, TextAlign::Center);
   number.vertical_align = TextVerticalAlign::Middle;
@@ -146,7 +148,6 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   card_node.transform().scale = {kCardScale, kCardScale};
   popup.sailor_card = &Item_Card::Build(card_node);
   TextStyle class_style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  class_style.min_size = 20.0f;
   popup.text_class = &ViewBuilder::Text(left, "Class", "", class_style, 0, card_h + 30, kLeftWidth, 36);
   TextStyle name_style = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   popup.text_name = &ViewBuilder::Text(left, "Name", "", name_style, 0, card_h + 70, kLeftWidth, 56);
@@ -187,7 +188,6 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
       [](GameObject& cell, int index) { cell.GetComponent<Item_StatSmall>()->ScrollCellIndex(index); });
   TextStyle skill_title = ViewBuilder::Style(type_size::Small, FontFace::SerifBold, TextAlign::Center);
   skill_title.shrink_to_fit = true;
-  skill_title.min_size = 20.0f;
   ViewBuilder::LidText(general_view, "DuelSkills", e_Language::CombatSkills, skill_title, skills_x, 172, 260, 40);
   auto skill_button = [&](const char* name, float y, bool active) {
     Button& button = ViewBuilder::IconButton(general_view, name, "", Button::Look::Parchment, skills_x + 60, y, 140);
@@ -245,8 +245,10 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
     bonus->transform().position.x = bonus_x;
   }
 
-  // The bubble last, over everything else on the card.
-  GameObject& speech = ViewBuilder::Node(card, "Speech", 64, 140 + card_h + 10, 0, 0);
+  // The bubble has the space under the experience bar to itself, narrowed to the left column so
+  // that it never lies on the name, the stats or the buttons.
+  GameObject& speech = ViewBuilder::Node(card, "Speech", 64, 140 + card_h + kSpeechTop, 0, 0);
+  speech.transform().scale = {kSpeechScale, kSpeechScale};
   popup.dialogue = &Popup_Dialogue::Build(speech);
 }
 
@@ -400,7 +402,8 @@ void Popup_SailorInfo::setup_bottom() {
 void Popup_SailorInfo::Say(e_DialogueTrigerType trigger, std::int32_t gift_item_id) {
   if (!sailor_data || !dialogue->Is_Finish) return;
   const Transform& holder = obj_card_holder->transform();
-  dialogue->Initialize(false, holder.position.x + holder.size.x / 2, trigger, *sailor_data, {}, gift_item_id);
+  dialogue->Initialize(false, (holder.position.x + holder.size.x / 2) / kSpeechScale, trigger, *sailor_data, {},
+                       gift_item_id);
 }
 
 void Popup_SailorInfo::OnClick_Tab(int tab) {

@@ -13,6 +13,9 @@ namespace tidebook {
 namespace {
 constexpr float kWidth = 1240.0f;
 constexpr float kHeight = 960.0f;
+// Under the list, a strip of the card's own where the sailors' speech bubbles hang, so that a
+// bubble never lies on a row.
+constexpr float kSpeechHeight = 184.0f;
 }  // namespace
 
 Button& SlotPopup::BuildSlots(e_Language title, const std::function<void(GameObject&)>& build_cell,
@@ -20,13 +23,14 @@ Button& SlotPopup::BuildSlots(e_Language title, const std::function<void(GameObj
   GameObject& card = BuildCard(kWidth, kHeight);
   Button& close = PortLook::CardHeading(card, title, kWidth);
   markers = SlotMarkers::Build(card, kWidth - 150, 54);
-  GameObject& frame = ViewBuilder::Node(card, "Slots", 48, 136, kWidth - 96, kHeight - 184);
+  GameObject& frame = ViewBuilder::Node(card, "Slots", 48, 136, kWidth - 96, kHeight - 184 - kSpeechHeight);
   frame.AddComponent<Panel>(Panel::Look::Inset);
   scroll = &frame.AddComponent<ScrollList>(ScrollList::Axis::Vertical, SlotRow::kHeight, 16);
   scroll->padding = 16;
   scroll->SetCellBuilder(build_cell);
   scroll->SetCellBinder(bind_cell);
-  dialogue = &Popup_Dialogue::Build(card);
+  GameObject& speech = ViewBuilder::Node(card, "Speech", 48, kHeight - 48 - kSpeechHeight, kWidth - 96, kSpeechHeight);
+  dialogue = &Popup_Dialogue::Build(speech);
   return close;
 }
 

@@ -6,25 +6,30 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/port/PortLook.h"
 
 namespace tidebook {
 
-Button& Main_Base::BuildCard(e_Language name, const std::string& icon, float w, float h) {
+Button& Main_Base::BuildCard(e_Language name, const std::string& drawing, float w, float h) {
   GameObject& node = gameObject();
   width_ = w;
   Button& button = node.AddComponent<Button>(Button::Look::Parchment);
   button.onClick = [this] { OnClick(); };
   const float icon_size = std::min(w, h) * 0.46f;
-  ViewBuilder::Icon(node, "Icon", icon, palette::Ink, (w - icon_size) / 2, 40, icon_size);
+  // The house itself, drawn on the quay's side of the page.
+  const float house_w = icon_size * 1.3f;
+  Image& house = ViewBuilder::Node(node, "Icon", (w - house_w) / 2, 32, house_w, icon_size + 8).AddComponent<Image>(
+      ResourceHelper::Load_Art(drawing));
+  house.preserve_aspect = true;
+  house.SetRaycastTarget(false);
   TextStyle title = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(node, "Name", name, title, 24, 56 + icon_size, w - 48, 56);
   auto state = [&](const char* node_name, PortText text, const char* state_icon, Color ink) {
     GameObject& line = ViewBuilder::Node(node, node_name, 24, h - 72, w - 48, 48);
     TextStyle style = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, ink);
     style.vertical_align = TextVerticalAlign::Middle;
-    style.min_size = 20;
     ViewBuilder::Icon(line, "Icon", state_icon, ink, 0, 4, 40);
     ViewBuilder::LidText(line, "Text", PortLook::Text(text), style, 44, 0, w - 48 - 88, 48);
     return &line;

@@ -28,7 +28,7 @@ class Main_Base : public Component {
 
  protected:
   // Lays the card out on the component's own object; gives the button.
-  Button& BuildCard(e_Language name, const std::string& icon, float w, float h);
+  Button& BuildCard(e_Language name, const std::string& drawing, float w, float h);
   // A round notice in the card's top corner; the n-th one sits left of the ones before it.
   GameObject& Notice(const std::string& name, const std::string& icon, int n);
   void ShowWorking(bool working);

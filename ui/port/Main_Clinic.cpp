@@ -10,7 +10,7 @@ namespace tidebook {
 
 Main_Clinic& Main_Clinic::Build(GameObject& node, float w, float h) {
   Main_Clinic& building = node.AddComponent<Main_Clinic>();
-  building.BuildCard(e_Language::Clinic, "medical-pack", w, h);
+  building.BuildCard(e_Language::Clinic, "port/clinic", w, h);
   building.obj_Clinic = &building.Notice("CureReady", "heart-plus", 0);
   return building;
 }

@@ -6,28 +6,44 @@
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "tables/EnumNames.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/popups/Popup_Sail.h"
 #include "ui/port/PortLook.h"
+#include "ui/port/ShipFigure.h"
 
 namespace tidebook {
 
+namespace {
+// The quay's drawing is 916 x 400, its water line at 260; a ship's drawing (4:3, shown square)
+// has its water line at 470 of 600.
+constexpr float kQuayAspect = 400.0f / 916.0f;
+constexpr float kQuayWater = 260.0f / 400.0f;
+constexpr float kShipSize = 420.0f;
+constexpr float kShipWaterline = (0.125f + 0.75f * 470.0f / 600.0f);
+}  // namespace
+
 Main_Port& Main_Port::Build(GameObject& node, float w, float h) {
   Main_Port& quay = node.AddComponent<Main_Port>();
-  quay.BuildCard(PortLook::Text(PortText::Quay), "wooden-pier", w, h);
-  // The quay shows its ship, not the generic building look.
-  node.FindChild("Icon")->SetActive(false);
+  quay.BuildCard(PortLook::Text(PortText::Quay), "port/quay", w, h);
+  // The quay's drawing spans the card under its name; the ship is moored on its water.
+  Transform& water = node.FindChild("Icon")->transform();
+  water.position = {24, 110};
+  water.size = {w - 48, (w - 48) * kQuayAspect};
   node.FindChild("Name")->transform().position = {24, 40};
   quay.obj_On = quay.obj_on;
   quay.obj_Off = quay.obj_off;
-  quay.tran_Ship = &ViewBuilder::Node(node, "Ship", (w - 520) / 2, 130, 520, 520);
+  quay.tran_Ship = &ViewBuilder::Node(node, "Ship", (w - kShipSize) / 2, water.position.y + water.size.y * kQuayWater - kShipSize * kShipWaterline,
+                                      kShipSize, kShipSize);
   TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
   empty.vertical_align = TextVerticalAlign::Middle;
   quay.obj_empty =
-      &ViewBuilder::LidText(node, "NoShip", PortLook::Text(PortText::NoReadyShip), empty, 40, 300, w - 80, 120).gameObject();
+      &ViewBuilder::LidText(node, "NoShip", PortLook::Text(PortText::NoReadyShip), empty, 40,
+                            water.position.y + water.size.y + 24, w - 80, 120)
+           .gameObject();
   quay.obj_Sailor = &quay.Notice("CrewRoom", "person", 0);
   if (PortLook::HasStory()) quay.Setup();
   return quay;
@@ -49,6 +65,11 @@ void Main_Port::Setup() {
   const auto& types = l_ShipType::Dic();
   if (!types || !types->contains(s_data->Type())) return;
   obj_ship = ResourceHelper::Load_ShipObejct(types->at(s_data->Type()).ShipAssetname(), tran_Ship);
+  if (!obj_ship) return;
+  // Drawn at its level, so an upgrade shows on the water.
+  ShipFigure::ShowLevel(*obj_ship, EnumName(s_data->Type()), s_data->lv);
+  const float fit = kShipSize / obj_ship->transform().size.x;
+  obj_ship->transform().scale = {fit, fit};
 }
 
 void Main_Port::Refresh() { Setup(); }

@@ -11,7 +11,7 @@ namespace tidebook {
 
 Main_Shipyard& Main_Shipyard::Build(GameObject& node, float w, float h) {
   Main_Shipyard& building = node.AddComponent<Main_Shipyard>();
-  building.BuildCard(e_Language::Shipyard, "hammer-nails", w, h);
+  building.BuildCard(e_Language::Shipyard, "port/shipyard", w, h);
   return building;
 }
 

@@ -11,7 +11,7 @@ namespace tidebook {
 
 Main_Tavern& Main_Tavern::Build(GameObject& node, float w, float h) {
   Main_Tavern& building = node.AddComponent<Main_Tavern>();
-  building.BuildCard(e_Language::Tavern, "beer-stein", w, h);
+  building.BuildCard(e_Language::Tavern, "port/tavern", w, h);
   building.obj_Sailor = &building.Notice("SailorReady", "person", 0);
   building.obj_Morale = &building.Notice("MoraleReady", "hearts", 1);
   return building;

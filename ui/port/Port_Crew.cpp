@@ -1,6 +1,7 @@
 #include "ui/port/Port_Crew.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
@@ -27,15 +28,19 @@ void BuildCell(GameObject& cell, Port_Crew& crew) {
   cell.transform().size = {kCellWidth, kCellHeight};
   GameObject& card = ViewBuilder::Node(cell, "Card", (kCellWidth - Item_Card::kSize) / 2, 8, Item_Card::kSize, Item_Card::kSize);
   Item_Card& item = Item_Card::Build(card);
-  item.click_handler = [&crew](d_Sailor& sailor) { crew.OnClick_Sailor(sailor); };
-  TextStyle name = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center);
-  name.min_size = 18;
-  ViewBuilder::Text(cell, "Name", "", name, 4, Item_Card::kSize + 16, kCellWidth - 8, 34);
+  item.click_handler = [&crew, &item](d_Sailor& sailor) {
+    if (crew.is_reading) {
+      crew.OnRead_Sailor(sailor, item);
+    } else {
+      crew.OnClick_Sailor(sailor);
+    }
+  };
+  // Long names (most in Hangul) take the cell's full width in the lighter face.
+  TextStyle name = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center);
+  ViewBuilder::Text(cell, "Name", "", name, 0, Item_Card::kSize + 16, kCellWidth, 34);
   TextStyle kind = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  kind.min_size = 18;
   ViewBuilder::Text(cell, "Class", "", kind, 4, Item_Card::kSize + 52, kCellWidth - 8, 32);
   TextStyle aboard = ViewBuilder::LineStyle(type_size::Small, FontFace::SerifBold, TextAlign::Center, palette::Sea);
-  aboard.min_size = 18;
   ViewBuilder::LidText(cell, "Aboard", PortLook::Text(PortText::Aboard), aboard, 4, Item_Card::kSize + 88, kCellWidth - 8, 32);
 }
 
@@ -60,6 +65,11 @@ Port_Crew& Port_Crew::Build(GameObject& view) {
   TextStyle ship = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Right, palette::FadedInk);
   crew.text_ship = &ViewBuilder::Text(view, "Ship", "", ship, ViewBuilder::kPageWidth + layout::PageMargin,
                                       PortLayout::kTop + 10, ViewBuilder::kContentWidth, 44);
+  // A tap on a card boards or lands its sailor; with the sheets button down it opens his sheet
+  // instead (gifts, the paid experience bonus, letting him go).
+  crew.btn_read = &ViewBuilder::IconButton(view, "Sheets", "magnifying-glass", Button::Look::Parchment,
+                                           layout::PageMargin + 620, PortLayout::kTop - 14, layout::TouchTarget);
+  crew.btn_read->onClick = [&crew] { crew.OnClick_Read(); };
   const float list_y = PortLayout::kTop + 90;
   GameObject& frame = ViewBuilder::Node(view, "Sailors", layout::PageMargin, list_y,
                                         2 * ViewBuilder::kPageWidth - 2 * layout::PageMargin, kCellHeight + 40);
@@ -92,6 +102,21 @@ void Port_Crew::Refresh() {
                           : l_Language::GetLanguage(PortLook::Text(PortText::NoReadyShip)));
   scrol->SetTotalCount(static_cast<int>(list_sailor.size()));
   scrol->RefreshCells();
+}
+
+void Port_Crew::OnClick_Read() {
+  is_reading = !is_reading;
+  // Held down, in ink, while the cards open sheets.
+  btn_read->look = is_reading ? Button::Look::Ink : Button::Look::Parchment;
+  if (auto* icon = btn_read->gameObject().GetComponentInChildren<Image>()) {
+    icon->SetIcon(icon->picture().icon, btn_read->ContentColor());
+  }
+}
+
+void Port_Crew::OnRead_Sailor(d_Sailor& sailor, Item_Card& card) {
+  if (auto* popup = UIManager::I()->Show_Popup<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo)) {
+    popup->Initialize_Card(&sailor, &card);
+  }
 }
 
 void Port_Crew::OnClick_Sailor(d_Sailor& sailor) {

@@ -8,6 +8,8 @@
 namespace tidebook {
 
 class GameObject;
+class Button;
+class Item_Card;
 class Label;
 class ScrollList;
 class d_Sailor;
@@ -21,11 +23,16 @@ class Port_Crew : public Port_Base {
   Label* text_count = nullptr;
   Label* text_ship = nullptr;
   ScrollList* scrol = nullptr;
+  Button* btn_read = nullptr;
+  // While set, a card opens its sailor's sheet rather than boarding or landing him.
+  bool is_reading = false;
   std::vector<d_Sailor*> list_sailor;
 
   void Initialize() override;
   void Refresh() override;
   void OnClick_Sailor(d_Sailor& sailor);
+  void OnClick_Read();
+  void OnRead_Sailor(d_Sailor& sailor, Item_Card& card);
 };
 
 }  // namespace tidebook

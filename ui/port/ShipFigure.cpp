@@ -25,6 +25,13 @@ void ShipFigure::RegisterAll() {
 
 void ShipFigure::Build(GameObject& view, const std::string& ship_name) {
   ViewBuilder::Fill(view, kSize, kSize);
+  // The drawn ship brings its own water; the level is the opener's to set (ShowLevel).
+  if (Picture drawn = ResourceHelper::Load_ShipArt(ship_name, 1); !drawn.placeholder) {
+    Image& ship = ViewBuilder::Node(view, "Figure", 0, 0, kSize, kSize).AddComponent<Image>(drawn);
+    ship.preserve_aspect = true;
+    ship.SetRaycastTarget(false);
+    return;
+  }
   // A row of small waves under the hull, all inside the figure's square.
   constexpr int kWaves = 3;
   constexpr float kWave = kSize / kWaves;
@@ -36,6 +43,13 @@ void ShipFigure::Build(GameObject& view, const std::string& ship_name) {
   ship.SetPicture(ResourceHelper::Load_ShipIconTexture(ship_name, false));
   ship.preserve_aspect = true;
   ship.SetRaycastTarget(false);
+}
+
+void ShipFigure::ShowLevel(GameObject& view, const std::string& ship_name, int level) {
+  GameObject* figure = view.FindChild("Figure");
+  Image* picture = figure ? figure->GetComponent<Image>() : nullptr;
+  Picture drawn = ResourceHelper::Load_ShipArt(ship_name, level);
+  if (picture && !drawn.placeholder) picture->SetPicture(drawn);
 }
 
 }  // namespace tidebook

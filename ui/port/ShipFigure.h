@@ -12,6 +12,8 @@ class ShipFigure {
  public:
   static void RegisterAll();
   static void Build(GameObject& view, const std::string& ship_name);
+  // Draws the ship of a built figure at this level.
+  static void ShowLevel(GameObject& view, const std::string& ship_name, int level);
 };
 
 }  // namespace tidebook
