@@ -150,6 +150,25 @@ TEST_F(StorySimulatorTest, AMoneyFaultIsReportedWithItsSeedAndOperation) {
   }
 }
 
+// A sailor who is gone but still eats: the night takes more than the rations of those aboard.
+TEST_F(StorySimulatorTest, ANightThatFeedsTheGoneIsCaught) {
+  StorySimulator simulator(Options(1, 3, 5));
+  bool eaten = false;
+  simulator.controller().on_update_wallet_handler.Add([&](const d_Wallet&) {
+    d_Story& story = simulator.story();
+    if (eaten || simulator.place().operation != "NextSailDay" || story.data_wallet.food == 0) return;
+    eaten = true;
+    --story.data_wallet.food;
+  });
+  try {
+    simulator.Run();
+    FAIL() << "the extra ration went unnoticed";
+  } catch (const SimulationViolation& violation) {
+    EXPECT_EQ(violation.place().operation, "NextSailDay");
+    EXPECT_NE(violation.problem().find("the night took"), std::string::npos) << violation.problem();
+  }
+}
+
 TEST_F(StorySimulatorTest, ASaveFileThatLostAChangeIsReportedWithTheFirstDifferingKey) {
   StorySimulator::Options options = Options(1, 2, 6, true);
   options.check_saves = StorySimulator::SaveChecks::Every;

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "rules/DataController.h"
+#include "rules/commands/VoyageChecks.h"
 #include "support/SaveFolderFixture.h"
 #include "support/VoyageTables.h"
+#include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
 
 namespace tidebook {
@@ -332,6 +335,47 @@ TEST_F(VoyageOperationsTest, AVoyageInProgressReadsBackEqual) {
   ASSERT_NE(restarted.cur_story(), nullptr);
   EXPECT_EQ(restarted.data_center().GetData_Story(0), saved);
   EXPECT_EQ(restarted.cur_story()->data_sail.cur_event.data_battle, event().data_battle);
+}
+
+}  // namespace
+}  // namespace tidebook
+
+namespace tidebook {
+namespace {
+
+// Every hand walks off at the lowest morale; the others stay.
+void EveryoneDesertsWhenMiserable() {
+  l_BaseMoraleCheck::LoadFromCSV(
+      "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,0,100,50,0\n2,0,0,100,20,0\n3,0,0,0,10,0\n4,0,0,0,5,0\n"
+      "5,0,0,0,0,0\n6,0,0,0,0,0\n");
+  l_BaseMoraleCheck::ListToDictionary();
+}
+
+TEST_F(VoyageOperationsTest, ADeserterIsInTheDaysLogAndEatsNoMore) {
+  controller.StartSail(Chapter(1));
+  EveryoneDesertsWhenMiserable();
+  d_Sailor& deserter = *voyage().list_sailor[1];
+  deserter.cur_morale = 0;
+  for (d_Sailor* sailor : voyage().list_sailor) sailor->food_consume = eFoodState::Normal;
+  controller.NextSailDay();
+  ASSERT_EQ(deserter.state, eSailorState::Missing);
+  const auto& logs = voyage().list_daily_log;
+  EXPECT_TRUE(std::any_of(logs.begin(), logs.end(), [](const d_Log& log) {
+    return log.Type == eLogType::Unavailable && log.sailor_index == 1;
+  })) << "the desertion is told in the day's log";
+
+  // A ration raised for him afterwards is refused, and the night counts only who is aboard.
+  EXPECT_EQ(controller.ChangeFoodConsume(deserter.uid, true).reason(), CommandRefusal::SailorGone);
+  for (d_Sailor* sailor : voyage().list_sailor) sailor->food_consume = eFoodState::Normal;
+  deserter.food_consume = eFoodState::Double;  // as an old save may hold it
+  std::int64_t aboard = 0;
+  for (const d_Sailor* sailor : voyage().list_sailor) {
+    if (sailor->Is_Freedom()) aboard += sailor->GetFoodConsumeCount();
+  }
+  EXPECT_EQ(VoyageChecks::NightFood(voyage()), aboard);
+  const std::int32_t food = story().data_wallet.food;
+  controller.NextSailDay();
+  EXPECT_EQ(story().data_wallet.food, food - aboard);
 }
 
 }  // namespace
