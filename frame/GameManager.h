@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "frame/SceneScheduler.h"
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "frame/eScene_Type.h"
 
 namespace tidebook {

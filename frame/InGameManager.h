@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "records/d_Sailor.h"
 #include "records/eBattleBehavior.h"
 #include "records/eExpState.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "platform/Aes128Ecb.h"
 #include "tables/TableFileStore.h"
 #include "tables/l_TableDownloader.h"

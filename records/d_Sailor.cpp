@@ -10,7 +10,7 @@
 #include "records/Serialization.h"
 #include "services/utility/GameMath.h"
 #include "services/utility/GameUtility.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Class.h"

@@ -14,7 +14,7 @@
 #include "records/d_Wallet.h"
 #include "services/utility/GameMath.h"
 #include "services/utility/GameUtility.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/TableError.h"
 #include "tables/l_ConditionType.h"
 #include "tables/l_Effect.h"

@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "platform/AdNetworkStandIn.h"
 #include "rules/eAdsDisplacement.h"
 

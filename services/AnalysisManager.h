@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "platform/EventJournal.h"
 #include "records/eTutorial.h"
 #include "services/eAnalysisCode.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "services/ELogLevel.h"
 #include "services/LoggerCheckItem.h"
 

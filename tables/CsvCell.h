@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 
 namespace tidebook {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tables/CsvCell.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/TableError.h"
 
 namespace tidebook {

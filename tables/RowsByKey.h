@@ -7,7 +7,7 @@
 #include <type_traits>
 #include <utility>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/TableError.h"
 
 namespace tidebook {

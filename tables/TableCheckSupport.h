@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/TableProblemList.h"
 
 namespace tidebook::table_check {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 
 namespace tidebook {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 
 // The single interface texts, each X(name, number).
 #define TIDEBOOK_LANGUAGE_SINGLE_TEXTS(X) \

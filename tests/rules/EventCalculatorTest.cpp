@@ -6,7 +6,7 @@
 #include "rules/DataCalculator.h"
 #include "services/utility/GameUtility.h"
 #include "support/VoyageTables.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_ItemBuff.h"

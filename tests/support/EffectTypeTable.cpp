@@ -3,7 +3,7 @@
 #include <fstream>
 #include <stdexcept>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/e_EffectType.h"
 
 namespace tidebook::testing {

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "tables/e_Language.h"
 #include "tables/e_SystemVariable.h"

@@ -4,7 +4,7 @@
 
 #include "services/utility/GameUtility.h"
 #include "support/EffectTypeTable.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"

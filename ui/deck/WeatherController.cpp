@@ -12,7 +12,7 @@
 #include "records/d_Event.h"
 #include "records/d_Ship.h"
 #include "records/d_Weather.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_Event.h"
 #include "tables/l_Ship.h"
 #include "ui/deck/DeckLayout.h"

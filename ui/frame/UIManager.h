@@ -6,7 +6,7 @@
 
 #include "engine/render/Color.h"
 #include "engine/render/Palette.h"
-#include "frame/Singleton.h"
+#include "services/utility/Singleton.h"
 #include "ui/frame/CallbackList.h"
 #include "ui/frame/Popup_Base.h"
 #include "ui/frame/ResourceHelper.h"

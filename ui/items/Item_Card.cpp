@@ -10,7 +10,7 @@
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_Enemy.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/UIManager.h"

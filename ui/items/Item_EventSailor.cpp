@@ -15,7 +15,7 @@
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_Language.h"

@@ -11,7 +11,7 @@
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Class.h"
 #include "tables/l_ConditionType.h"

@@ -5,7 +5,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "records/d_Ship.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_Ship.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"

@@ -10,7 +10,7 @@
 #include "frame/InGameManager.h"
 #include "rules/commands/PortChecks.h"
 #include "records/d_Story.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_Language.h"
 #include "tables/l_Ship.h"
 #include "ui/frame/ResourceHelper.h"

@@ -13,7 +13,7 @@
 #include "frame/InGameManager.h"
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"

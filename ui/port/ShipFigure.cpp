@@ -5,7 +5,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ViewRegistry.h"
 #include "engine/widgets/Image.h"
-#include "tables/EnumNames.h"
+#include "services/utility/EnumNames.h"
 #include "tables/e_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/ViewBuilder.h"
