@@ -46,6 +46,11 @@ void InGameManager::GuardedVoid(const char* name, const std::function<void()>& c
   });
 }
 
+void InGameManager::Report(const CommandCheck& done, const std::function<void(AnalysisManager&)>& send) {
+  if (!done) return;
+  if (AnalysisManager* analytics = AnalysisManager::I()) send(*analytics);
+}
+
 CommandCheck InGameManager::WithAdvert(CommandCheck check) const {
   if (!check || !check.price().IsAdvert()) return check;
   const AdsManager* ads = AdsManager::I();
@@ -126,9 +131,7 @@ void InGameManager::FinishTutorial() {
 
 CommandCheck InGameManager::StartSail(const l_Chapter& chapter) {
   const CommandCheck done = Guarded("StartSail", [&] { return Game().StartSail(chapter); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Sail(chapter.ChapterNumber());
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent_Sail(chapter.ChapterNumber()); });
   return done;
 }
 
@@ -233,17 +236,13 @@ CommandCheck InGameManager::LeaveShipSailor(std::int32_t sailor_id) {
 
 CommandCheck InGameManager::UnlockShip(std::size_t index) {
   const CommandCheck done = Guarded("UnlockShip", [&] { return Game().UnlockShip(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), true);
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent_Ship(static_cast<int>(index), true); });
   return done;
 }
 
 CommandCheck InGameManager::UpgradeShip(std::size_t index) {
   const CommandCheck done = Guarded("UpgradeShip", [&] { return Game().UpgradeShip(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), false);
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent_Ship(static_cast<int>(index), false); });
   return done;
 }
 
@@ -307,17 +306,13 @@ void InGameManager::FinishRecruited() {
 
 CommandCheck InGameManager::AcceptRecruited(std::size_t index) {
   const CommandCheck done = Guarded("AcceptRecruited", [&] { return Game().AcceptRecruited(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Assign_Crew);
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent(eAnalysisCode::Assign_Crew); });
   return done;
 }
 
 CommandCheck InGameManager::UnlockMoraleCure(std::size_t index) {
   const CommandCheck done = Guarded("UnlockMoraleCure", [&] { return Game().UnlockMoraleCure(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Morale(static_cast<int>(index));
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent_Morale(static_cast<int>(index)); });
   return done;
 }
 
@@ -335,9 +330,7 @@ CommandCheck InGameManager::AdBoost_Tavern(std::size_t index) {
 
 CommandCheck InGameManager::FinishMoraleCure(std::size_t index) {
   const CommandCheck done = Guarded("FinishMoraleCure", [&] { return Game().FinishMoraleCure(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Morale_Cure);
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent(eAnalysisCode::Morale_Cure); });
   return done;
 }
 
@@ -347,9 +340,7 @@ void InGameManager::ClearAllTavern() {
 
 CommandCheck InGameManager::UnlockClinicCure(std::size_t index) {
   const CommandCheck done = Guarded("UnlockClinicCure", [&] { return Game().UnlockClinicCure(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Clinic(static_cast<int>(index));
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent_Clinic(static_cast<int>(index)); });
   return done;
 }
 
@@ -363,9 +354,7 @@ CommandCheck InGameManager::StartClinicCure(std::size_t index) {
 
 CommandCheck InGameManager::FinishClinicCure(std::size_t index) {
   const CommandCheck done = Guarded("FinishClinicCure", [&] { return Game().FinishClinicCure(index); });
-  if (done) {
-    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Clinic_Cure);
-  }
+  Report(done, [&](AnalysisManager& analytics) { analytics.SendEvent(eAnalysisCode::Clinic_Cure); });
   return done;
 }
 

@@ -17,6 +17,7 @@
 
 namespace tidebook {
 
+class AnalysisManager;
 class DataController;
 class d_Event;
 class l_Chapter;
@@ -136,6 +137,8 @@ class InGameManager : public Singleton<InGameManager> {
   // Runs a command inside the guard; a failure answers with the reason told to the player.
   CommandCheck Guarded(const char* name, const std::function<CommandCheck()>& command);
   void GuardedVoid(const char* name, const std::function<void()>& command);
+  // The analytics event of a command that was done; a refused one reports nothing.
+  static void Report(const CommandCheck& done, const std::function<void(AnalysisManager&)>& send);
 
 };
 
