@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Renderer.h"
 #include "engine/text/TextRenderer.h"
@@ -11,6 +12,7 @@ void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   block_.reset();
+  Invalidate();
 }
 
 std::shared_ptr<const TextImage> Label::Block(Vector2 box) {
@@ -38,6 +40,12 @@ void Label::Draw(const DrawContext& context) {
   if (style_.vertical_align == TextVerticalAlign::Bottom) y += context.rect.h - block->size.y;
   context.renderer.DrawTexture(*block->texture, {x, y, block->size.x, block->size.y}, context.transform,
                                style_.color.WithAlpha(context.alpha));
+}
+
+std::uint64_t Label::StateHash() const {
+  Fingerprint fingerprint;
+  style_.AddTo(fingerprint);
+  return fingerprint.value();
 }
 
 }  // namespace tidebook
