@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/AtomicFileSet.h"
 #include "platform/DeviceSettings.h"
 #include "platform/PlatformLog.h"
 #include "platform/ResourceFiles.h"
@@ -26,11 +27,14 @@ void l_TableLoader::Copy_RresourceTable() {
   // Marked before copying, so a copy that brings the game down is not repeated at every start.
   preferences.SetInt(preference, 1);
   copy_failures_.clear();
+  // The copies reach the disk together, with one sync for the set.
+  AtomicFileSet copies;
   const std::optional<std::string> table_info = CopyResource(kTableInfo);
   if (!table_info) return;
   for (const TableInfoText::TableLine& line : TableInfoText::TableLines(*table_info)) {
     CopyResource(line.table_name);
   }
+  copies.Commit();
 }
 
 std::optional<std::string> l_TableLoader::CopyResource(const std::string& table_name) {
