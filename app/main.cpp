@@ -7,6 +7,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/widgets/Button.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
@@ -55,7 +56,15 @@ int main(int argc, char** argv) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
-  AudioSystem audio;
+  // A headless run has nobody listening: it makes no sound at all. With a window, sounds are
+  // made once the first frame is up, on a worker, and kept for the next start.
+  std::optional<AudioSystem> audio;
+  if (!launch.headless) {
+    audio.emplace(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder());
+    app.AddFrameHook([&audio](Application& running) {
+      if (running.frames_presented() > 0) audio->StartWarmUp();
+    });
+  }
   Button::SetClickSound([] {
     if (SoundManager* sounds = SoundManager::I()) sounds->PlayOnce(AudioSystem::FindClip("Sound/UI/Button"));
   });
