@@ -56,13 +56,13 @@ int main(int argc, char** argv) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
-  // A headless run has nobody listening: it makes no sound at all. With a window, sounds are
-  // made once the first frame is up, on a worker, and kept for the next start.
-  std::optional<AudioSystem> audio;
+  // A headless run has nobody listening: its clips are silent and none is made. With a window,
+  // sounds are made once the first frame is up, on a worker, and kept for the next start.
+  AudioSystem audio(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder(),
+                    launch.headless ? SoundLibrary::Making::Silence : SoundLibrary::Making::Sounds);
   if (!launch.headless) {
-    audio.emplace(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder());
     app.AddFrameHook([&audio](Application& running) {
-      if (running.frames_presented() > 0) audio->StartWarmUp();
+      if (running.frames_presented() > 0) audio.StartWarmUp();
     });
   }
   Button::SetClickSound([] {

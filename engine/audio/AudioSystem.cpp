@@ -6,8 +6,8 @@ namespace {
 AudioSystem* current_system = nullptr;
 }  // namespace
 
-AudioSystem::AudioSystem(const std::filesystem::path& manifest, SoundCache cache)
-    : clips_(SoundLibrary::FromManifest(manifest, AudioDevice::kSampleRate, std::move(cache))),
+AudioSystem::AudioSystem(const std::filesystem::path& manifest, SoundCache cache, SoundLibrary::Making making)
+    : clips_(SoundLibrary::FromManifest(manifest, AudioDevice::kSampleRate, std::move(cache), making)),
       previous_current_(current_system) {
   current_system = this;
 }

@@ -18,7 +18,7 @@ namespace tidebook {
 class AudioSystem {
  public:
   explicit AudioSystem(const std::filesystem::path& manifest = SoundLibrary::DefaultManifestPath(),
-                       SoundCache cache = {});
+                       SoundCache cache = {}, SoundLibrary::Making making = SoundLibrary::Making::Sounds);
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
   // Stops the worker after the clip it is making.

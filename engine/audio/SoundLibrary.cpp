@@ -111,7 +111,8 @@ std::filesystem::path SoundLibrary::DefaultManifestPath() {
   return ResourceFiles::Root() / "assets" / "sound" / "clips.txt";
 }
 
-SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate, SoundCache cache) {
+SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate, SoundCache cache,
+                                        Making making) {
   const std::filesystem::path folder = manifest.parent_path();
   SoundLibrary library;
   library.synthesised_ = std::make_shared<std::atomic<int>>(0);
@@ -140,6 +141,10 @@ SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, i
                                                           SoundCache::Key(recipe_text, sample_rate), sample_rate,
                                                           cache, library.synthesised_))
                   .first;
+    }
+    if (making == Making::Silence) {
+      library.Add(std::make_shared<SoundClip>(order.path, std::vector<std::int16_t>{}, sample_rate));
+      continue;
     }
     std::shared_ptr<Recipe> recipe = found->second;
     recipe->AddUser();

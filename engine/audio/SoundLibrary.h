@@ -22,8 +22,11 @@ namespace tidebook {
 // warm-up worker), once per recipe, and kept in the cache when one is given.
 class SoundLibrary {
  public:
+  // A silent library names the same clips (the game picks among them as always) but every
+  // clip is empty and nothing is ever made.
+  enum class Making { Sounds, Silence };
   static SoundLibrary FromManifest(const std::filesystem::path& manifest, int sample_rate,
-                                   SoundCache cache = {});
+                                   SoundCache cache = {}, Making making = Making::Sounds);
   static std::filesystem::path DefaultManifestPath();
 
   // None for a path with no clip.

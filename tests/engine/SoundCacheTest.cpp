@@ -57,6 +57,14 @@ TEST_F(SoundCacheTest, ASecondStartReadsEverySoundFromTheCacheAndABrokenFileIsMa
   EXPECT_EQ(third.Synthesised(), 1);
 }
 
+TEST_F(SoundCacheTest, ASilentLibraryNamesTheSameClipsAndMakesNone) {
+  const SoundLibrary silent = SoundLibrary::FromManifest(Manifest(), kRate, Cache(), SoundLibrary::Making::Silence);
+  EXPECT_EQ(silent.Paths(), Library().Paths());
+  EXPECT_TRUE(silent.Find("Sound/BGM/Short")->samples().empty());
+  EXPECT_EQ(silent.Synthesised(), 0);
+  EXPECT_FALSE(std::filesystem::exists(folder_.path() + "/Sounds"));
+}
+
 TEST_F(SoundCacheTest, AChangedScoreIsANewRecipe) {
   EXPECT_NE(SoundCache::Key("tune short.notes\ntempo 120", kRate), SoundCache::Key("tune short.notes\ntempo 90", kRate));
   EXPECT_NE(SoundCache::Key("effect tap", kRate), SoundCache::Key("effect tap", 44100));
