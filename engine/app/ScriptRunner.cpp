@@ -115,7 +115,7 @@ void ScriptRunner::Step(Application& app) {
   }
   if (!finished_) {
     finished_ = true;
-    app.RequestQuit(0);
+    if (quit_when_finished_) app.RequestQuit(0);
   }
 }
 
