@@ -1,7 +1,10 @@
+#include <SDL.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
 #include "engine/app/Application.h"
 #include "engine/app/LaunchOptions.h"
@@ -9,6 +12,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundCache.h"
 #include "engine/widgets/Button.h"
+#include "frame/CrashReport.h"
 #include "frame/GameManager.h"
 #include "frame/GameScenes.h"
 #include "frame/IngameSceneManager.h"
@@ -32,17 +36,8 @@ void SaveOnRequest() {
   }
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  LaunchOptions launch;
-  try {
-    launch = LaunchOptions::Parse(argc, argv);
-  } catch (const std::invalid_argument& failure) {
-    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
-    return 2;
-  }
-  LaunchOptions::SetCurrent(launch);
+// The game proper; anything that escapes it is caught by main.
+int RunGame(const LaunchOptions& launch) {
   if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
   if (launch.headless) {
     PlatformLog::SetInfoEnabled(true);
@@ -90,4 +85,28 @@ int main(int argc, char** argv) {
   if (script && script->failed()) exit_code = 1;
   SaveOnRequest();
   return exit_code;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  CrashReport::InstallTerminateHandler();
+  LaunchOptions launch;
+  try {
+    launch = LaunchOptions::Parse(argc, argv);
+  } catch (const std::invalid_argument& failure) {
+    std::fprintf(stderr, "tidebook: %s\n%s", failure.what(), LaunchOptions::Usage());
+    return 2;
+  }
+  LaunchOptions::SetCurrent(launch);
+  try {
+    return RunGame(launch);
+  } catch (const std::exception& failure) {
+    // Nothing is saved here: the records may be half-way through a change, and the files hold
+    // every action up to the last one that finished.
+    const std::string message = CrashReport::MessageFor(CrashReport::Write(failure.what()));
+    std::fprintf(stderr, "tidebook: %s\n", message.c_str());
+    if (!launch.headless) SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Tidebook", message.c_str(), nullptr);
+    return 3;
+  }
 }

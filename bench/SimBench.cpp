@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <thread>
 
 #include "platform/ResourceFiles.h"
 #include "rules/sim/SimulationViolation.h"
@@ -12,9 +13,13 @@
 namespace tidebook {
 namespace {
 
-// Whole stories on the shipped tables: simulated days per second, every operation saving the
-// story to the disk (an atomic, synced write) or to memory.
-void PlayStories(benchmark::State& state, bool to_disk) {
+using SaveChecks = StorySimulator::SaveChecks;
+
+int Cores() { return static_cast<int>(std::max(1u, std::thread::hardware_concurrency())); }
+
+// Whole stories on the shipped tables, every invariant checked after every operation:
+// simulated days per second of wall time, with `jobs` threads playing sixteen stories each.
+void PlayStories(benchmark::State& state, bool to_disk, SaveChecks checks, int jobs) {
   static const bool loaded = TableChecker(ResourceFiles::Root() / "data" / "CsvTable" / "CSVOutput").Run().Clean();
   if (!loaded) {
     state.SkipWithError("the shipped tables have problems");
@@ -27,30 +32,43 @@ void PlayStories(benchmark::State& state, bool to_disk) {
   }
   setenv("TIDEBOOK_HOME", home.c_str(), 1);
   std::int64_t days = 0;
+  double seconds = 0;
   std::uint64_t seed = 1;
   for (auto _ : state) {
     StorySimulator::Options options;
-    options.stories = 1;
+    options.stories = 16 * jobs;
     options.voyages = 3;
     options.seed = seed++;
     options.to_disk = to_disk;
+    options.check_saves = checks;
+    options.jobs = jobs;
     try {
       StorySimulator simulator(options);
-      days += simulator.Run().days();
+      const SimulationSummary summary = simulator.Run();
+      days += summary.days();
+      seconds += summary.elapsed_seconds();
     } catch (const SimulationViolation& violation) {
       state.SkipWithError(violation.what());
       break;
     }
   }
-  state.counters["days_per_second"] = benchmark::Counter(static_cast<double>(days), benchmark::Counter::kIsRate);
+  state.counters["days_per_second"] = seconds > 0 ? static_cast<double>(days) / seconds : 0.0;
+  state.counters["jobs"] = jobs;
   std::filesystem::remove_all(home);
 }
 
-void BM_SimulatedDaysSavingToDisk(benchmark::State& state) { PlayStories(state, true); }
-void BM_SimulatedDaysSavingToMemory(benchmark::State& state) { PlayStories(state, false); }
+void BM_SimulatedDaysSavingToDisk(benchmark::State& state) { PlayStories(state, true, SaveChecks::Day, 1); }
+void BM_SimulatedDaysInMemory(benchmark::State& state) {
+  PlayStories(state, false, static_cast<SaveChecks>(state.range(0)), 1);
+}
+void BM_SimulatedDaysInMemoryOnEveryCore(benchmark::State& state) {
+  PlayStories(state, false, static_cast<SaveChecks>(state.range(0)), Cores());
+}
 
-BENCHMARK(BM_SimulatedDaysSavingToDisk)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SimulatedDaysSavingToMemory)->Unit(benchmark::kMillisecond);
+// The argument is the save-check rate: 0 every operation, 1 each day, 2 each voyage, 3 never.
+BENCHMARK(BM_SimulatedDaysSavingToDisk)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatedDaysInMemory)->ArgName("checks")->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_SimulatedDaysInMemoryOnEveryCore)->ArgName("checks")->Arg(1)->Arg(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 }  // namespace tidebook

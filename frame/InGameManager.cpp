@@ -3,7 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "frame/CommandFailure.h"
 #include "frame/GameManager.h"
+#include "platform/PlatformLog.h"
 #include "records/d_Event.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
@@ -20,6 +22,39 @@ InGameManager::InterfaceHooks& InGameManager::Hooks() {
   return hooks;
 }
 
+CommandCheck InGameManager::Guarded(const char* name, const std::function<CommandCheck()>& command) {
+  try {
+    return command();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("command ") + name + " failed: " + failure.what());
+    const CommandCheck told = CommandCheck::Refuse(CommandFailure::ReasonOf(failure));
+    try {
+      Game().RestoreLastSaved();
+    } catch (const std::exception& restore_failure) {
+      PlatformLog::Error(std::string("after ") + name + ", the last save could not be read back: " +
+                         restore_failure.what());
+    }
+    if (Hooks().command_failed) Hooks().command_failed(told.ReasonText());
+    return told;
+  }
+}
+
+void InGameManager::GuardedVoid(const char* name, const std::function<void()>& command) {
+  Guarded(name, [&] {
+    command();
+    return CommandCheck::Allow();
+  });
+}
+
+CommandCheck InGameManager::WithAdvert(CommandCheck check) const {
+  if (!check || !check.price().IsAdvert()) return check;
+  const AdsManager* ads = AdsManager::I();
+  if (!ads || !ads->isRewardedVideoPlacementCapped(check.price().placement)) {
+    return CommandCheck::Refuse(CommandRefusal::NoAdvert);
+  }
+  return check;
+}
+
 DataController& InGameManager::Game() {
   GameManager* game = GameManager::I();
   if (!game || !game->DataController()) throw std::logic_error("a command ran before the game controller exists");
@@ -30,203 +65,317 @@ DataController& InGameManager::Game() {
 
 d_Sailor InGameManager::CreateCaptain(const l_Sailor& data) { return Game().CreateCaptain(data); }
 
-void InGameManager::CreateStory(int index, const d_Sailor& cap) { Game().CreateStory(index, cap); }
+void InGameManager::CreateStory(int index, const d_Sailor& cap) {
+  GuardedVoid("CreateStory", [&] { Game().CreateStory(index, cap); });
+}
 
-void InGameManager::AddStorySlot() { Game().AddStorySlot(); }
+void InGameManager::AddStorySlot() {
+  GuardedVoid("AddStorySlot", [&] { Game().AddStorySlot(); });
+}
 
-void InGameManager::SelectStory(int index) { Game().SelectStory(index); }
+void InGameManager::SelectStory(int index) {
+  GuardedVoid("SelectStory", [&] { Game().SelectStory(index); });
+}
 
-void InGameManager::FirstIntoStory() { Game().FirstIntoStory(); }
+void InGameManager::FirstIntoStory() {
+  GuardedVoid("FirstIntoStory", [&] { Game().FirstIntoStory(); });
+}
 
 void InGameManager::OpenAchievement(bool is_suddenly) {
-  const std::vector<std::int32_t> reached = Game().ResultAchievement();
+  std::vector<std::int32_t> reached;
+  GuardedVoid("OpenAchievement", [&] { reached = Game().ResultAchievement(); });
   if (is_suddenly && reached.empty()) return;
   if (Hooks().show_achievements) Hooks().show_achievements(reached);
 }
 
 void InGameManager::ChangeBGMVolume(float volume) {
-  Game().Set_BGMVolume(volume);
+  GuardedVoid("ChangeBGMVolume", [&] { Game().Set_BGMVolume(volume); });
   if (SoundManager* sounds = SoundManager::I()) sounds->ChangeBGMVolume();
 }
 
 void InGameManager::ChangeSFXVolume(float volume) {
-  Game().Set_SFXVolume(volume);
+  GuardedVoid("ChangeSFXVolume", [&] { Game().Set_SFXVolume(volume); });
   if (SoundManager* sounds = SoundManager::I()) sounds->ChangeSFXVolume();
 }
 
 void InGameManager::ChangeLanguage(eLanguage lang) {
-  Game().Set_Language(lang);
+  GuardedVoid("ChangeLanguage", [&] { Game().Set_Language(lang); });
   if (Hooks().language_changed) Hooks().language_changed();
 }
 
-void InGameManager::StartTutorial() { Game().StartTutorial(); }
+void InGameManager::StartTutorial() {
+  GuardedVoid("StartTutorial", [&] { Game().StartTutorial(); });
+}
 
 void InGameManager::NextTutorial(eTutorial state) {
   const d_Story* story = Game().cur_story();
   if (!story || story->tutorial_finished) return;
-  Game().NextTutorial(state);
+  GuardedVoid("NextTutorial", [&] { Game().NextTutorial(state); });
   if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Tuto(state);
 }
 
-void InGameManager::SkipTutorial() { Game().SkipTutorial(); }
+void InGameManager::SkipTutorial() {
+  GuardedVoid("SkipTutorial", [&] { Game().SkipTutorial(); });
+}
 
-void InGameManager::FinishTutorial() { Game().FinishTutorial(); }
+void InGameManager::FinishTutorial() {
+  GuardedVoid("FinishTutorial", [&] { Game().FinishTutorial(); });
+}
 
 // ---- the voyage ----
 
-void InGameManager::StartSail(const l_Chapter& chapter) {
-  Game().StartSail(chapter);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Sail(chapter.ChapterNumber());
+CommandCheck InGameManager::StartSail(const l_Chapter& chapter) {
+  const CommandCheck done = Guarded("StartSail", [&] { return Game().StartSail(chapter); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Sail(chapter.ChapterNumber());
+  }
+  return done;
 }
 
-void InGameManager::EndSail() { Game().EndSail(); }
+void InGameManager::EndSail() {
+  GuardedVoid("EndSail", [&] { Game().EndSail(); });
+}
 
 void InGameManager::AnchorShip() {
   if (const d_Story* story = Game().cur_story()) {
     if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_SailCount(story->total_sail_count);
   }
-  Game().AnchorShip();
+  GuardedVoid("AnchorShip", [&] { Game().AnchorShip(); });
   if (Hooks().hide_deck) Hooks().hide_deck();
 }
 
-void InGameManager::NextSailDay() { Game().NextSailDay(); }
+CommandCheck InGameManager::NextSailDay() {
+  return Guarded("NextSailDay", [&] { return Game().NextSailDay(); });
+}
 
-void InGameManager::RemoveCargo(std::int32_t id) { Game().RemoveCargo(id); }
+void InGameManager::RemoveCargo(std::int32_t id) {
+  GuardedVoid("RemoveCargo", [&] { Game().RemoveCargo(id); });
+}
 
-void InGameManager::ClearDailyLog() { Game().ClearDailyLog(); }
+void InGameManager::ClearDailyLog() {
+  GuardedVoid("ClearDailyLog", [&] { Game().ClearDailyLog(); });
+}
 
 void InGameManager::PlayEventSound(const d_Event& event_data) {
   if (event_data.sound_played) return;
   if (event_data.cur_node_t) {
     if (SoundManager* sounds = SoundManager::I()) sounds->Play_OneShot(event_data.cur_node_t->Sound());
   }
-  Game().PlayEventSound();
+  GuardedVoid("PlayEventSound", [&] { Game().PlayEventSound(); });
 }
 
-void InGameManager::NextEvent() { Game().NextEvent(); }
-void InGameManager::EndEvent() { Game().EndEvent(); }
-void InGameManager::StartEvent() { Game().StartEvent(); }
-void InGameManager::LogSecondEventNode() { Game().LogSecondEventNode(); }
-void InGameManager::NextEventNode() { Game().NextEventNode(); }
-void InGameManager::ConfirmEventChoice() { Game().ConfirmEventChoice(); }
-void InGameManager::ConfirmSelectSailor() { Game().ConfirmSelectSailor(); }
-void InGameManager::StartEventBattle() { Game().StartEventBattle(); }
-void InGameManager::EndEventBattle() { Game().EndEventBattle(); }
-void InGameManager::StartEventDice() { Game().StartEventDice(); }
-void InGameManager::StartEventSearch() { Game().StartEventSearch(); }
-void InGameManager::EndEventSearch() { Game().EndEventSearch(); }
-void InGameManager::ReturnShip() { Game().ReturnShip(); }
-void InGameManager::GiveUpSail() { Game().GiveUpSail(); }
-void InGameManager::SelectEventChoice(std::int32_t index) { Game().SelectEventChoice(index); }
-void InGameManager::SelectEventSailor(std::int32_t index) { Game().SelectEventSailor(index); }
-void InGameManager::ActionEventSearch(std::int32_t index) { Game().ActionEventSearch(index); }
-void InGameManager::ActionEventBattle(eBattleBehavior behavior) { Game().ActionEventBattle(behavior); }
+void InGameManager::NextEvent() { GuardedVoid("NextEvent", [&] { Game().NextEvent(); }); }
+void InGameManager::EndEvent() { GuardedVoid("EndEvent", [&] { Game().EndEvent(); }); }
+void InGameManager::StartEvent() { GuardedVoid("StartEvent", [&] { Game().StartEvent(); }); }
+void InGameManager::LogSecondEventNode() { GuardedVoid("LogSecondEventNode", [&] { Game().LogSecondEventNode(); }); }
+void InGameManager::NextEventNode() { GuardedVoid("NextEventNode", [&] { Game().NextEventNode(); }); }
+void InGameManager::ConfirmEventChoice() { GuardedVoid("ConfirmEventChoice", [&] { Game().ConfirmEventChoice(); }); }
+void InGameManager::ConfirmSelectSailor() { GuardedVoid("ConfirmSelectSailor", [&] { Game().ConfirmSelectSailor(); }); }
+void InGameManager::StartEventBattle() { GuardedVoid("StartEventBattle", [&] { Game().StartEventBattle(); }); }
+void InGameManager::EndEventBattle() { GuardedVoid("EndEventBattle", [&] { Game().EndEventBattle(); }); }
+void InGameManager::StartEventDice() { GuardedVoid("StartEventDice", [&] { Game().StartEventDice(); }); }
+void InGameManager::StartEventSearch() { GuardedVoid("StartEventSearch", [&] { Game().StartEventSearch(); }); }
+void InGameManager::EndEventSearch() { GuardedVoid("EndEventSearch", [&] { Game().EndEventSearch(); }); }
 
-void InGameManager::ChangeFoodConsume(std::int32_t sailor_id, bool increase) {
-  Game().ChangeFoodConsume(sailor_id, increase);
+CommandCheck InGameManager::ReturnShip() {
+  return Guarded("ReturnShip", [&] { return Game().ReturnShip(); });
+}
+
+CommandCheck InGameManager::GiveUpSail() {
+  return Guarded("GiveUpSail", [&] { return Game().GiveUpSail(); });
+}
+
+void InGameManager::SelectEventChoice(std::int32_t index) {
+  GuardedVoid("SelectEventChoice", [&] { Game().SelectEventChoice(index); });
+}
+
+void InGameManager::SelectEventSailor(std::int32_t index) {
+  GuardedVoid("SelectEventSailor", [&] { Game().SelectEventSailor(index); });
+}
+
+void InGameManager::ActionEventSearch(std::int32_t index) {
+  GuardedVoid("ActionEventSearch", [&] { Game().ActionEventSearch(index); });
+}
+
+void InGameManager::ActionEventBattle(eBattleBehavior behavior) {
+  GuardedVoid("ActionEventBattle", [&] { Game().ActionEventBattle(behavior); });
+}
+
+CommandCheck InGameManager::ChangeFoodConsume(std::int32_t sailor_id, bool increase) {
+  return Guarded("ChangeFoodConsume", [&] { return Game().ChangeFoodConsume(sailor_id, increase); });
 }
 
 // ---- crew, ships, pets, items ----
 
-void InGameManager::FireSailor(const d_Sailor& sailor) { Game().FireSailor(sailor); }
+CommandCheck InGameManager::FireSailor(const d_Sailor& sailor) {
+  return Guarded("FireSailor", [&] { return Game().FireSailor(sailor); });
+}
 
 eExpState InGameManager::AddExpSailor(std::int32_t exp, std::int32_t sailor_id) {
-  return Game().AddExpSailor(exp, sailor_id);
+  eExpState state = eExpState::Default;
+  GuardedVoid("AddExpSailor", [&] { state = Game().AddExpSailor(exp, sailor_id); });
+  return state;
 }
 
-void InGameManager::OnBoardSailor(std::int32_t sailor_id) { Game().OnBoardSailor(sailor_id); }
-
-void InGameManager::LeaveShipSailor(std::int32_t sailor_id) { Game().LeaveShipSailor(sailor_id); }
-
-void InGameManager::UnlockShip(std::size_t index) {
-  Game().UnlockShip(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), true);
+eExpState InGameManager::BuyExpBonus(std::int32_t sailor_id) {
+  eExpState state = eExpState::Default;
+  GuardedVoid("BuyExpBonus", [&] { state = Game().BuyExpBonus(sailor_id); });
+  return state;
 }
 
-void InGameManager::UpgradeShip(std::size_t index) {
-  Game().UpgradeShip(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), false);
+CommandCheck InGameManager::OnBoardSailor(std::int32_t sailor_id) {
+  return Guarded("OnBoardSailor", [&] { return Game().OnBoardSailor(sailor_id); });
 }
 
-void InGameManager::AdBoostShip(std::size_t index) { Game().AdBoostShip(index); }
+CommandCheck InGameManager::LeaveShipSailor(std::int32_t sailor_id) {
+  return Guarded("LeaveShipSailor", [&] { return Game().LeaveShipSailor(sailor_id); });
+}
 
-void InGameManager::ReadyShip(std::int32_t index) { Game().ReadyShip(index); }
+CommandCheck InGameManager::UnlockShip(std::size_t index) {
+  const CommandCheck done = Guarded("UnlockShip", [&] { return Game().UnlockShip(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), true);
+  }
+  return done;
+}
 
-void InGameManager::ChangeShipName(std::size_t index, const std::string& name) { Game().ChangeShipName(index, name); }
+CommandCheck InGameManager::UpgradeShip(std::size_t index) {
+  const CommandCheck done = Guarded("UpgradeShip", [&] { return Game().UpgradeShip(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Ship(static_cast<int>(index), false);
+  }
+  return done;
+}
 
-void InGameManager::EquipPet(std::int32_t index) { Game().EquipPet(index); }
+CommandCheck InGameManager::AdBoostShip(std::size_t index) {
+  return Guarded("AdBoostShip", [&] { return Game().AdBoostShip(index); });
+}
 
-void InGameManager::CreatePetEvent() { Game().CreatePetEvent(); }
+CommandCheck InGameManager::ReadyShip(std::int32_t index) {
+  return Guarded("ReadyShip", [&] { return Game().ReadyShip(index); });
+}
+
+void InGameManager::ChangeShipName(std::size_t index, const std::string& name) {
+  GuardedVoid("ChangeShipName", [&] { Game().ChangeShipName(index, name); });
+}
+
+void InGameManager::EquipPet(std::int32_t index) {
+  GuardedVoid("EquipPet", [&] { Game().EquipPet(index); });
+}
+
+void InGameManager::CreatePetEvent() {
+  GuardedVoid("CreatePetEvent", [&] { Game().CreatePetEvent(); });
+}
 
 void InGameManager::RewardPetEvent() {
-  Game().RewardPetEvent();
+  GuardedVoid("RewardPetEvent", [&] { Game().RewardPetEvent(); });
   const d_Story* story = Game().cur_story();
   if (story && !story->Is_Sailing()) OpenAchievement(true);
 }
 
-eExpState InGameManager::GiftItem(std::int32_t id, std::int32_t sailor_uid) { return Game().GiftItem(id, sailor_uid); }
-
-eExpState InGameManager::RetrieveItem(std::int32_t id, std::int32_t sailor_uid) {
-  return Game().RetrieveItem(id, sailor_uid);
+eExpState InGameManager::GiftItem(std::int32_t id, std::int32_t sailor_uid) {
+  eExpState state = eExpState::Default;
+  GuardedVoid("GiftItem", [&] { state = Game().GiftItem(id, sailor_uid); });
+  return state;
 }
 
-void InGameManager::SellItem(std::int32_t id) {
-  Game().SellItem(id);
-  OpenAchievement(true);
+eExpState InGameManager::RetrieveItem(std::int32_t id, std::int32_t sailor_uid) {
+  eExpState state = eExpState::Default;
+  GuardedVoid("RetrieveItem", [&] { state = Game().RetrieveItem(id, sailor_uid); });
+  return state;
+}
+
+CommandCheck InGameManager::SellItem(std::int32_t id) {
+  const CommandCheck done = Guarded("SellItem", [&] { return Game().SellItem(id); });
+  if (done) OpenAchievement(true);
+  return done;
 }
 
 // ---- tavern and clinic ----
 
-void InGameManager::StartRecruited(std::size_t index) { Game().StartRecruited(index); }
-
-void InGameManager::DenyRecruited(std::size_t index) { Game().DenyRecruited(index); }
-
-void InGameManager::FinishRecruited() { Game().FinishRecruited(); }
-
-void InGameManager::AcceptRecruited(std::size_t index) {
-  Game().AcceptRecruited(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Assign_Crew);
+CommandCheck InGameManager::StartRecruited(std::size_t index) {
+  return Guarded("StartRecruited", [&] { return Game().StartRecruited(index); });
 }
 
-void InGameManager::UnlockMoraleCure(std::size_t index) {
-  Game().UnlockMoraleCure(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Morale(static_cast<int>(index));
+void InGameManager::DenyRecruited(std::size_t index) {
+  GuardedVoid("DenyRecruited", [&] { Game().DenyRecruited(index); });
+}
+
+void InGameManager::FinishRecruited() {
+  GuardedVoid("FinishRecruited", [&] { Game().FinishRecruited(); });
+}
+
+CommandCheck InGameManager::AcceptRecruited(std::size_t index) {
+  const CommandCheck done = Guarded("AcceptRecruited", [&] { return Game().AcceptRecruited(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Assign_Crew);
+  }
+  return done;
+}
+
+CommandCheck InGameManager::UnlockMoraleCure(std::size_t index) {
+  const CommandCheck done = Guarded("UnlockMoraleCure", [&] { return Game().UnlockMoraleCure(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Morale(static_cast<int>(index));
+  }
+  return done;
 }
 
 void InGameManager::RegisterMoraleCure(std::size_t index, std::int32_t sailor_id) {
-  Game().RegisterMoraleCure(index, sailor_id);
+  GuardedVoid("RegisterMoraleCure", [&] { Game().RegisterMoraleCure(index, sailor_id); });
 }
 
-void InGameManager::StartMoraleCure(std::size_t index) { Game().StartMoraleCure(index); }
-
-void InGameManager::AdBoost_Tavern(std::size_t index) { Game().AdBoost_Tavern(index); }
-
-void InGameManager::FinishMoraleCure(std::size_t index) {
-  Game().FinishMoraleCure(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Morale_Cure);
+CommandCheck InGameManager::StartMoraleCure(std::size_t index) {
+  return Guarded("StartMoraleCure", [&] { return Game().StartMoraleCure(index); });
 }
 
-void InGameManager::ClearAllTavern() { Game().ClearAllTavern(); }
+CommandCheck InGameManager::AdBoost_Tavern(std::size_t index) {
+  return Guarded("AdBoost_Tavern", [&] { return Game().AdBoost_Tavern(index); });
+}
 
-void InGameManager::UnlockClinicCure(std::size_t index) {
-  Game().UnlockClinicCure(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Clinic(static_cast<int>(index));
+CommandCheck InGameManager::FinishMoraleCure(std::size_t index) {
+  const CommandCheck done = Guarded("FinishMoraleCure", [&] { return Game().FinishMoraleCure(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Morale_Cure);
+  }
+  return done;
+}
+
+void InGameManager::ClearAllTavern() {
+  GuardedVoid("ClearAllTavern", [&] { Game().ClearAllTavern(); });
+}
+
+CommandCheck InGameManager::UnlockClinicCure(std::size_t index) {
+  const CommandCheck done = Guarded("UnlockClinicCure", [&] { return Game().UnlockClinicCure(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent_Clinic(static_cast<int>(index));
+  }
+  return done;
 }
 
 void InGameManager::RegisterClinicCure(std::size_t index, std::int32_t sailor_id) {
-  Game().RegisterClinicCure(index, sailor_id);
+  GuardedVoid("RegisterClinicCure", [&] { Game().RegisterClinicCure(index, sailor_id); });
 }
 
-void InGameManager::StartClinicCure(std::size_t index) { Game().StartClinicCure(index); }
-
-void InGameManager::FinishClinicCure(std::size_t index) {
-  Game().FinishClinicCure(index);
-  if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Clinic_Cure);
+CommandCheck InGameManager::StartClinicCure(std::size_t index) {
+  return Guarded("StartClinicCure", [&] { return Game().StartClinicCure(index); });
 }
 
-void InGameManager::AdBoostClinicCure(std::size_t index) { Game().AdBoostClinic(index); }
+CommandCheck InGameManager::FinishClinicCure(std::size_t index) {
+  const CommandCheck done = Guarded("FinishClinicCure", [&] { return Game().FinishClinicCure(index); });
+  if (done) {
+    if (AnalysisManager* analytics = AnalysisManager::I()) analytics->SendEvent(eAnalysisCode::Clinic_Cure);
+  }
+  return done;
+}
 
-void InGameManager::ClearAllClinicCure() { Game().ClearAllClinic(); }
+CommandCheck InGameManager::AdBoostClinicCure(std::size_t index) {
+  return Guarded("AdBoostClinicCure", [&] { return Game().AdBoostClinic(index); });
+}
+
+void InGameManager::ClearAllClinicCure() {
+  GuardedVoid("ClearAllClinicCure", [&] { Game().ClearAllClinic(); });
+}
 
 // ---- payments ----
 
@@ -241,7 +390,7 @@ bool InGameManager::Is_Enough(ePayment_Type type, std::int32_t cost, eAdsDisplac
 void InGameManager::OnPayment(ePayment_Type type, std::int32_t cost, std::function<void()> success_handler,
                               eAdsDisplacement ads_code) {
   if (type != ePayment_Type::AD) {
-    Game().OnPayment(type, cost, success_handler);
+    GuardedVoid("OnPayment", [&] { Game().OnPayment(type, cost, success_handler); });
     return;
   }
   if (AdsManager* ads = AdsManager::I()) ads->ShowRewardedVideo(ads_code, std::move(success_handler));

@@ -12,6 +12,7 @@
 #include "records/ePayment_Type.h"
 #include "records/eTutorial.h"
 #include "rules/eAdsDisplacement.h"
+#include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
 
 namespace tidebook {
@@ -24,6 +25,11 @@ class l_Sailor;
 // The one way the interface changes the game: each command runs the game controller's
 // operation of the same meaning and adds the frame's part (analytics, adverts, sound, the
 // achievement popup, refreshes). It holds no state of its own.
+//
+// Commands that answer a CommandCheck were refused (and changed nothing) when it says so; one
+// whose price is an advert runs once the advert has rewarded. Every command runs inside one
+// guard: whatever it throws (a full disk, a missing table row) is logged with the command's
+// name, the game goes back to exactly what was last saved, and the player is told.
 class InGameManager : public Singleton<InGameManager> {
  public:
   // The interface sits above the frame and fills these in when it is built; a command whose
@@ -32,6 +38,8 @@ class InGameManager : public Singleton<InGameManager> {
     std::function<void(const std::vector<std::int32_t>& reached)> show_achievements;
     std::function<void()> language_changed;
     std::function<void()> hide_deck;
+    // A command failed and the game went back to its last save: the pages are stale.
+    std::function<void(const std::string& message)> command_failed;
   };
   static InterfaceHooks& Hooks();
 
@@ -51,10 +59,10 @@ class InGameManager : public Singleton<InGameManager> {
   void FinishTutorial();
 
   // The voyage.
-  void StartSail(const l_Chapter& chapter);
+  CommandCheck StartSail(const l_Chapter& chapter);
   void EndSail();
   void AnchorShip();
-  void NextSailDay();
+  CommandCheck NextSailDay();
   void RemoveCargo(std::int32_t id);
   void ClearDailyLog();
   // Plays the node's sound once per event, then marks it played.
@@ -71,48 +79,52 @@ class InGameManager : public Singleton<InGameManager> {
   void StartEventDice();
   void StartEventSearch();
   void EndEventSearch();
-  void ReturnShip();
-  void GiveUpSail();
+  CommandCheck ReturnShip();
+  CommandCheck GiveUpSail();
   void SelectEventChoice(std::int32_t index);
   void SelectEventSailor(std::int32_t index);
   void ActionEventSearch(std::int32_t index);
   void ActionEventBattle(eBattleBehavior behavior);
-  void ChangeFoodConsume(std::int32_t sailor_id, bool increase);
+  CommandCheck ChangeFoodConsume(std::int32_t sailor_id, bool increase);
 
   // Crew, ships, pets, items.
-  void FireSailor(const d_Sailor& sailor);
+  CommandCheck FireSailor(const d_Sailor& sailor);
   eExpState AddExpSailor(std::int32_t exp, std::int32_t sailor_id);
-  void OnBoardSailor(std::int32_t sailor_id);
-  void LeaveShipSailor(std::int32_t sailor_id);
-  void UnlockShip(std::size_t index);
-  void UpgradeShip(std::size_t index);
-  void AdBoostShip(std::size_t index);
-  void ReadyShip(std::int32_t index);
+  eExpState BuyExpBonus(std::int32_t sailor_id);
+  CommandCheck OnBoardSailor(std::int32_t sailor_id);
+  CommandCheck LeaveShipSailor(std::int32_t sailor_id);
+  CommandCheck UnlockShip(std::size_t index);
+  CommandCheck UpgradeShip(std::size_t index);
+  CommandCheck AdBoostShip(std::size_t index);
+  CommandCheck ReadyShip(std::int32_t index);
   void ChangeShipName(std::size_t index, const std::string& name);
   void EquipPet(std::int32_t index);
   void CreatePetEvent();
   void RewardPetEvent();
   eExpState GiftItem(std::int32_t id, std::int32_t sailor_uid);
   eExpState RetrieveItem(std::int32_t id, std::int32_t sailor_uid);
-  void SellItem(std::int32_t id);
+  CommandCheck SellItem(std::int32_t id);
 
   // Tavern and clinic.
-  void StartRecruited(std::size_t index);
+  CommandCheck StartRecruited(std::size_t index);
   void DenyRecruited(std::size_t index);
   void FinishRecruited();
-  void AcceptRecruited(std::size_t index);
-  void UnlockMoraleCure(std::size_t index);
+  CommandCheck AcceptRecruited(std::size_t index);
+  CommandCheck UnlockMoraleCure(std::size_t index);
   void RegisterMoraleCure(std::size_t index, std::int32_t sailor_id);
-  void StartMoraleCure(std::size_t index);
-  void AdBoost_Tavern(std::size_t index);
-  void FinishMoraleCure(std::size_t index);
+  CommandCheck StartMoraleCure(std::size_t index);
+  CommandCheck AdBoost_Tavern(std::size_t index);
+  CommandCheck FinishMoraleCure(std::size_t index);
   void ClearAllTavern();
-  void UnlockClinicCure(std::size_t index);
+  CommandCheck UnlockClinicCure(std::size_t index);
   void RegisterClinicCure(std::size_t index, std::int32_t sailor_id);
-  void StartClinicCure(std::size_t index);
-  void FinishClinicCure(std::size_t index);
-  void AdBoostClinicCure(std::size_t index);
+  CommandCheck StartClinicCure(std::size_t index);
+  CommandCheck FinishClinicCure(std::size_t index);
+  CommandCheck AdBoostClinicCure(std::size_t index);
   void ClearAllClinicCure();
+
+  // An advert price is refused while no advert can be shown; any other answer as it stands.
+  CommandCheck WithAdvert(CommandCheck check) const;
 
   // Payments.
   bool Is_Enough(ePayment_Type type, std::int32_t cost, eAdsDisplacement ads_code = eAdsDisplacement::End);
@@ -121,6 +133,10 @@ class InGameManager : public Singleton<InGameManager> {
 
  private:
   static DataController& Game();
+  // Runs a command inside the guard; a failure answers with the reason told to the player.
+  CommandCheck Guarded(const char* name, const std::function<CommandCheck()>& command);
+  void GuardedVoid(const char* name, const std::function<void()>& command);
+
 };
 
 }  // namespace tidebook

@@ -76,8 +76,9 @@ class Singleton : public Component {
   }
 
  protected:
-  inline static T* _instance = nullptr;
-  inline static bool applicationIsQuitting = false;
+  // Per thread, as the world is: the game runs on one thread, the simulator one world a thread.
+  inline static thread_local T* _instance = nullptr;
+  inline static thread_local bool applicationIsQuitting = false;
 
  private:
   static void CreateInstance(World& world) {

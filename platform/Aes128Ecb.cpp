@@ -19,17 +19,25 @@ Aes128Ecb::Aes128Ecb(std::string_view key) : key_(key) {
   }
 }
 
-std::string Aes128Ecb::Encrypt(std::string_view plain) const { return Run(plain, true); }
+std::string Aes128Ecb::Encrypt(std::string_view plain) const {
+  std::string cipher;
+  Run(plain, true, cipher);
+  return cipher;
+}
+
+void Aes128Ecb::Encrypt(std::string_view plain, std::string& cipher) const { Run(plain, true, cipher); }
 
 std::string Aes128Ecb::Decrypt(std::string_view cipher) const {
   if (cipher.empty() || cipher.size() % 16 != 0) {
     throw std::runtime_error("cipher text of " + std::to_string(cipher.size()) +
                              " bytes is not a whole number of AES blocks");
   }
-  return Run(cipher, false);
+  std::string plain;
+  Run(cipher, false, plain);
+  return plain;
 }
 
-std::string Aes128Ecb::Run(std::string_view input, bool encrypt) const {
+void Aes128Ecb::Run(std::string_view input, bool encrypt, std::string& output) const {
   CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
   if (!context) throw std::runtime_error("cannot create an AES context");
   const auto* key = reinterpret_cast<const unsigned char*>(key_.data());
@@ -37,7 +45,7 @@ std::string Aes128Ecb::Run(std::string_view input, bool encrypt) const {
   if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) {
     throw std::runtime_error("cannot initialise AES-128-ECB");
   }
-  std::string output(input.size() + 16, '\0');
+  output.resize(input.size() + 16);
   auto* out = reinterpret_cast<unsigned char*>(output.data());
   int written = 0;
   if (EVP_CipherUpdate(context.get(), out, &written,
@@ -51,7 +59,6 @@ std::string Aes128Ecb::Run(std::string_view input, bool encrypt) const {
                                      : "AES decryption failed: wrong key or damaged data (bad padding)");
   }
   output.resize(static_cast<std::size_t>(written + final_written));
-  return output;
 }
 
 }  // namespace tidebook

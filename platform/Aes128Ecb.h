@@ -15,11 +15,13 @@ class Aes128Ecb {
   explicit Aes128Ecb(std::string_view key);
 
   std::string Encrypt(std::string_view plain) const;
+  // The same into cipher, reusing its buffer.
+  void Encrypt(std::string_view plain, std::string& cipher) const;
   // Throws std::runtime_error when the length is not whole blocks or the padding is wrong.
   std::string Decrypt(std::string_view cipher) const;
 
  private:
-  std::string Run(std::string_view input, bool encrypt) const;
+  void Run(std::string_view input, bool encrypt, std::string& output) const;
 
   std::string key_;
 };

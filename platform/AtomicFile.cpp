@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
+#include <system_error>
 #include <utility>
 #include <vector>
 
@@ -18,8 +20,9 @@ namespace tidebook {
 
 namespace {
 
+// A system_error keeps the cause, so a caller can tell a full disk from a read-only folder.
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int error) {
-  throw std::runtime_error(what + " " + path + ": " + std::strerror(error));
+  throw std::system_error(error, std::generic_category(), what + " " + path);
 }
 
 // Closes the descriptor on every path out, so a throwing write never leaks it.
@@ -105,6 +108,22 @@ void AtomicFile::ReplaceWith(const std::string& temporary, const std::string& pa
     ::unlink(temporary.c_str());
     ThrowErrno("cannot replace", path, error);
   }
+}
+
+std::vector<std::string> AtomicFile::RemoveStaleTemporaries(const std::string& folder) {
+  static constexpr std::string_view kMarker = ".tmp-";
+  static constexpr std::size_t kSuffix = 6;  // what mkostemp puts in place of XXXXXX
+  std::vector<std::string> removed;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::string name = entry.path().filename().string();
+    const std::size_t marker = name.rfind(kMarker);
+    if (marker == std::string::npos || marker == 0 || name.size() != marker + kMarker.size() + kSuffix) continue;
+    if (!entry.is_regular_file(error)) continue;
+    Remove(entry.path().string());
+    removed.push_back(name);
+  }
+  return removed;
 }
 
 void AtomicFile::SetWriteObserver(WriteObserver observer) { write_observer_ = std::move(observer); }

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tidebook {
 
@@ -21,6 +22,10 @@ class AtomicFile {
   // Renames a file that could not be used to path + ".corrupt-YYYYMMDD-HHMMSS" (local time,
   // a counter added when that name is taken) so nothing is lost; gives the new path.
   static std::string KeepAside(const std::string& path);
+
+  // Removes the temporary files ("name.tmp-XXXXXX") a Write left in folder when the process
+  // was killed before its rename; gives the names removed. Only safe while no Write runs.
+  static std::vector<std::string> RemoveStaleTemporaries(const std::string& folder);
 
   // Called with the path after every completed Write; none by default. Lets a test count what
   // an operation really wrote.

@@ -20,12 +20,17 @@ bool InAlphabet(char c) {
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
-  std::string text(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+  std::string text;
+  Encode(bytes, text);
+  return text;
+}
+
+void Base64::Encode(std::string_view bytes, std::string& text) {
+  text.resize(4 * ((bytes.size() + 2) / 3) + 1);
   const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
                                      reinterpret_cast<const unsigned char*>(bytes.data()),
                                      static_cast<int>(bytes.size()));
   text.resize(static_cast<std::size_t>(length));
-  return text;
 }
 
 std::string Base64::Decode(std::string_view text) {

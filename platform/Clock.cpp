@@ -8,7 +8,8 @@ namespace tidebook {
 
 namespace {
 
-Clock* installed_clock = nullptr;
+// Per thread, like the world: each simulated story keeps its own clock.
+thread_local Clock* installed_clock = nullptr;
 
 }  // namespace
 

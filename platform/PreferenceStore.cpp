@@ -71,7 +71,13 @@ void PreferenceStore::Load() {
 void PreferenceStore::Write() const {
   nlohmann::json document = nlohmann::json::object();
   for (const auto& [key, value] : values_) document[key] = value;
-  AtomicFile::Write(file_path_, document.dump());
+  try {
+    AtomicFile::Write(file_path_, document.dump());
+  } catch (const std::exception& failure) {
+    // Preferences are markers, not progress: the value holds for this run and the next write
+    // that succeeds carries it to the file.
+    PlatformLog::Error("preferences could not be written, kept in memory: " + std::string(failure.what()));
+  }
 }
 
 }  // namespace tidebook

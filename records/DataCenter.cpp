@@ -2,9 +2,21 @@
 
 #include <stdexcept>
 
+#include "platform/PlatformLog.h"
+#include "records/FileManager.h"
 #include "records/RecordJson.h"
+#include "records/SaveRepair.h"
+#include "records/SaveTextLimits.h"
 
 namespace tidebook {
+
+namespace {
+
+void LogRepairs(const std::string& file, const std::vector<std::string>& repairs) {
+  for (const std::string& repair : repairs) PlatformLog::Warning(file + ": " + repair);
+}
+
+}  // namespace
 
 d_Story* DataCenter::cur_story() const {
   const int index = data_game.cur_story_index;
@@ -26,11 +38,10 @@ std::optional<std::string> DataCenter::GetData_Story(int index) {
 }
 
 void DataCenter::SetData_Game(const std::string& json) {
+  SaveTextLimits::Check(json, "the system save");
   d_Game read;
   RecordJson::FromText(json, read);
-  if (read.open_slot_count < 0) {
-    throw std::runtime_error("open_slot_count is " + std::to_string(read.open_slot_count));
-  }
+  LogRepairs("the system save", SaveRepair::Repair(read));
   read.LoadSetting();
   data_game = read;
   MakeEmptySlots();
@@ -45,15 +56,43 @@ void DataCenter::SetData_Story(const std::optional<std::string>& json, int index
     slot.reset();
     return;
   }
+  const std::string file = "story slot " + std::to_string(index);
+  SaveTextLimits::Check(*json, file);
   auto story = std::make_unique<d_Story>();
   RecordJson::FromText(*json, *story);
+  LogRepairs(file, SaveRepair::Repair(*story));
   story->LoadSetting();
   slot = std::move(story);
 }
 
 void DataCenter::Create() {
   data_game = d_Game();
+  // The default slot count comes from the tuning, which may be as wrong as any save.
+  LogRepairs("the new system save", SaveRepair::Repair(data_game));
   MakeEmptySlots();
+}
+
+void DataCenter::Rebuild(std::int32_t slot_count) {
+  data_game.open_slot_count = slot_count;
+  LogRepairs("the rebuilt system save", SaveRepair::Repair(data_game));
+  MakeEmptySlots();
+}
+
+void DataCenter::SaveGame(FileManager& files, const std::string& file_name) {
+  files.SaveRecord(file_name, [this](std::string& text) {
+    data_game.SaveSetting();
+    RecordJson::AppendText(data_game, text);
+  });
+}
+
+void DataCenter::SaveStory(FileManager& files, int index, const std::string& file_name) {
+  if (index < 0 || static_cast<std::size_t>(index) >= list_story.size()) return;
+  d_Story* story = list_story[static_cast<std::size_t>(index)].get();
+  if (!story) return;
+  files.SaveRecord(file_name, [story](std::string& text) {
+    story->SaveSetting();
+    RecordJson::AppendText(*story, text);
+  });
 }
 
 void DataCenter::MakeEmptySlots() {

@@ -10,6 +10,8 @@
 
 namespace tidebook {
 
+class FileManager;
+
 // All progress in memory: the system record and one story per open slot (none in an empty
 // slot). Owned by DataController; not stored itself.
 class DataCenter {
@@ -31,6 +33,13 @@ class DataCenter {
   void SetData_Story(const std::optional<std::string>& json, int index);
   // A new system record with its defaults and open_slot_count empty slots.
   void Create();
+  // Opens slot_count empty slots (a rebuilt system record making room for the stories found).
+  void Rebuild(std::int32_t slot_count);
+
+  // Saves through files, which writes a record only when its text changed. The story of an
+  // empty slot, or of an index outside the slots, writes nothing.
+  void SaveGame(FileManager& files, const std::string& file_name);
+  void SaveStory(FileManager& files, int index, const std::string& file_name);
 
   d_Game data_game;
   std::vector<std::unique_ptr<d_Story>> list_story;

@@ -9,21 +9,41 @@
 #include "platform/Base64.h"
 #include "platform/BuildSettings.h"
 #include "platform/PlatformLog.h"
+#include "tables/TableChecker.h"
 
 namespace tidebook {
 
-std::string FileManager::GetPath() const { return AppFolder::Path() + "Save/"; }
+std::string FileManager::GetPath() const { return folder_.empty() ? AppFolder::Path() + "Save/" : folder_; }
 
 void FileManager::SaveFile(const std::string& resource, const std::string& file_name) {
   const std::string path = PathOf(file_name);
   std::error_code error;
   std::filesystem::create_directories(GetPath(), error);
-  if (error) throw std::runtime_error("cannot create the save folder " + GetPath() + ": " + error.message());
-  AtomicFile::Write(path, Encrypt(resource));
+  if (error) throw std::system_error(error, "cannot create the save folder " + GetPath());
+  written_records_.erase(file_name);
+  EncryptInto(resource, sealed_text_);
+  AtomicFile::Write(path, sealed_text_);
+}
+
+void FileManager::SaveRecord(const std::string& file_name, const RecordWriter& write) {
+  record_text_.clear();
+  write(record_text_);
+  const auto known = written_records_.find(file_name);
+  if (known != written_records_.end() && known->second == record_text_) return;
+  SaveFile(record_text_, file_name);
+  // Only a completed write is remembered: after a failure the next save tries again. The two
+  // buffers trade places, so neither is allocated again.
+  written_records_[file_name].swap(record_text_);
 }
 
 std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
   const std::string path = PathOf(file_name);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(path, error);
+  // Reading a huge file whole would only exhaust memory: no save or table comes near this.
+  if (!error && size > kMaxFileBytes) {
+    throw std::runtime_error(path + " is " + std::to_string(size) + " bytes, more than any save or table can be");
+  }
   const std::optional<std::string> content = AtomicFile::Read(path);
   if (!content) return std::nullopt;
   try {
@@ -33,15 +53,38 @@ std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
   }
 }
 
-void FileManager::DeleteFile(const std::string& file_name) { AtomicFile::Remove(PathOf(file_name)); }
+void FileManager::DeleteFile(const std::string& file_name) {
+  written_records_.erase(file_name);
+  AtomicFile::Remove(PathOf(file_name));
+}
+
+std::optional<std::string> FileManager::LoadStored(const std::string& file_name) {
+  return AtomicFile::Read(PathOf(file_name));
+}
+
+void FileManager::RestoreStored(const std::optional<std::string>& stored, const std::string& file_name) {
+  if (!stored) {
+    DeleteFile(file_name);
+    return;
+  }
+  AtomicFile::Write(PathOf(file_name), *stored);
+}
 
 std::string FileManager::KeepAside(const std::string& file_name) {
+  written_records_.erase(file_name);
   const std::string aside = AtomicFile::KeepAside(PathOf(file_name));
   return aside.substr(GetPath().size());
 }
 
 std::string FileManager::Encrypt(std::string_view data) const {
-  return Base64::Encode(CreateRijndaelManaged().Encrypt(data));
+  std::string sealed;
+  EncryptInto(data, sealed);
+  return sealed;
+}
+
+void FileManager::EncryptInto(std::string_view data, std::string& sealed) const {
+  CreateRijndaelManaged().Encrypt(data, cipher_bytes_);
+  Base64::Encode(cipher_bytes_, sealed);
 }
 
 std::optional<std::string> FileManager::Decrypt(std::string_view data) const {
@@ -68,8 +111,20 @@ l_TableLoader& FileManager::TableLoader() {
   return *table_loader;
 }
 
+void FileManager::RemoveStaleTemporaries() {
+  try {
+    for (const std::string& removed : AtomicFile::RemoveStaleTemporaries(GetPath())) {
+      PlatformLog::Warning("removed " + removed + ", left by a write that was cut off");
+    }
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("stale temporary files could not be removed: ") + failure.what());
+  }
+}
+
 void FileManager::Init_Table(std::function<void()> callback) {
   Ready_Table = false;
+  // Start-up is the one moment no write of this process is under way.
+  RemoveStaleTemporaries();
   try {
     TableLoader().Copy_RresourceTable();
   } catch (const std::exception& failure) {
@@ -102,8 +157,12 @@ void FileManager::download_table() {
   if (IsRoutineRunning(table_download_routine_)) return;  // one download at a time
   try {
     if (!table_downloader) {
-      table_downloader = std::make_unique<l_TableDownloader>(*this, BuildSettings::Current().TableServerBaseUrl(),
-                                                             l_TableLoaderHelper::TableNames());
+      // The check loads the fetched set into the row classes; finish_table() then reloads the
+      // local copies, whichever set they hold. Spreadsheet hazards do not stop a download.
+      table_downloader = std::make_unique<l_TableDownloader>(
+          *this, BuildSettings::Current().TableServerBaseUrl(), l_TableLoaderHelper::TableNames(),
+          HttpClient::Limits{},
+          [](const TableChecker::FileSet& files) { return TableChecker(files).Run().Faults(); });
     }
     table_download_routine_ = StartRoutine(table_downloader->Download_Table([this] { finish_table(); }));
   } catch (const std::exception& failure) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,17 +21,35 @@ namespace tidebook {
 // Base64 text. Writes replace a file atomically.
 class FileManager : public Singleton<FileManager>, public TableFileStore {
  public:
-  // The app data folder + "Save/".
+  // The app data folder + "Save/", unless another folder is in use.
   std::string GetPath() const;
+  // Keeps the files in folder (ending in a separator) instead: one simulator thread's saves.
+  void UseFolder(std::string folder) { folder_ = std::move(folder); }
 
   // Creates the folder when missing and replaces folder + file_name with the encrypted text.
   void SaveFile(const std::string& resource, const std::string& file_name) override;
+
+  // Appends a record's JSON text to the buffer it is given.
+  using RecordWriter = std::function<void(std::string& text)>;
+  // Saves a record as SaveFile does, but only when its text differs from what this service last
+  // wrote to the file: an action that leaves a record as it was writes nothing. The text is
+  // made in a buffer kept from save to save.
+  virtual void SaveRecord(const std::string& file_name, const RecordWriter& write);
   // The decrypted text of folder + file_name, none when the file does not exist. Throws
   // std::runtime_error when the file is not valid Base64 or does not decrypt.
   std::optional<std::string> LoadFile(const std::string& file_name) override;
-  void DeleteFile(const std::string& file_name);
+  void DeleteFile(const std::string& file_name) override;
+  // The file's bytes as they are on the disk, and putting such bytes back (or removing the file).
+  std::optional<std::string> LoadStored(const std::string& file_name) override;
+  void RestoreStored(const std::optional<std::string>& stored, const std::string& file_name) override;
   // Renames an unreadable file so a fresh one can take its place; gives the new file name.
   std::string KeepAside(const std::string& file_name);
+
+  // Removes the temporary files of writes cut off by a crash or a kill, logging each.
+  void RemoveStaleTemporaries();
+
+  // A file beyond this is refused before it is read.
+  static constexpr std::uintmax_t kMaxFileBytes = 32u * 1024u * 1024u;
 
   // UTF-8 text -> AES -> Base64.
   std::string Encrypt(std::string_view data) const;
@@ -59,8 +79,17 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // folder + file_name, refusing names that would lead outside the folder.
   std::string PathOf(const std::string& file_name) const;
   l_TableLoader& TableLoader();
+  void EncryptInto(std::string_view data, std::string& sealed) const;
+
+  // The plain text last written to each record file, to tell an unchanged record; forgotten
+  // whenever the file is written or removed some other way.
+  std::map<std::string, std::string> written_records_;
+  std::string record_text_;
+  std::string sealed_text_;
+  mutable std::string cipher_bytes_;
 
   RoutineId table_download_routine_ = 0;
+  std::string folder_;
 };
 
 }  // namespace tidebook

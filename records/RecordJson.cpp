@@ -1,8 +1,8 @@
 #include "records/RecordJson.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <limits>
 
 namespace tidebook {
@@ -17,14 +17,56 @@ RecordJson::Json RecordJson::Parse(std::string_view text) {
 
 std::string RecordJson::Dump(const Json& json) { return json.dump(); }
 
-RecordJson::Json RecordJson::FloatValue(float value) {
+void RecordJson::AppendString(std::string_view text, std::string& out) {
+  // Text beyond ASCII (a Korean name) is rare: the library writes it, checking its UTF-8.
+  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+  if (!ascii) {
+    out.append(Json(std::string(text)).dump());
+    return;
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t plain_from = 0;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(text.substr(plain_from, i - plain_from));
+    plain_from = i + 1;
+    switch (c) {
+      case '"': out.append("\\\""); break;
+      case '\\': out.append("\\\\"); break;
+      case '\b': out.append("\\b"); break;
+      case '\f': out.append("\\f"); break;
+      case '\n': out.append("\\n"); break;
+      case '\r': out.append("\\r"); break;
+      case '\t': out.append("\\t"); break;
+      default:
+        out.append("\\u00");
+        out.push_back(kHex[c >> 4]);
+        out.push_back(kHex[c & 0xF]);
+    }
+  }
+  out.append(text.substr(plain_from));
+  out.push_back('"');
+}
+
+void RecordJson::AppendInteger(std::int64_t value, std::string& out) {
+  char text[24];
+  const auto written = std::to_chars(text, text + sizeof text, value);
+  out.append(text, written.ptr);
+}
+
+void RecordJson::AppendFloat(float value, std::string& out) {
   if (!std::isfinite(value)) throw std::runtime_error("a record holds a float that is not a finite number");
   // The shortest decimal that reads back as this float, carried as the double it names, so the
-  // text stays short ("0.7", not "0.699999988079071") and the float survives the round trip.
-  char text[32];
-  const auto written = std::to_chars(text, text + sizeof text, value);
-  *written.ptr = '\0';
-  return Json(std::strtod(text, nullptr));
+  // text stays short ("0.7", not "0.699999988079071") and the float survives the round trip;
+  // the double is written as the library writes its numbers.
+  char shortest[32];
+  const auto end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+  double carried = 0;
+  std::from_chars(shortest, end, carried);
+  char text[64];
+  out.append(text, nlohmann::detail::to_chars(text, text + sizeof text, carried));
 }
 
 float RecordJson::FloatFrom(const Json& json, const std::string& path) {
@@ -46,10 +88,6 @@ std::int32_t RecordJson::IntFrom(const Json& json, const std::string& path) {
     Mismatch(path, "a 32-bit integer");
   }
   return static_cast<std::int32_t>(number);
-}
-
-RecordJson::Json RecordJson::TimeValue(TimePoint value) {
-  return Json(std::chrono::duration_cast<std::chrono::milliseconds>(value.time_since_epoch()).count());
 }
 
 RecordJson::TimePoint RecordJson::TimeFrom(const Json& json, const std::string& path) {

@@ -38,7 +38,9 @@ class RecordJson {
 
   template <StoredRecord Record>
   static std::string ToText(const Record& record) {
-    return Dump(ToJson(record));
+    std::string text;
+    AppendText(record, text);
+    return text;
   }
 
   template <StoredRecord Record>
@@ -46,11 +48,59 @@ class RecordJson {
     FromJson(Parse(text), record, "");
   }
 
+  // Appends the record's text to out; written straight from the fields, with no document in
+  // between, so a caller can reuse one buffer from save to save. The text is byte for byte what
+  // the JSON library writes for the same record.
   template <StoredRecord Record>
-  static Json ToJson(const Record& record) {
-    Json object = Json::object();
-    Record::Fields(record, [&object](const char* name, const auto& value) { object[name] = Value(value); });
-    return object;
+  static void AppendText(const Record& record, std::string& out) {
+    out.push_back('{');
+    bool first = true;
+    Record::Fields(record, [&out, &first](const auto& name, const auto& value) {
+      if (!first) out.push_back(',');
+      first = false;
+      // Field names are plain identifiers: nothing to escape.
+      out.push_back('"');
+      out.append(KeyOf(name));
+      out.append("\":");
+      AppendValue(value, out);
+    });
+    out.push_back('}');
+  }
+
+  // One stored value (a field, a list, a nested record) in record JSON.
+  template <typename T>
+  static void AppendValue(const T& value, std::string& out) {
+    if constexpr (std::is_same_v<T, bool>) {
+      out.append(value ? "true" : "false");
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      AppendString(value, out);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+      AppendInteger(value, out);
+    } else if constexpr (std::is_same_v<T, float>) {
+      AppendFloat(value, out);
+    } else if constexpr (std::is_enum_v<T>) {
+      AppendInteger(static_cast<std::int32_t>(value), out);
+    } else if constexpr (std::is_same_v<T, TimePoint>) {
+      AppendInteger(std::chrono::duration_cast<std::chrono::milliseconds>(value.time_since_epoch()).count(), out);
+    } else if constexpr (IsOptional<T>::value) {
+      if (value) {
+        AppendValue(*value, out);
+      } else {
+        out.append("null");
+      }
+    } else if constexpr (StoredRecord<T>) {
+      AppendText(value, out);
+    } else {
+      out.push_back('[');
+      bool first = true;
+      // Named by the element type, so a list of bools writes its elements as bools.
+      for (const auto& element : value) {
+        if (!first) out.push_back(',');
+        first = false;
+        AppendValue<typename T::value_type>(element, out);
+      }
+      out.push_back(']');
+    }
   }
 
   template <StoredRecord Record>
@@ -74,34 +124,19 @@ class RecordJson {
 
   using TimePoint = std::chrono::system_clock::time_point;
 
-  static Json FloatValue(float value);
+  // A field name given as a literal has its length known already.
+  template <std::size_t N>
+  static std::string_view KeyOf(const char (&name)[N]) {
+    return std::string_view(name, N - 1);
+  }
+  static std::string_view KeyOf(const char* name) { return name; }
+  static void AppendString(std::string_view text, std::string& out);
+  static void AppendInteger(std::int64_t value, std::string& out);
+  static void AppendFloat(float value, std::string& out);
   static float FloatFrom(const Json& json, const std::string& path);
   static std::int32_t IntFrom(const Json& json, const std::string& path);
-  static Json TimeValue(TimePoint value);
   static TimePoint TimeFrom(const Json& json, const std::string& path);
   [[noreturn]] static void Mismatch(const std::string& path, const char* expected);
-
-  template <typename T>
-  static Json Value(const T& value) {
-    if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_same_v<T, std::int32_t>) {
-      return Json(value);
-    } else if constexpr (std::is_same_v<T, float>) {
-      return FloatValue(value);
-    } else if constexpr (std::is_enum_v<T>) {
-      return Json(static_cast<std::int32_t>(value));
-    } else if constexpr (std::is_same_v<T, TimePoint>) {
-      return TimeValue(value);
-    } else if constexpr (IsOptional<T>::value) {
-      return value ? Value(*value) : Json(nullptr);
-    } else if constexpr (StoredRecord<T>) {
-      return ToJson(value);
-    } else {
-      Json array = Json::array();
-      // Named by the element type, so a list of bools reads its elements as bools.
-      for (const auto& element : value) array.push_back(Value<typename T::value_type>(element));
-      return array;
-    }
-  }
 
   template <typename T>
   static void Assign(const Json& json, T& value, const std::string& path) {

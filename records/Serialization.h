@@ -63,11 +63,20 @@ class Serialization<K, V> {
     }
   }
 
-  // The text a record keeps in its json_ field for this dictionary.
+  // The text a record keeps in its json_ field for this dictionary, written in place so the
+  // field keeps its buffer from save to save; the same text the carrier above would give.
+  static void WriteJsonText(const std::map<K, V>& dictionary, std::string& text) {
+    text.assign("{\"keys\":[");
+    AppendEach(dictionary, text, [](const auto& pair) -> const K& { return pair.first; });
+    text.append("],\"values\":[");
+    AppendEach(dictionary, text, [](const auto& pair) -> const V& { return pair.second; });
+    text.append("]}");
+  }
+
   static std::string ToJsonText(const std::map<K, V>& dictionary) {
-    Serialization carrier(dictionary);
-    carrier.OnBeforeSerialize();
-    return RecordJson::ToText(carrier);
+    std::string text;
+    WriteJsonText(dictionary, text);
+    return text;
   }
 
   // The dictionary of a json_ field; an empty text (a field missing from an older file) is an
@@ -89,6 +98,17 @@ class Serialization<K, V> {
   std::vector<K> keys;
   std::vector<V> values;
   std::map<K, V> target;  // not stored
+
+ private:
+  template <typename Part>
+  static void AppendEach(const std::map<K, V>& dictionary, std::string& text, Part part) {
+    bool first = true;
+    for (const auto& pair : dictionary) {
+      if (!first) text.push_back(',');
+      first = false;
+      RecordJson::AppendValue(part(pair), text);
+    }
+  }
 };
 
 }  // namespace tidebook

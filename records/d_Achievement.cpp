@@ -98,10 +98,10 @@ float d_Achievement::GetProgress() const {
 }
 
 void d_Achievement::SaveSetting() {
-  json_dic_achi_dis = CountsText::ToJsonText(dic_achi_dis);
-  json_dic_achi_node = CountsText::ToJsonText(dic_achi_node);
-  json_dic_achi_item = CountsText::ToJsonText(dic_achi_item);
-  json_dic_achi_cargo = CountsText::ToJsonText(dic_achi_cargo);
+  CountsText::WriteJsonText(dic_achi_dis, json_dic_achi_dis);
+  CountsText::WriteJsonText(dic_achi_node, json_dic_achi_node);
+  CountsText::WriteJsonText(dic_achi_item, json_dic_achi_item);
+  CountsText::WriteJsonText(dic_achi_cargo, json_dic_achi_cargo);
 }
 
 void d_Achievement::LoadSetting() {

@@ -181,7 +181,10 @@ std::vector<d_Sailor*> d_Sail::Get_HaveItem_Sailor(std::int32_t item_id) const {
 
 std::int32_t d_Sail::Get_TotalFoodConsumeCount() const {
   std::int64_t total = 0;
-  for (const d_Sailor* sailor : list_sailor) total += sailor->GetFoodConsumeCount();
+  // Who deserted, went missing or died eats nothing.
+  for (const d_Sailor* sailor : list_sailor) {
+    if (sailor->Is_Freedom()) total += sailor->GetFoodConsumeCount();
+  }
   return Saturate(total);
 }
 

@@ -54,12 +54,12 @@ void d_SailCapture::Add_RemoveItem(std::int32_t index, std::int32_t item_id) {
 }
 
 void d_SailCapture::SaveSetting() {
-  json_ship_effect = Effects::ToJsonText(ship_effect);
-  json_sailor1_effect = Effects::ToJsonText(sailor1_effect);
-  json_sailor2_effect = Effects::ToJsonText(sailor2_effect);
-  json_sailor3_effect = Effects::ToJsonText(sailor3_effect);
-  json_sailor4_effect = Effects::ToJsonText(sailor4_effect);
-  json_sailor_class = Classes::ToJsonText(sailor_class);
+  Effects::WriteJsonText(ship_effect, json_ship_effect);
+  Effects::WriteJsonText(sailor1_effect, json_sailor1_effect);
+  Effects::WriteJsonText(sailor2_effect, json_sailor2_effect);
+  Effects::WriteJsonText(sailor3_effect, json_sailor3_effect);
+  Effects::WriteJsonText(sailor4_effect, json_sailor4_effect);
+  Classes::WriteJsonText(sailor_class, json_sailor_class);
 }
 
 void d_SailCapture::LoadSetting() {

@@ -445,7 +445,10 @@ void d_Sailor::OnSail() {
 
 std::vector<d_Log> d_Sailor::OnNextDay(std::int32_t days, std::int32_t index, const l_Chapter& t_chapter) {
   std::vector<d_Log> logs;
-  if (state != eSailorState::Default) return logs;
+  if (state != eSailorState::Default) {
+    food_consume = eFoodState::None;
+    return logs;
+  }
 
   const std::int32_t level_before = GetMoraleLevel();
   const float food_morale = static_cast<float>(Entry(dic_buff, e_EffectType::Food_Morale));
@@ -562,10 +565,10 @@ void d_Sailor::SaveSetting() {
   for (d_Item& item : list_item) item.SaveSetting();
   for (d_Item& condition : list_condition) condition.SaveSetting();
   using Dictionary = Serialization<e_EffectType, std::int32_t>;
-  json_dic_base_stat = Dictionary::ToJsonText(dic_base_stat);
-  json_dic_stat = Dictionary::ToJsonText(dic_stat);
-  json_dic_buff = Dictionary::ToJsonText(dic_buff);
-  json_dic_buff_revolt = Dictionary::ToJsonText(dic_buff_revolt);
+  Dictionary::WriteJsonText(dic_base_stat, json_dic_base_stat);
+  Dictionary::WriteJsonText(dic_stat, json_dic_stat);
+  Dictionary::WriteJsonText(dic_buff, json_dic_buff);
+  Dictionary::WriteJsonText(dic_buff_revolt, json_dic_buff_revolt);
 }
 
 void d_Sailor::LoadSetting() {

@@ -198,7 +198,7 @@ std::int32_t d_Ship::GetDamageLevel() const {
   return 4;
 }
 
-void d_Ship::SaveSetting() { json_dic_stat = Serialization<e_EffectType, std::int32_t>::ToJsonText(dic_stat); }
+void d_Ship::SaveSetting() { Serialization<e_EffectType, std::int32_t>::WriteJsonText(dic_stat, json_dic_stat); }
 
 void d_Ship::LoadSetting() {
   dic_stat = Serialization<e_EffectType, std::int32_t>::FromJsonText(json_dic_stat);

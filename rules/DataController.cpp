@@ -2,22 +2,30 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <filesystem>
 #include <stdexcept>
 
 #include "platform/PlatformLog.h"
 #include "records/FileManager.h"
+#include "records/SaveRepair.h"
 #include "tables/l_Language.h"
 
 namespace tidebook {
 
 namespace {
 
-bool IsStoryFileName(const std::string& name) {
-  const std::string prefix = DataController::StoryFileName;
-  return name.size() > prefix.size() && name.compare(0, prefix.size(), prefix) == 0 &&
-         std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
-                     [](unsigned char c) { return std::isdigit(c) != 0; });
+// The slot a story file name stands for; none for another file or a number out of range.
+std::optional<int> StorySlotOf(const std::string& name) {
+  const std::string_view prefix = DataController::StoryFileName;
+  if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return std::nullopt;
+  const char* digits = name.data() + prefix.size();
+  const char* end = name.data() + name.size();
+  if (!std::all_of(digits, end, [](unsigned char c) { return std::isdigit(c) != 0; })) return std::nullopt;
+  int slot = 0;
+  const auto [stop, error] = std::from_chars(digits, end, slot);
+  if (error != std::errc() || stop != end) return std::nullopt;
+  return slot;
 }
 
 }  // namespace
@@ -52,9 +60,8 @@ void DataController::Load() {
     }
   } catch (const std::exception& failure) {
     SetAside(files, GameFileName, failure);
-    // Without the system record the slots start empty; stories kept in place would be
-    // overwritten by the first new story, so they are kept aside as well.
-    SetAsideEveryStory(files);
+    RebuildSystemRecord(files);
+    loaded = true;
   }
   if (!loaded) {
     StartFresh();
@@ -95,20 +102,34 @@ void DataController::SetAside(FileManager& files, const std::string& file_name, 
   load_problems_.push_back(problem);
 }
 
-void DataController::SetAsideEveryStory(FileManager& files) {
-  std::vector<std::string> stories;
+void DataController::RebuildSystemRecord(FileManager& files) {
+  std::vector<std::pair<int, std::string>> stories;
   std::error_code error;
   for (const auto& entry : std::filesystem::directory_iterator(files.GetPath(), error)) {
     const std::string name = entry.path().filename().string();
-    if (IsStoryFileName(name)) stories.push_back(name);
+    if (const std::optional<int> slot = StorySlotOf(name)) stories.emplace_back(*slot, name);
   }
   std::sort(stories.begin(), stories.end());
-  for (const std::string& name : stories) {
-    const std::string aside = files.KeepAside(name);
-    const std::string problem = "story " + name + " belongs to the unreadable system save and was kept as " + aside;
+  data_center().Create();
+  const int limit = SaveRepair::SlotLimit();
+  int slots = data_game().open_slot_count;
+  for (const auto& [slot, name] : stories) {
+    if (slot < limit) {
+      slots = std::max(slots, slot + 1);
+      continue;
+    }
+    // No slot can show it; kept aside so a later, larger limit can still bring it back.
+    const std::string problem =
+        "story " + name + " is beyond the last slot and was kept as " + files.KeepAside(name);
     PlatformLog::Error(problem);
     load_problems_.push_back(problem);
   }
+  data_center().Rebuild(slots);
+  Save_System();
+  const std::string problem =
+      "the system save was rebuilt from the story files there; the settings are back to their defaults";
+  PlatformLog::Warning(problem + " (" + std::to_string(slots) + " slots open)");
+  load_problems_.push_back(problem);
 }
 
 std::string DataController::LoadProblem() const {
@@ -120,13 +141,11 @@ std::string DataController::LoadProblem() const {
   return text;
 }
 
-void DataController::Save_System() { Files().SaveFile(data_center().GetData_Game(), GameFileName); }
+void DataController::Save_System() { data_center().SaveGame(Files(), GameFileName); }
 
 void DataController::Save_Story() {
   const int slot = data_game().cur_story_index;
-  const std::optional<std::string> text = data_center().GetData_Story(slot);
-  if (!text || text->empty()) return;
-  Files().SaveFile(*text, StoryFileNameOf(slot));
+  data_center().SaveStory(Files(), slot, StoryFileNameOf(slot));
 }
 
 void DataController::Save() {

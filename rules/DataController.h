@@ -12,6 +12,7 @@
 #include "records/eExpState.h"
 #include "records/ePayment_Type.h"
 #include "rules/ChangeListeners.h"
+#include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
 
 namespace tidebook {
@@ -35,6 +36,9 @@ class DataController {
   // LoadProblem().
   void Load();
   void Save_System();
+  // Reads the system record and every story back from their files, dropping whatever changed in
+  // memory since they were written.
+  void RestoreLastSaved();
   // Writes the current story; nothing when its slot is empty.
   void Save_Story();
   void Save();
@@ -76,7 +80,8 @@ class DataController {
   // ---- port, crew and story operations ----
   // Every operation below works on the current story and expects one; indexes and ids come from
   // the lists the interface shows. "Saves" means the story file; "saves both" the system file
-  // first, then the story file.
+  // first, then the story file. An operation that answers a CommandCheck asks PortChecks or
+  // VoyageChecks first, changes and saves nothing when refused, and pays its own gold price.
 
   // Story slots.
   // A captain of the row's class with the class's captain name; nothing is stored.
@@ -95,42 +100,42 @@ class DataController {
   // The captain for -1, else the crew member with the uid; none when absent.
   d_Sailor* GetSailor(std::int32_t uid) const;
   eExpState AddExpSailor(std::int32_t exp, std::int32_t sailor_id);
-  void OnBoardSailor(std::int32_t sailor_id);
-  void LeaveShipSailor(std::int32_t sailor_id);
+  // Pays one experience bonus unit for the sailor; Default (and nothing paid) when refused.
+  eExpState BuyExpBonus(std::int32_t sailor_id);
+  CommandCheck OnBoardSailor(std::int32_t sailor_id);
+  CommandCheck LeaveShipSailor(std::int32_t sailor_id);
   // Off the ship, out of the crew and out of every tavern and clinic slot.
-  void FireSailor(const d_Sailor& sailor);
+  CommandCheck FireSailor(const d_Sailor& sailor);
 
   // Tavern (index = slot index).
-  void StartRecruited(std::size_t index);
+  CommandCheck StartRecruited(std::size_t index);
   // Creates the waiting recruit once; a recruit already waiting stays.
   void FinishRecruited();
-  // Refused while the crew is full or nobody waits.
-  void AcceptRecruited(std::size_t index);
+  CommandCheck AcceptRecruited(std::size_t index);
   void DenyRecruited(std::size_t index);
-  void UnlockMoraleCure(std::size_t index);
+  CommandCheck UnlockMoraleCure(std::size_t index);
   // Registers without saving: the registration lasts while the tavern is open.
   void RegisterMoraleCure(std::size_t index, std::int32_t sailor_id);
-  void StartMoraleCure(std::size_t index);
-  void FinishMoraleCure(std::size_t index);
-  void AdBoost_Tavern(std::size_t index);
+  CommandCheck StartMoraleCure(std::size_t index);
+  CommandCheck FinishMoraleCure(std::size_t index);
+  CommandCheck AdBoost_Tavern(std::size_t index);
   void ClearAllTavern();
 
   // Clinic.
-  void UnlockClinicCure(std::size_t index);
+  CommandCheck UnlockClinicCure(std::size_t index);
   // Registers without saving, with the price and time of the sailor's curable conditions.
   void RegisterClinicCure(std::size_t index, std::int32_t sailor_id);
-  void StartClinicCure(std::size_t index);
-  void FinishClinicCure(std::size_t index);
-  void AdBoostClinic(std::size_t index);
+  CommandCheck StartClinicCure(std::size_t index);
+  CommandCheck FinishClinicCure(std::size_t index);
+  CommandCheck AdBoostClinic(std::size_t index);
   void ClearAllClinic();
 
   // Shipyard (index into list_ship).
-  void UnlockShip(std::size_t index);
-  void UpgradeShip(std::size_t index);
-  void AdBoostShip(std::size_t index);
-  // Makes another ship ready and sends the crew ashore; nothing (and no save) for the ship
-  // already ready, or while a voyage is under way.
-  void ReadyShip(std::int32_t index);
+  CommandCheck UnlockShip(std::size_t index);
+  CommandCheck UpgradeShip(std::size_t index);
+  CommandCheck AdBoostShip(std::size_t index);
+  // Makes another ship ready and sends the crew ashore.
+  CommandCheck ReadyShip(std::int32_t index);
   void ChangeShipName(std::size_t index, const std::string& name);
 
   // Items (id: the item row id; sailor_uid: a crew member).
@@ -141,9 +146,9 @@ class DataController {
   // Back to the captain, and the loyalty is taken away again; nothing when the sailor lacks it.
   eExpState RetrieveItem(std::int32_t id, std::int32_t sailor_uid);
   // Sold for its price (which may be 0); nothing when the captain does not carry it.
-  void SellItem(std::int32_t id);
+  CommandCheck SellItem(std::int32_t id);
 
-  // Money. OnPayment never refuses: the interface checks Is_Enough first.
+  // Money. OnPayment never refuses: its callers check Is_Enough first.
   bool Is_Enough(ePayment_Type type, std::int32_t cost) const;
   void OnPayment(ePayment_Type type, std::int32_t cost, const std::function<void()>& payment_event_handler = {});
   // Does not save; the caller does.
@@ -167,15 +172,15 @@ class DataController {
   // ---- the voyage: departure, days, return and anchoring ----
   // Every operation below works on the current story's voyage and its ready ship, and does
   // nothing while no voyage is under way (StartSail excepted) or its ship is missing.
-  void StartSail(const l_Chapter& chapter);
+  CommandCheck StartSail(const l_Chapter& chapter);
   // One night and the next day; nothing once the voyage has ended.
-  void NextSailDay();
-  void ReturnShip();
-  void GiveUpSail();
+  CommandCheck NextSailDay();
+  CommandCheck ReturnShip();
+  CommandCheck GiveUpSail();
   // The pay-out: cargo sold, part of the voyage gold turned into experience for the free crew.
   void EndSail();
   void AnchorShip();
-  void ChangeFoodConsume(std::int32_t sailor_uid, bool increase);
+  CommandCheck ChangeFoodConsume(std::int32_t sailor_uid, bool increase);
   void RemoveCargo(std::int32_t cargo_id);
   void ClearDailyLog();
   // Ends the voyage as a failure when the ship has sunk or nobody of the crew is free.
@@ -211,6 +216,8 @@ class DataController {
   d_Story& Story() const;
   void NotifyShip() const { on_update_ship_handler.Notify(); }
   void NotifyWallet() const;
+  // Pays an allowed command's wallet price (an advert is the facade's); the command saves.
+  void PayPrice(const CommandCheck& check);
   // Buffs follow a changed item while a voyage runs.
   void RefreshVoyageBuffs();
   // The running voyage and its ship; none when no voyage runs or its ship is gone.
@@ -232,7 +239,8 @@ class DataController {
   void StartFresh();
   // Keeps the unreadable file aside, logs it and records the problem for the player.
   void SetAside(FileManager& files, const std::string& file_name, const std::exception& failure);
-  void SetAsideEveryStory(FileManager& files);
+  // A new system record opening a slot for every story file there, so none is hidden.
+  void RebuildSystemRecord(FileManager& files);
 
   std::unique_ptr<DataCenter> data_center_;
   std::vector<std::string> load_problems_;

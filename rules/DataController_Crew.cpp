@@ -3,6 +3,7 @@
 
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
+#include "rules/commands/PortChecks.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Pet.h"
 
@@ -35,21 +36,38 @@ eExpState DataController::AddExpSailor(std::int32_t exp, std::int32_t sailor_id)
   return sailor->AddExp(exp);
 }
 
-void DataController::OnBoardSailor(std::int32_t sailor_id) {
-  if (!Story().InsertOnBoardSailor(sailor_id)) return;
-  NotifyShip();
+eExpState DataController::BuyExpBonus(std::int32_t sailor_id) {
+  const CommandCheck check = PortChecks::BuyExpBonus(Story(), sailor_id);
+  if (!check) return eExpState::Default;
+  PayPrice(check);
+  const eExpState result = GetSailor(sailor_id)->AddExp(PortChecks::ExpBonusAmount());
   Save_Story();
+  return result;
 }
 
-void DataController::LeaveShipSailor(std::int32_t sailor_id) {
+CommandCheck DataController::OnBoardSailor(std::int32_t sailor_id) {
+  const CommandCheck check = PortChecks::OnBoardSailor(Story(), sailor_id);
+  if (!check) return check;
+  Story().InsertOnBoardSailor(sailor_id);
+  NotifyShip();
+  Save_Story();
+  return check;
+}
+
+CommandCheck DataController::LeaveShipSailor(std::int32_t sailor_id) {
+  const CommandCheck check = PortChecks::LeaveShipSailor(Story(), sailor_id);
+  if (!check) return check;
   Story().RemoveOnBoardSailor(sailor_id);
   NotifyShip();
   Save_Story();
+  return check;
 }
 
-void DataController::FireSailor(const d_Sailor& sailor) {
+CommandCheck DataController::FireSailor(const d_Sailor& sailor) {
   // The record may live in the crew list that is about to shrink.
   const std::int32_t uid = sailor.uid;
+  const CommandCheck check = PortChecks::FireSailor(Story(), uid);
+  if (!check) return check;
   d_Story& story = Story();
   story.RemoveOnBoardSailor(uid);
   story.RemoveCrew(uid);
@@ -58,6 +76,7 @@ void DataController::FireSailor(const d_Sailor& sailor) {
   story.data_tavern.RemoveSailor(uid);
   NotifyShip();
   Save_Story();
+  return check;
 }
 
 d_Item DataController::CreateItem(const l_ItemBuff& buff) {
@@ -73,10 +92,10 @@ void DataController::RefreshVoyageBuffs() {
 }
 
 eExpState DataController::GiftItem(std::int32_t id, std::int32_t sailor_uid) {
+  if (!PortChecks::GiftItem(Story(), id, sailor_uid)) return eExpState::Default;
   d_Sailor& captain = Story().data_captain;
   d_Sailor* sailor = GetSailor(sailor_uid);
   const d_Item* carried = FindItem(captain, id);
-  if (!sailor || !carried) return eExpState::Default;
   const d_Item item = *carried;
   captain.RemoveItem(id);
   sailor->AddItem(item);
@@ -100,14 +119,15 @@ eExpState DataController::RetrieveItem(std::int32_t id, std::int32_t sailor_uid)
   return result;
 }
 
-void DataController::SellItem(std::int32_t id) {
+CommandCheck DataController::SellItem(std::int32_t id) {
+  const CommandCheck check = PortChecks::SellItem(Story(), id);
+  if (!check) return check;
   d_Sailor& captain = Story().data_captain;
-  const d_Item* carried = FindItem(captain, id);
-  if (!carried) return;
-  const std::int32_t price = carried->GetCost();
+  const std::int32_t price = FindItem(captain, id)->GetCost();
   captain.RemoveItem(id);
   OnGain(ePayment_Type::Gold, price);
   Save_Story();
+  return check;
 }
 
 void DataController::EquipPet(std::int32_t index) {

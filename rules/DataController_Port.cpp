@@ -31,6 +31,13 @@ void DataController::OnPayment(ePayment_Type type, std::int32_t cost, const std:
   Save_Story();
 }
 
+void DataController::PayPrice(const CommandCheck& check) {
+  const CommandPrice& price = check.price();
+  if (price.IsAdvert() || price.cost <= 0) return;
+  Story().data_wallet.OnPayment(price.type, price.cost);
+  NotifyWallet();
+}
+
 void DataController::OnGain(ePayment_Type type, std::int32_t cost) {
   d_Story& story = Story();
   if (type == ePayment_Type::Gold || type == ePayment_Type::Gold_Sail) story.data_achievement.Action_Gold(cost);

@@ -3,6 +3,7 @@
 
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
+#include "rules/commands/VoyageChecks.h"
 #include "services/utility/GameMath.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_SystemVariable.h"
@@ -41,10 +42,12 @@ void DataController::AddVisitedNode() {
   if (!event.Is_Empty()) Story().InsertAccrueNode(event.cur_nid);
 }
 
-void DataController::StartSail(const l_Chapter& chapter) {
+CommandCheck DataController::StartSail(const l_Chapter& chapter) {
   d_Story& story = Story();
+  // A finished voyage anchors first.
+  const CommandCheck check = VoyageChecks::StartSail(story);
+  if (!check) return check;
   d_Ship* ship = story.Cur_Ship();
-  if (!ship || story.data_sail.is_sailing) return;  // a finished voyage anchors first
   d_Sail& voyage = story.data_sail;
   d_Wallet& wallet = story.data_wallet;
   const std::int32_t food = ship->GetStat(e_EffectType::Food);
@@ -63,11 +66,13 @@ void DataController::StartSail(const l_Chapter& chapter) {
   DataCalculator::Calc_SailorBuff(voyage, *ship);
   story.select_chapter_id = chapter.ID();
   Save_Story();
+  return check;
 }
 
-void DataController::NextSailDay() {
+CommandCheck DataController::NextSailDay() {
+  const CommandCheck check = VoyageChecks::NextSailDay(Story());
+  if (!check) return check;
   d_Sail* voyage = Voyage();
-  if (!voyage || voyage->is_finish || !voyage->l_table) return;
   d_Story& story = Story();
   d_Ship& ship = *story.Cur_Ship();
 
@@ -76,7 +81,7 @@ void DataController::NextSailDay() {
 
   voyage->sail_days += 1;
   voyage->list_daily_log.clear();
-  story.data_wallet.OnPayment(ePayment_Type::Food, voyage->Get_TotalFoodConsumeCount());
+  story.data_wallet.OnPayment(ePayment_Type::Food, VoyageChecks::NightFood(*voyage));
   NotifyWallet();
   for (std::size_t index = 0; index < voyage->list_sailor.size(); ++index) {
     std::vector<d_Log> logs =
@@ -103,30 +108,25 @@ void DataController::NextSailDay() {
     }
   }
   Save_Story();
+  return check;
 }
 
-void DataController::ChangeFoodConsume(std::int32_t sailor_uid, bool increase) {
-  d_Sail* voyage = Voyage();
-  if (!voyage) return;
-  const std::int32_t index = voyage->Get_SailorIndex(sailor_uid);
-  if (index < 0) return;
-  d_Sailor& sailor = *voyage->list_sailor[static_cast<std::size_t>(index)];
-  if (increase) {
-    const std::int64_t total = voyage->Get_TotalFoodConsumeCount();
-    const std::int64_t needed = total + sailor.GetNextFoodConsumeCount() - sailor.GetFoodConsumeCount();
-    if (sailor.food_consume == eFoodState::Double || Story().data_wallet.food < needed) return;
-    sailor.food_consume = StepUp(sailor.food_consume);
-  } else {
-    sailor.food_consume = StepDown(sailor.food_consume);
-  }
+CommandCheck DataController::ChangeFoodConsume(std::int32_t sailor_uid, bool increase) {
+  const CommandCheck check = VoyageChecks::ChangeFoodConsume(Story(), sailor_uid, increase);
+  if (!check) return check;
+  d_Sail& voyage = Story().data_sail;
+  d_Sailor& sailor = *voyage.list_sailor[static_cast<std::size_t>(voyage.Get_SailorIndex(sailor_uid))];
+  sailor.food_consume = increase ? StepUp(sailor.food_consume) : StepDown(sailor.food_consume);
   Save_Story();
+  return check;
 }
 
-void DataController::ReturnShip() {
-  d_Sail* voyage = Voyage();
-  if (!voyage) return;
-  voyage->is_returning = true;
+CommandCheck DataController::ReturnShip() {
+  const CommandCheck check = VoyageChecks::ReturnShip(Story());
+  if (!check) return check;
+  Voyage()->is_returning = true;
   Save_Story();
+  return check;
 }
 
 void DataController::CheckSailFailure() {
@@ -164,9 +164,10 @@ void DataController::FailSail() {
   Save_Story();
 }
 
-void DataController::GiveUpSail() {
+CommandCheck DataController::GiveUpSail() {
+  const CommandCheck check = VoyageChecks::GiveUpSail(Story());
+  if (!check) return check;
   d_Sail* voyage = Voyage();
-  if (!voyage || voyage->is_finish) return;
   d_Ship& ship = *VoyageShip();
   const auto kept = static_cast<float>(Tuning(e_SystemVariable::AbondonSailingPenelty));
   voyage->is_finish = true;
@@ -179,6 +180,7 @@ void DataController::GiveUpSail() {
     if (sailor->Is_Freedom()) sailor->cur_morale = GameMath::Percent(static_cast<float>(sailor->cur_morale), kept);
   }
   Save_Story();
+  return check;
 }
 
 void DataController::EndSail() {

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -53,6 +54,7 @@ class CsvRow {
   const CsvTableReader* reader_ = nullptr;
   std::size_t line_ = 0;
   std::vector<std::string_view> cells_;
+  std::deque<std::string> owned_;  // the texts of quoted cells, which cells_ views
 };
 
 }  // namespace tidebook

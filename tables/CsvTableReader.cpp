@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "tables/CsvCellSplitter.h"
 #include "tables/TableError.h"
 
 namespace tidebook {
@@ -9,16 +10,6 @@ namespace tidebook {
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
-
-void SplitCells(std::string_view line, std::vector<std::string_view>& cells) {
-  cells.clear();
-  std::size_t start = 0;
-  for (std::size_t comma = line.find(','); comma != std::string_view::npos; comma = line.find(',', start)) {
-    cells.push_back(line.substr(start, comma - start));
-    start = comma + 1;
-  }
-  cells.push_back(line.substr(start));
-}
 
 }  // namespace
 
@@ -29,7 +20,8 @@ CsvTableReader::CsvTableReader(std::string source, std::string_view text)
   std::string_view header;
   if (!NextLine(header)) throw TableError(source_, 0, "the table is empty: there is no header line");
   std::vector<std::string_view> names;
-  SplitCells(header, names);
+  std::deque<std::string> owned;
+  CsvCellSplitter::Split(header, names, owned);
   for (std::size_t position = 0; position < names.size(); ++position) {
     pos_dic_.insert_or_assign(std::string(names[position]), position);
   }
@@ -60,7 +52,7 @@ bool CsvTableReader::NextRow(CsvRow& row) {
     if (line.front() == ',') continue;
     row.reader_ = this;
     row.line_ = line_number_;
-    SplitCells(line, row.cells_);
+    CsvCellSplitter::Split(line, row.cells_, row.owned_);
     return true;
   }
   return false;

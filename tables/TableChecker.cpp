@@ -16,6 +16,7 @@
 #include "tables/TableHeaderCheck.h"
 #include "tables/TableInfoText.h"
 #include "tables/TableProblemList.h"
+#include "tables/TableTextCheck.h"
 #include "tables/TextTableCheck.h"
 #include "tables/VoyageTableCheck.h"
 #include "tables/l_Achievement.h"
@@ -119,8 +120,30 @@ std::string TableChecker::Report::Summary() const {
   return summary + "; " + std::to_string(count) + (count == 1 ? " problem" : " problems");
 }
 
+bool TableChecker::Report::Clean() const {
+  return std::none_of(problems.begin(), problems.end(),
+                      [](const TableProblem& problem) { return problem.kind == TableProblem::Kind::Fault; });
+}
+
+std::vector<TableProblem> TableChecker::Report::Faults() const {
+  std::vector<TableProblem> faults;
+  for (const TableProblem& problem : problems) {
+    if (problem.kind == TableProblem::Kind::Fault) faults.push_back(problem);
+  }
+  return faults;
+}
+
 TableChecker::TableChecker(std::filesystem::path folder, std::vector<l_TableLoaderHelper::Entry> entries)
-    : folder_(std::move(folder)), entries_(std::move(entries)) {}
+    : read_([folder = std::move(folder)](const std::string& file_name) { return ReadFile(folder / file_name); }),
+      entries_(std::move(entries)) {}
+
+TableChecker::TableChecker(FileSet files, std::vector<l_TableLoaderHelper::Entry> entries)
+    : read_([files = std::move(files)](const std::string& file_name) -> std::optional<std::string> {
+        const auto found = files.find(file_name);
+        if (found == files.end()) return std::nullopt;
+        return found->second;
+      }),
+      entries_(std::move(entries)) {}
 
 TableChecker::Report TableChecker::Run() const {
   for (const auto& [table, state] : TableStates()) state.unload();
@@ -131,7 +154,7 @@ TableChecker::Report TableChecker::Run() const {
     loaders[entry.name.substr(l_TableLoaderHelper::kEntryPrefix.size())] = entry.load;
   }
 
-  const std::optional<std::string> table_info = ReadFile(folder_ / kTableInfoFile);
+  const std::optional<std::string> table_info = read_(kTableInfoFile);
   std::set<std::string> listed;
   if (!table_info) {
     problems.Add(kTableInfoFile, 0, "the table of tables is missing, the game loads nothing");
@@ -149,14 +172,19 @@ TableChecker::Report TableChecker::Run() const {
         problems.Add(kTableInfoFile, line_number, name + " is listed twice, the game loads it twice");
       }
       const std::string file_name = name + ".csv";
-      const std::optional<std::string> text = ReadFile(folder_ / file_name);
+      const std::optional<std::string> text = read_(file_name);
       if (!text) {
         problems.Add(file_name, 0, "the file is missing, the table stays empty");
         continue;
       }
       TableHeaderCheck::Run(problems, file_name, *text);
+      TableTextCheck::Run(problems, file_name, *text);
       try {
         loader->second(*text);
+        // Every table the game loads is read for something; a header alone leaves it empty.
+        if (auto state = TableStates().find(name); state != TableStates().end() && state->second.rows() == 0u) {
+          problems.Add(file_name, 1, "the table has no rows, the game needs at least one");
+        }
       } catch (const TableError& error) {
         problems.Add(error.source(), error.line(), error.message());
       } catch (const std::exception& error) {

@@ -2,6 +2,9 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,18 +31,27 @@ class TableChecker {
     std::vector<TableProblem> problems;  // by file, then line
     std::vector<TableCount> counts;      // every table with a loading entry, by name
 
-    bool Clean() const { return problems.empty(); }
+    // No fault: the game reads the set as meant (spreadsheet hazards may remain).
+    bool Clean() const;
+    // The problems that break the game's reading, hazards left out.
+    std::vector<TableProblem> Faults() const;
     // One line: the rows of each table and the number of problems.
     std::string Summary() const;
   };
 
+  // File name ("l_Ship.csv") to its text.
+  using FileSet = std::map<std::string, std::string>;
+
   explicit TableChecker(std::filesystem::path folder,
+                        std::vector<l_TableLoaderHelper::Entry> entries = l_TableLoaderHelper::Entries());
+  // A set held in memory: a download being checked before it is stored.
+  explicit TableChecker(FileSet files,
                         std::vector<l_TableLoaderHelper::Entry> entries = l_TableLoaderHelper::Entries());
 
   Report Run() const;
 
  private:
-  std::filesystem::path folder_;
+  std::function<std::optional<std::string>(const std::string& file_name)> read_;
   std::vector<l_TableLoaderHelper::Entry> entries_;
 };
 

@@ -16,6 +16,9 @@ class TableProblemList {
   void Add(std::string source, std::size_t line, std::string message) {
     problems_.push_back({std::move(source), line, std::move(message)});
   }
+  void AddHazard(std::string source, std::size_t line, std::string message) {
+    problems_.push_back({std::move(source), line, std::move(message), TableProblem::Kind::Hazard});
+  }
   // At the line the row came from.
   template <typename Row>
   void AddAt(const Row& row, std::string message) {

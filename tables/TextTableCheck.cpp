@@ -9,6 +9,7 @@
 
 #include "tables/CsvCell.h"
 #include "tables/TableCheckSupport.h"
+#include "tables/TuningRanges.h"
 #include "tables/e_Language.h"
 #include "tables/e_SystemVariable.h"
 #include "tables/l_Achievement.h"
@@ -95,6 +96,7 @@ void TextTableCheck::Run(TableProblemList& problems) {
   CheckInterfaceTexts(problems);
   CheckTextRows(problems);
   CheckTuningValues(problems);
+  CheckSlotCounts(problems);
   CheckGuide(problems);
 }
 
@@ -160,6 +162,9 @@ void TextTableCheck::CheckInterfaceTexts(TableProblemList& problems) {
 
 void TextTableCheck::CheckTextRows(TableProblemList& problems) {
   RequireUniqueKeys<l_Language>(problems, "Id", [](const l_Language& row) { return row.Id(); });
+  RequireUniqueKeys<l_SystemVariable>(problems, "Id", [](const l_SystemVariable& row) { return row.Id(); });
+  RequireUniqueKeys<l_Guide>(problems, "Id", [](const l_Guide& row) { return row.Id(); });
+  RequireUniqueKeys<l_GuideContents>(problems, "Id", [](const l_GuideContents& row) { return row.Id(); });
   // Code names the text the row translates; a different Id hides it from every look-up.
   for (const l_Language& row : l_Language::Rows()) {
     std::optional<e_Language> code = e_Language::FromName(row.Code());
@@ -198,6 +203,10 @@ void TextTableCheck::CheckTuningValues(TableProblemList& problems) {
       continue;
     }
     if (IsPercentChance(key)) RequirePercent(problems, row, row.Code(), value);
+    if (const auto range = TuningRanges::Of(key); range && (value < range->low || value > range->high)) {
+      problems.AddAt(row, row.Code() + " " + std::to_string(value) + " is outside " + std::to_string(range->low) +
+                              " to " + std::to_string(range->high));
+    }
     if (IsDivisor(key) && value <= 0) {
       problems.AddAt(row, row.Code() + " " + std::to_string(value) + " must be above 0: the sailing speed divides by it");
     }
@@ -205,6 +214,18 @@ void TextTableCheck::CheckTuningValues(TableProblemList& problems) {
       std::string fault = TextFault(texts, value);
       if (!fault.empty()) problems.AddAt(row, row.Code() + " " + std::to_string(value) + " " + fault);
     }
+  }
+}
+
+void TextTableCheck::CheckSlotCounts(TableProblemList& problems) {
+  const std::int32_t free_slots = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::FreeStorySlot);
+  const std::int32_t max_slots = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::MaxStorySlot);
+  if (free_slots <= max_slots) return;
+  const l_SystemVariable* row = l_SystemVariable::First(
+      [](const l_SystemVariable& each) { return each.Code() == "FreeStorySlot"; });
+  if (row) {
+    problems.AddAt(*row, "FreeStorySlot " + std::to_string(free_slots) + " is more than MaxStorySlot " +
+                             std::to_string(max_slots));
   }
 }
 

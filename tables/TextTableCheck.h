@@ -16,6 +16,7 @@ class TextTableCheck {
   static void CheckInterfaceTexts(TableProblemList& problems);
   static void CheckTextRows(TableProblemList& problems);
   static void CheckTuningValues(TableProblemList& problems);
+  static void CheckSlotCounts(TableProblemList& problems);
   static void CheckGuide(TableProblemList& problems);
 };
 

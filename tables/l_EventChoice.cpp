@@ -15,7 +15,8 @@ namespace {
 
 // Kept in the source: a member would need the row class complete inside its own definition.
 std::optional<std::map<std::int32_t, std::optional<l_EventChoice>>>& Cache() {
-  static std::optional<std::map<std::int32_t, std::optional<l_EventChoice>>> dic;
+  // Filled as ids are asked for: one per thread, for the simulator's threads.
+  static thread_local std::optional<std::map<std::int32_t, std::optional<l_EventChoice>>> dic;
   return dic;
 }
 

@@ -9,7 +9,7 @@ namespace {
 // A copy, so a later reload of the table cannot leave it dangling; kept in the source because a
 // member would need the row class complete inside its own definition.
 std::optional<l_ItemBuff>& Starving() {
-  static std::optional<l_ItemBuff> starving;
+  static thread_local std::optional<l_ItemBuff> starving;  // found on first use: per thread
   return starving;
 }
 

@@ -51,8 +51,9 @@ class l_Language : public TableRows<l_Language> {
 
   static inline std::optional<std::map<e_Language, const l_Language*>> dic_;
   // Rows by Id, filled by the look-ups; emptied when the rows it points into are replaced.
-  static inline std::unordered_map<std::int32_t, const l_Language*> DicId;
-  static inline eLanguage current_language_ = eLanguage::English;
+  // Filled as ids are asked for, and the language set by each loaded save: per thread.
+  static inline thread_local std::unordered_map<std::int32_t, const l_Language*> DicId;
+  static inline thread_local eLanguage current_language_ = eLanguage::English;
 };
 
 }  // namespace tidebook

@@ -67,7 +67,8 @@ class l_SystemVariable : public TableRows<l_SystemVariable> {
   std::string desc;
 
   static inline std::optional<std::map<e_SystemVariable, const l_SystemVariable*>> dic_;
-  static inline std::map<e_SystemVariable, Value> idcache;
+  // Filled as keys are asked for, so one per thread: the simulator reads it from several.
+  static inline thread_local std::map<e_SystemVariable, Value> idcache;
 };
 
 }  // namespace tidebook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -40,6 +41,12 @@ class l_TableLoader {
  private:
   // Copies one shipped table to its local copy; gives its text, or none when it is not shipped.
   std::optional<std::string> CopyResource(const std::string& table_name);
+  // Writes the shipped table over its local copy; gives its text, none when it is not shipped.
+  std::optional<std::string> RestoreFromResources(const std::string& table_name);
+  // Loads one table from text(); gives the fault, none on success.
+  static std::optional<TableLoadFailure> TryLoad(const l_TableLoaderHelper::LoadEntry& load,
+                                                 const std::string& tableName,
+                                                 const std::function<std::optional<std::string>()>& text);
   PreferenceStore& Preferences() const;
 
   TableFileStore& store_;

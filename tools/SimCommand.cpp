@@ -14,8 +14,9 @@
 namespace tidebook {
 namespace {
 
-constexpr const char* kUsage =
-    "usage: tidebook-tools sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk]\n";
+const std::string kArguments =
+    "sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk] [--jobs N] "
+    "[--check-saves every|day|voyage|off]";
 
 std::filesystem::path ResourceRoot() {
   if (const char* root = std::getenv("TIDEBOOK_RESOURCES"); root && *root) return root;
@@ -39,6 +40,17 @@ std::optional<long long> Number(const std::string& text, long long minimum) {
   }
 }
 
+constexpr long long kMostJobs = 1024;
+
+std::optional<StorySimulator::SaveChecks> SaveChecksNamed(const std::string& name) {
+  using SaveChecks = StorySimulator::SaveChecks;
+  if (name == "every") return SaveChecks::Every;
+  if (name == "day") return SaveChecks::Day;
+  if (name == "voyage") return SaveChecks::Voyage;
+  if (name == "off") return SaveChecks::Off;
+  return std::nullopt;
+}
+
 std::optional<SimArguments> Parse(const std::vector<std::string>& arguments) {
   SimArguments parsed;
   parsed.options.voyages = 10;
@@ -58,6 +70,12 @@ std::optional<SimArguments> Parse(const std::vector<std::string>& arguments) {
       parsed.tables = value;
       continue;
     }
+    if (name == "--check-saves") {
+      const std::optional<StorySimulator::SaveChecks> rate = SaveChecksNamed(value);
+      if (!rate) return std::nullopt;
+      parsed.options.check_saves = *rate;
+      continue;
+    }
     const std::optional<long long> number = Number(value, name == "--seed" ? 0 : 1);
     if (!number || *number > 1'000'000'000LL * (name == "--seed" ? 1'000'000'000LL : 1)) return std::nullopt;
     if (name == "--stories") {
@@ -66,6 +84,8 @@ std::optional<SimArguments> Parse(const std::vector<std::string>& arguments) {
       parsed.options.voyages = static_cast<int>(*number);
     } else if (name == "--seed") {
       parsed.options.seed = static_cast<std::uint64_t>(*number);
+    } else if (name == "--jobs" && *number <= kMostJobs) {
+      parsed.options.jobs = static_cast<int>(*number);
     } else {
       return std::nullopt;
     }
@@ -88,7 +108,7 @@ bool PrepareSaveFolder() {
 int Simulate(const std::vector<std::string>& arguments) {
   const std::optional<SimArguments> parsed = Parse(arguments);
   if (!parsed) {
-    std::fprintf(stderr, "%s", kUsage);
+    std::fprintf(stderr, "usage: tidebook-tools %s\n", kArguments.c_str());
     return 2;
   }
   if (!std::filesystem::is_directory(parsed->tables)) {
@@ -121,8 +141,7 @@ int Simulate(const std::vector<std::string>& arguments) {
 }
 
 const ToolCommand::Registrar kSim("sim",
-                                  "sim [--stories N] [--voyages M] [--seed S] [--tables DIR] [--json] [--no-disk]  "
-                                  "play whole stories headless, checking the rules after every operation",
+                                  kArguments + "  play whole stories headless, checking the rules after every operation",
                                   Simulate);
 
 }  // namespace

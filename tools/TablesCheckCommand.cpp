@@ -30,7 +30,9 @@ int CheckTables(const std::vector<std::string>& arguments) {
     std::printf("%s\n", problem.Describe().c_str());
   }
   std::printf("%s\n", report.Summary().c_str());
-  return report.Clean() ? 0 : 1;
+  // A designer's check fails on a spreadsheet hazard too: the next save from a spreadsheet
+  // would turn it into a changed text.
+  return report.problems.empty() ? 0 : 1;
 }
 
 const ToolCommand::Registrar kTablesCheck(

@@ -7,7 +7,8 @@ namespace tidebook {
 
 namespace {
 
-World* current_world = nullptr;
+// Per thread: the simulator plays stories on several threads, each in a world of its own.
+thread_local World* current_world = nullptr;
 
 bool VisitTree(GameObject& object, const std::function<bool(GameObject&)>& visitor) {
   if (object.IsDestroyed() || !object.activeSelf()) return true;

@@ -59,6 +59,21 @@ std::optional<std::string> InvariantChecker::CheckStory(const d_Story& story) {
   return CheckVoyage(story);
 }
 
+std::int64_t InvariantChecker::RationsOfPresentCrew(const d_Sail& voyage) {
+  std::int64_t rations = 0;
+  for (const d_Sailor* sailor : voyage.list_sailor) {
+    if (sailor->state == eSailorState::Default) rations += sailor->GetFoodConsumeCount();
+  }
+  return rations;
+}
+
+std::optional<std::string> InvariantChecker::CheckNightFood(std::int64_t rations, std::int64_t food_before,
+                                                            std::int64_t eaten) {
+  const std::int64_t expected = std::min(rations, food_before);
+  if (eaten == expected) return std::nullopt;
+  return "the night took " + std::to_string(eaten) + " food where the crew aboard eats " + std::to_string(expected);
+}
+
 std::optional<std::string> InvariantChecker::CheckWallet(const d_Story& story) {
   const d_Wallet& wallet = story.data_wallet;
   const std::pair<const char*, std::int32_t> amounts[] = {{"gold", wallet.gold},

@@ -9,6 +9,7 @@
 
 namespace tidebook {
 
+class d_Sail;
 class d_Sailor;
 class d_Ship;
 class d_Story;
@@ -34,6 +35,10 @@ class InvariantChecker {
                                                    const d_Story& story);
   // Whether a state may follow another within one event.
   static bool Is_Transition(eEventState from, eEventState to);
+  // What the crew still aboard and able eats in a night, counted sailor by sailor.
+  static std::int64_t RationsOfPresentCrew(const d_Sail& voyage);
+  // The night took what the present crew's rations come to, or the whole store when it was less.
+  static std::optional<std::string> CheckNightFood(std::int64_t rations, std::int64_t food_before, std::int64_t eaten);
 
  private:
   static std::optional<std::string> CheckWallet(const d_Story& story);

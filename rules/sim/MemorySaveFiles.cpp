@@ -3,17 +3,29 @@
 namespace tidebook {
 
 void MemorySaveFiles::SaveFile(const std::string& resource, const std::string& file_name) {
-  files_[file_name] = Encrypt(resource);
+  File& file = files_[file_name];
+  file.text = resource;
+  ++file.saves;
+}
+
+void MemorySaveFiles::SaveRecord(const std::string& file_name, const RecordWriter& write) {
+  File& file = files_[file_name];
+  ++file.saves;
+  if (!keep_texts_) {
+    file.text.reset();
+    return;
+  }
+  if (!file.text) file.text.emplace();
+  file.text->clear();
+  write(*file.text);
 }
 
 std::optional<std::string> MemorySaveFiles::LoadFile(const std::string& file_name) {
   const auto found = files_.find(file_name);
   if (found == files_.end()) return std::nullopt;
-  return Decrypt(found->second);
-}
-
-void MemorySaveFiles::Replace(const std::string& file_name, const std::string& resource) {
-  files_[file_name] = Encrypt(resource);
+  const File& file = found->second;
+  if (!file.text) return "(saved " + std::to_string(file.saves) + " times, the text not kept)";
+  return file.text;
 }
 
 }  // namespace tidebook

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -8,19 +9,27 @@
 
 namespace tidebook {
 
-// The file service with its save folder in memory: the same encrypted text the disk would get,
-// kept per file name. Put it into the world before anything asks for the file service, and it
-// is the one the game finds.
+// The file service with its save folder in memory, for the simulator. A record's save is a
+// cheap snapshot: it is only counted, unless texts are kept, when the file holds the record's
+// JSON text as it would go into the cipher. A file whose last save was only counted reads as a
+// text naming that count, not JSON: enough to tell whether something saved it since. Put it
+// into the world before anything asks for the file service, and it is the one the game finds.
 class MemorySaveFiles : public FileManager {
  public:
   void SaveFile(const std::string& resource, const std::string& file_name) override;
+  void SaveRecord(const std::string& file_name, const RecordWriter& write) override;
   std::optional<std::string> LoadFile(const std::string& file_name) override;
 
-  // Puts other text into a file, as a damaged disk would.
-  void Replace(const std::string& file_name, const std::string& resource);
+  // Whether the saves that follow keep their texts (the default) or are only noted.
+  void KeepTexts(bool keep) { keep_texts_ = keep; }
 
  private:
-  std::map<std::string, std::string> files_;
+  struct File {
+    std::optional<std::string> text;  // none when the last save was only counted
+    std::uint64_t saves = 0;
+  };
+  std::map<std::string, File> files_;
+  bool keep_texts_ = true;
 };
 
 }  // namespace tidebook

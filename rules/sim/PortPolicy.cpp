@@ -6,6 +6,8 @@
 
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
+#include "rules/commands/PortChecks.h"
+#include "rules/sim/CommandPlayer.h"
 #include "rules/sim/StorySimulator.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Port.h"
@@ -39,12 +41,9 @@ std::int32_t Reserve(const d_Story& story) {
   return recruit + cure;
 }
 
-// Pays a price as the buttons do: only when it can be paid, the operation running on success.
-bool Pay(StorySimulator& sim, std::int32_t cost, std::string_view operation, const std::function<void()>& on_paid) {
-  DataController& controller = sim.controller();
-  if (!controller.Is_Enough(ePayment_Type::Gold, cost)) return false;
-  sim.Do(operation, true, [&] { controller.OnPayment(ePayment_Type::Gold, cost, on_paid); });
-  return true;
+bool Command(StorySimulator& sim, std::string_view operation, const CommandCheck& check,
+             const std::function<CommandCheck()>& apply) {
+  return CommandPlayer::Play(sim, operation, check, apply);
 }
 
 // The player waits in port until the timer has run out.
@@ -93,13 +92,20 @@ void PortPolicy::CureInClinic(StorySimulator& sim) {
       free_slot = std::find_if(slots.begin(), slots.end(), [](const d_ClinicSlot& slot) { return slot.is_lock; });
       if (free_slot == slots.end() || !free_slot->l_table) break;
       const std::size_t index = static_cast<std::size_t>(free_slot - slots.begin());
-      if (!Pay(sim, free_slot->l_table->UnlockCost(), "UnlockClinicCure", [&] { controller.UnlockClinicCure(index); })) break;
+      if (!Command(sim, "UnlockClinicCure", PortChecks::UnlockClinicCure(story, index),
+                   [&] { return controller.UnlockClinicCure(index); })) {
+        break;
+      }
     }
     const std::size_t index = static_cast<std::size_t>(free_slot - slots.begin());
     sim.Do("RegisterClinicCure", false, [&] { controller.RegisterClinicCure(index, uid); });
-    if (!Pay(sim, slots[index].start_cost, "StartClinicCure", [&] { controller.StartClinicCure(index); })) break;
+    if (!Command(sim, "StartClinicCure", PortChecks::StartClinicCure(story, index),
+                 [&] { return controller.StartClinicCure(index); })) {
+      break;
+    }
     WaitFor(sim, slots[index].GetRemainTime());
-    sim.Do("FinishClinicCure", true, [&] { controller.FinishClinicCure(index); });
+    Command(sim, "FinishClinicCure", PortChecks::FinishClinicCure(story, index),
+            [&] { return controller.FinishClinicCure(index); });
   }
   sim.Do("ClearAllClinic", true, [&] { controller.ClearAllClinic(); });
 }
@@ -120,14 +126,18 @@ void PortPolicy::CureMorale(StorySimulator& sim) {
     });
     if (slot == slots.end() || !slot->l_table) break;
     const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
-    if (slot->is_lock &&
-        !Pay(sim, slot->l_table->UnlockCost(), "UnlockMoraleCure", [&] { controller.UnlockMoraleCure(index); })) {
+    if (slot->is_lock && !Command(sim, "UnlockMoraleCure", PortChecks::UnlockMoraleCure(story, index),
+                                  [&] { return controller.UnlockMoraleCure(index); })) {
       break;
     }
     sim.Do("RegisterMoraleCure", false, [&] { controller.RegisterMoraleCure(index, uid); });
-    if (!Pay(sim, slots[index].l_table->Cost(), "StartMoraleCure", [&] { controller.StartMoraleCure(index); })) break;
+    if (!Command(sim, "StartMoraleCure", PortChecks::StartMoraleCure(story, index),
+                 [&] { return controller.StartMoraleCure(index); })) {
+      break;
+    }
     WaitFor(sim, slots[index].GetRemainTime());
-    sim.Do("FinishMoraleCure", true, [&] { controller.FinishMoraleCure(index); });
+    Command(sim, "FinishMoraleCure", PortChecks::FinishTavernSlot(story, index),
+            [&] { return controller.FinishMoraleCure(index); });
   }
   sim.Do("ClearAllTavern", true, [&] { controller.ClearAllTavern(); });
 }
@@ -140,7 +150,11 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
                                  [](const d_TavernSlot& candidate) { return candidate.Type() == e_SlotType::Recruit; });
   if (slot == slots.end()) return;
   const std::size_t index = static_cast<std::size_t>(slot - slots.begin());
-  auto recruit_cost = [&] { return DataCalculator::Calc_RecruitCost(story, slots[index]); };
+  // The price the tavern's button shows.
+  auto recruit_cost = [&] {
+    const CommandCheck check = PortChecks::StartRecruited(story, index);
+    return check.price().cost > 0 ? check.price().cost : DataCalculator::Calc_RecruitCost(story, slots[index]);
+  };
   // One spare hand beyond what the ship needs, when the money is plentiful.
   auto more_wanted = [&] {
     if (FreeCrewCount(story) < wanted) return true;
@@ -154,13 +168,13 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
                                       [](const d_Sailor& sailor) { return sailor.state == eSailorState::Missing; });
     if (missing == story.list_crew.end()) return false;
     const d_Sailor fired = *missing;
-    sim.Do("FireSailor", true, [&] { controller.FireSailor(fired); });
+    Command(sim, "FireSailor", PortChecks::FireSailor(story, fired.uid), [&] { return controller.FireSailor(fired); });
     return true;
   };
   while (slots[index].is_starting || more_wanted()) {
     if (!slots[index].is_starting) {
-      if (!make_room() ||
-          !Pay(sim, recruit_cost(), "StartRecruited", [&] { controller.StartRecruited(index); })) {
+      if (!make_room() || !Command(sim, "StartRecruited", PortChecks::StartRecruited(story, index),
+                                   [&] { return controller.StartRecruited(index); })) {
         return;
       }
     }
@@ -170,7 +184,8 @@ void PortPolicy::Recruit(StorySimulator& sim, int wanted) {
       sim.Do("DenyRecruited", true, [&] { controller.DenyRecruited(index); });
       return;
     }
-    sim.Do("AcceptRecruited", true, [&] { controller.AcceptRecruited(index); });
+    Command(sim, "AcceptRecruited", PortChecks::AcceptRecruited(story, index),
+            [&] { return controller.AcceptRecruited(index); });
   }
 }
 
@@ -180,10 +195,11 @@ void PortPolicy::UnlockShips(StorySimulator& sim) {
   for (std::size_t index = 0; index < story.list_ship.size(); ++index) {
     d_Ship& ship = story.list_ship[index];
     if (!ship.is_lock || !ship.l_cur_table || ship.l_cur_table->NeedCost() < 0) continue;
+    const CommandCheck unlock = PortChecks::UnlockShip(story, index);
     // Without any ship the first one is worth all the money; later ones only what is spare.
     const std::int32_t reserve = ChooseShip(sim) < 0 ? 0 : Reserve(story);
-    if (story.data_wallet.gold < ship.l_cur_table->NeedCost() + reserve) continue;
-    Pay(sim, ship.l_cur_table->NeedCost(), "UnlockShip", [&] { controller.UnlockShip(index); });
+    if (story.data_wallet.gold < unlock.price().cost + reserve) continue;
+    Command(sim, "UnlockShip", unlock, [&] { return controller.UnlockShip(index); });
   }
 }
 
@@ -193,9 +209,10 @@ void PortPolicy::UpgradeShip(StorySimulator& sim) {
   const int ready = ChooseShip(sim);
   if (ready < 0) return;
   const std::size_t index = static_cast<std::size_t>(ready);
-  d_Ship& ship = story.list_ship[index];
-  if (ship.Is_MaxLevel() || story.data_wallet.gold < ship.Upgrade_Cost() + Reserve(story)) return;
-  Pay(sim, ship.Upgrade_Cost(), "UpgradeShip", [&] { controller.UpgradeShip(index); });
+  if (story.list_ship[index].Is_MaxLevel()) return;
+  const CommandCheck upgrade = PortChecks::UpgradeShip(story, index);
+  if (upgrade && story.data_wallet.gold < upgrade.price().cost + Reserve(story)) return;
+  Command(sim, "UpgradeShip", upgrade, [&] { return controller.UpgradeShip(index); });
 }
 
 int PortPolicy::ChooseShip(StorySimulator& sim) {
@@ -234,7 +251,8 @@ void PortPolicy::WaitForRepair(StorySimulator& sim, int ship_index) {
   if (!ship.Is_Repaired()) return;
   if (sim.PolicyRandom(0, 2) == 0) {
     DataController& controller = sim.controller();
-    sim.Do("AdBoostShip", true, [&] { controller.OnPayment(ePayment_Type::AD, 0, [&] { controller.AdBoostShip(index); }); });
+    // The advert is the interface's; the rules shorten the repair once it has rewarded.
+    Command(sim, "AdBoostShip", PortChecks::AdBoostShip(sim.story(), index), [&] { return controller.AdBoostShip(index); });
   }
   WaitFor(sim, ship.GetRepairProgress().remaining);
 }
@@ -244,7 +262,7 @@ bool PortPolicy::Board(StorySimulator& sim, int ship_index) {
   DataController& controller = sim.controller();
   d_Story& story = sim.story();
   if (story.select_ship_index != ship_index) {
-    sim.Do("ReadyShip", true, [&] { controller.ReadyShip(ship_index); });
+    Command(sim, "ReadyShip", PortChecks::ReadyShip(story, ship_index), [&] { return controller.ReadyShip(ship_index); });
   }
   std::vector<const d_Sailor*> waiting;
   for (const d_Sailor& sailor : story.list_crew) {
@@ -254,7 +272,7 @@ bool PortPolicy::Board(StorySimulator& sim, int ship_index) {
   for (const d_Sailor* sailor : waiting) {
     if (story.Is_FullShip()) break;
     const std::int32_t uid = sailor->uid;
-    sim.Do("OnBoardSailor", true, [&] { controller.OnBoardSailor(uid); });
+    Command(sim, "OnBoardSailor", PortChecks::OnBoardSailor(story, uid), [&] { return controller.OnBoardSailor(uid); });
   }
   return story.Is_FullShip() && story.data_captain.Is_Freedom();
 }

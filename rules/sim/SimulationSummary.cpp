@@ -101,6 +101,47 @@ void SimulationSummary::AddStory(std::int32_t captain_level, bool stranded) {
 
 void SimulationSummary::AddCrewLevel(std::int32_t level) { ++crew_levels_[level]; }
 
+void SimulationSummary::Slice::Merge(const Slice& other) {
+  voyages += other.voyages;
+  returns += other.returns;
+  days += other.days;
+  gold_kept += other.gold_kept;
+  dice += other.dice;
+  dice_won += other.dice_won;
+  duels += other.duels;
+  duels_won += other.duels_won;
+}
+
+void SimulationSummary::Merge(const SimulationSummary& other) {
+  if (other.voyages_ > 0) shortest_ = voyages_ == 0 ? other.shortest_ : std::min(shortest_, other.shortest_);
+  longest_ = std::max(longest_, other.longest_);
+  voyages_ += other.voyages_;
+  returns_ += other.returns_;
+  failures_ += other.failures_;
+  give_ups_ += other.give_ups_;
+  days_ += other.days_;
+  gold_ += other.gold_;
+  gold_kept_ += other.gold_kept_;
+  experience_ += other.experience_;
+  deaths_ += other.deaths_;
+  desertions_ += other.desertions_;
+  dice_ += other.dice_;
+  dice_won_ += other.dice_won_;
+  searches_ += other.searches_;
+  searches_won_ += other.searches_won_;
+  duels_ += other.duels_;
+  duels_won_ += other.duels_won_;
+  stories_ += other.stories_;
+  stranded_ += other.stranded_;
+  for (const auto& [level, count] : other.captain_levels_) captain_levels_[level] += count;
+  for (const auto& [level, count] : other.crew_levels_) crew_levels_[level] += count;
+  visited_nodes_.insert(other.visited_nodes_.begin(), other.visited_nodes_.end());
+  for (const auto& [level, slice] : other.chapters_) chapters_[level].Merge(slice);
+  first_voyages_.Merge(other.first_voyages_);
+  operations_ += other.operations_;
+  eventless_days_ += other.eventless_days_;
+}
+
 std::vector<std::int32_t> SimulationSummary::UnreachedNodes() const {
   std::vector<std::int32_t> unreached;
   for (std::int32_t node : node_ids_) {
@@ -157,7 +198,8 @@ std::string SimulationSummary::Text() const {
                                   (unreached.empty() ? "" : "; not reached:" + unreached_text));
   line("days without an event", std::to_string(eventless_days_));
   line("operations", std::to_string(operations_));
-  line("time per simulated day", Fixed(ms_per_day, 3) + " ms (" + Fixed(elapsed_seconds_, 2) + " s in all)");
+  line("time per simulated day", Fixed(ms_per_day, 3) + " ms (" + Fixed(elapsed_seconds_, 2) + " s in all, " +
+                                     Fixed(DaysPerSecond(), 0) + " simulated days per second)");
   return text;
 }
 
@@ -200,6 +242,7 @@ std::string SimulationSummary::Json() const {
   json["operations"] = operations_;
   json["seconds"] = elapsed_seconds_;
   json["milliseconds_per_day"] = days_ > 0 ? elapsed_seconds_ * 1000.0 / static_cast<double>(days_) : 0.0;
+  json["days_per_second"] = DaysPerSecond();
   return json.dump(2) + "\n";
 }
 

@@ -39,10 +39,13 @@ class SimulationSummary {
   void AddEventlessDay() { ++eventless_days_; }
   void SetNodes(std::vector<std::int32_t> node_ids) { node_ids_ = std::move(node_ids); }
   void SetElapsedSeconds(double seconds) { elapsed_seconds_ = seconds; }
+  // Adds what another part of the run found (the stories of a run are summed in story order).
+  void Merge(const SimulationSummary& other);
 
   int voyages() const { return voyages_; }
   std::int64_t days() const { return days_; }
   std::int64_t operations() const { return operations_; }
+  double elapsed_seconds() const { return elapsed_seconds_; }
 
   std::string Text() const;
   std::string Json() const;
@@ -56,6 +59,8 @@ class SimulationSummary {
     std::int64_t gold_kept = 0;
     std::int64_t dice = 0, dice_won = 0;
     std::int64_t duels = 0, duels_won = 0;
+
+    void Merge(const Slice& other);
   };
   template <typename Change>
   void Count(const Change& change);
@@ -65,6 +70,7 @@ class SimulationSummary {
 
   static double Share(std::int64_t part, std::int64_t whole);
   double PerVoyage(std::int64_t total) const { return Share(total, voyages_); }
+  double DaysPerSecond() const { return elapsed_seconds_ > 0 ? static_cast<double>(days_) / elapsed_seconds_ : 0.0; }
 
   int voyages_ = 0;
   int returns_ = 0;

@@ -1,7 +1,13 @@
 #include "rules/sim/StorySimulator.h"
 
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <exception>
+#include <limits>
+#include <thread>
 
+#include "platform/BuildSettings.h"
 #include "records/d_Story.h"
 #include "records/eTutorial.h"
 #include "rules/sim/MemorySaveFiles.h"
@@ -41,13 +47,57 @@ void BuildTableDictionaries() {
 
 }  // namespace
 
-StorySimulator::StorySimulator(Options options)
-    : options_(options), clock_(std::chrono::time_point_cast<Clock::TimePoint::duration>(std::chrono::system_clock::now())) {
-  place_.seed = options_.seed;
+// The stories of a run, handed out in order to whichever thread asks; each story's result, or
+// its violation, is kept by its index, so the run's outcome does not depend on the threads.
+class StorySimulator::StoryQueue {
+ public:
+  explicit StoryQueue(int stories) : summaries(static_cast<std::size_t>(stories)), failures(summaries.size()) {}
+
+  // The next story to play, or -1 once every story is handed out or an earlier one failed.
+  int Next() {
+    const int index = next_.fetch_add(1);
+    if (index >= static_cast<int>(summaries.size()) || index > first_failed_.load()) return -1;
+    return index;
+  }
+  void Fail(int index, std::exception_ptr failure) {
+    failures[static_cast<std::size_t>(index)] = std::move(failure);
+    int seen = first_failed_.load();
+    while (index < seen && !first_failed_.compare_exchange_weak(seen, index)) {
+    }
+  }
+  // Throws the failure of the first story that failed.
+  void RethrowFirstFailure() const {
+    const int index = first_failed_.load();
+    if (index != kNone) std::rethrow_exception(failures[static_cast<std::size_t>(index)]);
+  }
+
+  std::vector<SimulationSummary> summaries;
+  std::vector<std::exception_ptr> failures;
+
+ private:
+  static constexpr int kNone = std::numeric_limits<int>::max();
+  std::atomic<int> next_{0};
+  std::atomic<int> first_failed_{kNone};
+};
+
+StorySimulator::StorySimulator(Options options) : StorySimulator(options, Worker{}) {
   BuildTableDictionaries();
+}
+
+StorySimulator::StorySimulator(Options options, Worker worker)
+    : options_(options),
+      clock_(std::chrono::time_point_cast<Clock::TimePoint::duration>(std::chrono::system_clock::now())),
+      story_start_(clock_.Now()) {
+  place_.seed = options_.seed;
   Clock::SetCurrent(&clock_);
   Singleton<FileManager>::ResetForNewWorld();
-  if (!options_.to_disk) world_.CreateObject("FileManager").AddComponent<MemorySaveFiles>();
+  if (!options_.to_disk) {
+    memory_files_ = &world_.CreateObject("FileManager").AddComponent<MemorySaveFiles>();
+  } else if (worker.job > 0) {
+    // Side by side, each thread saves into a folder of its own.
+    FileManager& files = world_.CreateObject("FileManager").AddComponent<FileManager>();
+    files.UseFolder(files.GetPath() + "job" + std::to_string(worker.job) + "/");
+  }
   controller_.Initialize();
 }
 
@@ -63,30 +113,66 @@ int StorySimulator::PolicyRandom(int min, int max) {
 
 SimulationSummary StorySimulator::Run() {
   const auto started = std::chrono::steady_clock::now();
+  StoryQueue queue(options_.stories);
+  const int jobs = std::clamp(options_.jobs, 1, std::max(1, options_.stories));
+  if (jobs == 1) {
+    PlayQueue(queue);
+  } else {
+    // Read once here: the build settings are filled on first use.
+    BuildSettings::Current();
+    std::vector<std::thread> threads;
+    for (int job = 0; job < jobs; ++job) {
+      threads.emplace_back([this, &queue, job] {
+        try {
+          StorySimulator worker(options_, Worker{job + 1});
+          worker.PlayQueue(queue);
+        } catch (...) {
+          queue.Fail(0, std::current_exception());
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+  }
+  queue.RethrowFirstFailure();
+
+  SimulationSummary summary;
+  for (const SimulationSummary& story : queue.summaries) summary.Merge(story);
   std::vector<std::int32_t> nodes;
   for (const l_EventNode& node : l_EventNode::Rows()) nodes.push_back(node.ID());
-  summary_.SetNodes(std::move(nodes));
-  Do("Load", false, [this] { controller_.Load(); });
-  for (int index = 0; index < options_.stories; ++index) {
-    try {
-      PlayStory(index);
-    } catch (const SimulationViolation&) {
-      throw;
-    } catch (const std::exception& failure) {
-      // A rule the policy asked outside an operation, such as a choice's conditions.
-      Fail(std::string("the rules threw: ") + failure.what());
-    }
-  }
-  summary_.SetElapsedSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
-  return summary_;
+  summary.SetNodes(std::move(nodes));
+  summary.SetElapsedSeconds(std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
+  return summary;
 }
 
-void StorySimulator::PlayStory(int index) {
+void StorySimulator::PlayQueue(StoryQueue& queue) {
+  Do("Load", false, [this] { controller_.Load(); });
+  for (int index = queue.Next(); index >= 0; index = queue.Next()) {
+    try {
+      queue.summaries[static_cast<std::size_t>(index)] = PlayStory(index);
+    } catch (const SimulationViolation&) {
+      queue.Fail(index, std::current_exception());
+    } catch (const std::exception& failure) {
+      // A rule the policy asked outside an operation, such as a choice's conditions.
+      try {
+        Fail(std::string("the rules threw: ") + failure.what());
+      } catch (const SimulationViolation&) {
+        queue.Fail(index, std::current_exception());
+      }
+    }
+  }
+}
+
+SimulationSummary StorySimulator::PlayStory(int index) {
   place_.story = index;
   place_.voyage = 0;
+  place_.day = 0;
+  checked_stretch_ = -1;
+  summary_ = SimulationSummary();
   const std::uint64_t seed = StorySeed(options_.seed, index);
   GameUtility::SetSeed(seed);
   policy_random_.seed(~seed);
+  clock_.Set(story_start_);
+  controller_.data_center().Create();
   StartStory();
 
   bool stranded = false;
@@ -106,6 +192,7 @@ void StorySimulator::PlayStory(int index) {
   summary_.AddStory(played.data_captain.lv, stranded);
   for (const d_Sailor& sailor : played.list_crew) summary_.AddCrewLevel(sailor.lv);
   for (std::int32_t node : played.list_acc_event_node) summary_.AddVisitedNode(node);
+  return std::move(summary_);
 }
 
 void StorySimulator::StartStory() {
@@ -121,11 +208,32 @@ void StorySimulator::StartStory() {
   Do("NextTutorial", true, [&] { controller_.NextTutorial(eTutorial::Tuto2_2); });
 }
 
+std::int64_t StorySimulator::CheckedStretch() const {
+  if (options_.check_saves == SaveChecks::Voyage) return place_.voyage;
+  const d_Story* current = controller_.cur_story();
+  const bool sailing = current && current->data_sail.is_sailing;
+  // A stay in port is day 0 of the voyage before it.
+  return static_cast<std::int64_t>(place_.voyage) * 100'000 + (sailing ? current->data_sail.sail_days + 1 : 0);
+}
+
+bool StorySimulator::SaveCheckDue() const {
+  switch (options_.check_saves) {
+    case SaveChecks::Every: return true;
+    case SaveChecks::Off: return false;
+    case SaveChecks::Day:
+    case SaveChecks::Voyage: return CheckedStretch() != checked_stretch_;
+  }
+  return true;
+}
+
 void StorySimulator::Do(std::string_view operation, bool saves, const std::function<void()>& run) {
   place_.operation = std::string(operation);
   d_Story* before_story = controller_.cur_story();
   const InvariantChecker::EventStep before =
       before_story ? InvariantChecker::Observe(*before_story) : InvariantChecker::EventStep{};
+  // Decided before the operation: in memory only the saves that are compared keep their text.
+  const bool check_saves = SaveCheckDue() && saves;
+  if (memory_files_) memory_files_->KeepTexts(check_saves);
   try {
     run();
   } catch (const SimulationViolation&) {
@@ -143,14 +251,9 @@ void StorySimulator::Do(std::string_view operation, bool saves, const std::funct
   place_.day = after->data_sail.is_sailing ? after->data_sail.sail_days : 0;
   if (std::optional<std::string> problem = InvariantChecker::CheckStory(*after)) Fail(*problem);
   if (std::optional<std::string> problem = InvariantChecker::CheckEventStep(operation, before, *after)) Fail(*problem);
-  if (++since_reload_ >= options_.reload_interval) {
-    since_reload_ = 0;
-    CheckReload(saves);
-  }
-}
-
-void StorySimulator::CheckReload(bool saved) {
-  if (std::optional<std::string> problem = SaveReloadCheck::Check(controller_, saved)) Fail(*problem);
+  if (!check_saves) return;
+  checked_stretch_ = CheckedStretch();
+  if (std::optional<std::string> problem = SaveReloadCheck::Check(controller_, true)) Fail(*problem);
 }
 
 void StorySimulator::Fail(const std::string& problem) const { throw SimulationViolation(place_, problem); }

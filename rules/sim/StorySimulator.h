@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "platform/SettableClock.h"
@@ -16,21 +17,32 @@ namespace tidebook {
 
 class d_Sailor;
 
+class MemorySaveFiles;
+
 // Plays whole stories without an interface: a random captain, the port played by PortPolicy
 // and every voyage by VoyagePolicy, through the controller operations the interface calls, in
-// the interface's order. Every operation is followed by the invariant checks, and every few
-// operations by the save and reload comparison; the first broken rule ends the run with a
+// the interface's order. Every operation is followed by the invariant checks, and at the chosen
+// rate by the save and reload comparison; the first broken rule ends the run with a
 // SimulationViolation naming the place. The tables must be loaded; saves go to the app folder,
-// or stay in memory.
+// or stay in memory, where a save is a cheap snapshot between two comparisons.
+//
+// Each story starts from a fresh system record, its own clock start and its own seeds, so a
+// story plays the same whichever thread plays it after whichever other story: the summary of a
+// seed is the same for any number of jobs.
 class StorySimulator {
  public:
+  // How often the save and reload comparison runs: after every operation, at the first saving
+  // operation of each simulated day (a stay in port counts as one) or of each voyage, or never.
+  enum class SaveChecks { Every, Day, Voyage, Off };
+
   struct Options {
     int stories = 1;
     int voyages = 1;  // per story
     std::uint64_t seed = 1;
     bool to_disk = true;
-    int reload_interval = 16;  // operations between two save and reload comparisons
-    int longest_plan = 15;     // the most days the player means to stay out before turning home
+    SaveChecks check_saves = SaveChecks::Day;
+    int jobs = 1;          // threads playing stories side by side
+    int longest_plan = 15;  // the most days the player means to stay out before turning home
   };
 
   explicit StorySimulator(Options options);
@@ -38,7 +50,8 @@ class StorySimulator {
   StorySimulator(const StorySimulator&) = delete;
   StorySimulator& operator=(const StorySimulator&) = delete;
 
-  // Plays every story; throws SimulationViolation at the first broken rule.
+  // Plays every story; throws the SimulationViolation of the first story, in story order, that
+  // broke a rule.
   SimulationSummary Run();
 
   // ---- for the policies ----
@@ -57,18 +70,30 @@ class StorySimulator {
   [[noreturn]] void Fail(const std::string& problem) const;
 
  private:
-  void PlayStory(int index);
+  class StoryQueue;
+  struct Worker {
+    int job = 0;  // from 1 for the threads of a run with several jobs
+  };
+
+  // A simulator for one of the threads of a run: the tables' look-ups are built already.
+  StorySimulator(Options options, Worker);
+  void PlayQueue(StoryQueue& queue);
+  SimulationSummary PlayStory(int index);
   void StartStory();
-  void CheckReload(bool saved);
+  // Whether the operation about to run is followed by the save and reload comparison.
+  bool SaveCheckDue() const;
+  std::int64_t CheckedStretch() const;
 
   Options options_;
   World world_;
   SettableClock clock_;
+  Clock::TimePoint story_start_;
   DataController controller_;
+  MemorySaveFiles* memory_files_ = nullptr;
   SimulationPlace place_;
   SimulationSummary summary_;
   std::mt19937_64 policy_random_;
-  int since_reload_ = 0;
+  std::int64_t checked_stretch_ = -1;  // the day or voyage whose saves were compared last
 };
 
 }  // namespace tidebook

@@ -7,6 +7,8 @@
 
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
+#include "rules/commands/VoyageChecks.h"
+#include "rules/sim/CommandPlayer.h"
 #include "rules/sim/StorySimulator.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_EventChoice.h"
@@ -74,7 +76,10 @@ std::int64_t VoyagePolicy::Experience(const d_Sailor& sailor) {
 
 void VoyagePolicy::Sail(StorySimulator& sim, const l_Chapter& chapter) {
   DataController& controller = sim.controller();
-  sim.Do("StartSail", true, [&] { controller.StartSail(chapter); });
+  const CommandCheck sail = VoyageChecks::StartSail(sim.story());
+  if (!CommandPlayer::Play(sim, "StartSail", sail, [&] { return controller.StartSail(chapter); })) {
+    sim.Fail("StartSail was refused: " + sail.ReasonText());
+  }
   d_Sail& voyage = Voyage(sim);
   if (!voyage.is_sailing) sim.Fail("StartSail did not put to sea");
   if (Event(sim).Is_Empty()) sim.summary().AddEventlessDay();
@@ -315,12 +320,14 @@ void VoyagePolicy::SetRations(StorySimulator& sim) {
           voyage.Get_TotalFoodConsumeCount() - sailor->GetFoodConsumeCount() + sailor->GetNextFoodConsumeCount();
       if (wallet.food < needed) break;
       const eFoodState before = sailor->food_consume;
-      sim.Do("ChangeFoodConsume", true, [&] { controller.ChangeFoodConsume(uid, true); });
+      CommandPlayer::Play(sim, "ChangeFoodConsume", VoyageChecks::ChangeFoodConsume(sim.story(), uid, true),
+                          [&] { return controller.ChangeFoodConsume(uid, true); });
       if (sailor->food_consume == before) sim.Fail("ChangeFoodConsume did not raise an affordable ration");
     }
     while (sailor->food_consume > wanted) {
       const eFoodState before = sailor->food_consume;
-      sim.Do("ChangeFoodConsume", true, [&] { controller.ChangeFoodConsume(uid, false); });
+      CommandPlayer::Play(sim, "ChangeFoodConsume", VoyageChecks::ChangeFoodConsume(sim.story(), uid, false),
+                          [&] { return controller.ChangeFoodConsume(uid, false); });
       if (sailor->food_consume == before) sim.Fail("ChangeFoodConsume did not lower a ration");
     }
   }
@@ -336,7 +343,7 @@ bool VoyagePolicy::EndDay(StorySimulator& sim, std::int32_t planned_days) {
     const std::int64_t daily = std::max<std::int64_t>(1, voyage.Get_TotalFoodConsumeCount());
     const std::int64_t days_of_food = wallet.food / daily;
     if ((wallet.food == 0 && voyage.sail_days > 2) || sim.PolicyRandom(0, 200) == 0) {
-      sim.Do("GiveUpSail", true, [&] { controller.GiveUpSail(); });
+      CommandPlayer::Play(sim, "GiveUpSail", VoyageChecks::GiveUpSail(sim.story()), [&] { return controller.GiveUpSail(); });
       sim.Do("EndSail", true, [&] { controller.EndSail(); });
       if (!voyage.is_finish || !voyage.is_failure) sim.Fail("giving up did not end the voyage as a failure");
       return true;
@@ -349,10 +356,10 @@ bool VoyagePolicy::EndDay(StorySimulator& sim, std::int32_t planned_days) {
     // Coming home takes about as many days as going out did.
     if (voyage.sail_days >= planned_days || days_of_food <= voyage.sail_days + 1 || hull_low ||
         (crew_unhappy && voyage.sail_days >= 3)) {
-      sim.Do("ReturnShip", true, [&] { controller.ReturnShip(); });
+      CommandPlayer::Play(sim, "ReturnShip", VoyageChecks::ReturnShip(sim.story()), [&] { return controller.ReturnShip(); });
     }
   }
-  sim.Do("NextSailDay", true, [&] { controller.NextSailDay(); });
+  CommandPlayer::PlayNight(sim);
   return false;
 }
 

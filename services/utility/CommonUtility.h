@@ -33,7 +33,7 @@ class CommonUtility {
   static void Append(std::string_view text) { sb += text; }
 
   // One builder reused by every join; the game joins paths on the main thread only.
-  static inline std::string sb;
+  static inline thread_local std::string sb;
 };
 
 }  // namespace tidebook

@@ -46,7 +46,8 @@ GameUtility::Point GameUtility::Linear(const Point& start, const Point& end, dou
 }
 
 std::mt19937_64& GameUtility::Generator() {
-  static std::mt19937_64 generator;
+  // Per thread, so stories simulated side by side each draw from their own seeded sequence.
+  static thread_local std::mt19937_64 generator;
   return generator;
 }
 

@@ -46,7 +46,7 @@ class GameUtility {
  private:
   static std::mt19937_64& Generator();
 
-  static inline bool init_seed = false;
+  static inline thread_local bool init_seed = false;
 };
 
 }  // namespace tidebook

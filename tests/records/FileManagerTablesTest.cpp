@@ -89,11 +89,22 @@ TEST_F(FileManagerTablesTest, DownloadReplacesTheTablesAndReloadsThem) {
   files().Init_Table({});
   ASSERT_EQ(CargoIds(), (std::vector<std::int32_t>{1}));
 
+  // A server set is the whole table set; the game checks it before it takes it.
   testing::TempFolder source;
   testing::TempFolder site;
-  source.Write("l_TableInfo.csv", "Name\nl_Cargo\n");
-  source.Write("l_Cargo.csv", kCargoHeader + "40,10,11,Icon,5\n41,10,11,Icon,5\n");
+  const std::filesystem::path shipped = std::filesystem::path(TIDEBOOK_RESOURCE_DIR) / "data/CsvTable/CSVOutput";
+  for (const auto& entry : std::filesystem::directory_iterator(shipped)) {
+    source.Write(entry.path().filename(), *AtomicFile::Read(entry.path().string()));
+  }
+  // Two more goods, named like the first one.
+  const std::string cargo = *AtomicFile::Read((shipped / "l_Cargo.csv").string());
+  const std::size_t row_start = cargo.find('\n') + 1;
+  const std::string first_row = cargo.substr(row_start, cargo.find('\n', row_start) - row_start);
+  const std::string rest_of_row = first_row.substr(first_row.find(','));
+  source.Write("l_Cargo.csv", cargo + "40" + rest_of_row + "\n41" + rest_of_row + "\n");
   TablePublisher::Publish(source.path(), site.path(), 4, 3);
+  const std::size_t shipped_tables =
+      static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(shipped), {}));
   LocalHttpServer server;
   server.ServeFolder(site.path());
   server.Start();
@@ -107,10 +118,13 @@ TEST_F(FileManagerTablesTest, DownloadReplacesTheTablesAndReloadsThem) {
   TickUntil([&] { return files().table_downloader->is_finished(); });
 
   EXPECT_TRUE(files().table_downloader->report().Completed()) << files().table_downloader->report().failure;
-  EXPECT_EQ(CargoIds(), (std::vector<std::int32_t>{40, 41}));
+  const std::vector<std::int32_t> ids = CargoIds();
+  ASSERT_GE(ids.size(), 2u);
+  EXPECT_EQ(std::vector<std::int32_t>(ids.end() - 2, ids.end()), (std::vector<std::int32_t>{40, 41}));
   EXPECT_EQ(files().Progress(), 1.0f);
   EXPECT_EQ(files().LoadFile("version"), "4");
-  EXPECT_EQ(server.RequestedPaths().size(), 5u);
+  // The version files (the last one missing), then the table of tables and every table.
+  EXPECT_EQ(server.RequestedPaths().size(), 3u + shipped_tables);
   EXPECT_TRUE(files().Ready_Table);
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <vector>
 #include <string>
 
 #include "platform/Aes128Ecb.h"
@@ -57,6 +59,27 @@ TEST_F(FileManagerTest, NamesThatLeaveTheSaveFolderAreRefused) {
     EXPECT_THROW(files().LoadFile(name), std::invalid_argument) << name;
   }
   EXPECT_FALSE(AtomicFile::Exists(home_ / "prefs.json"));
+}
+
+}  // namespace
+}  // namespace tidebook
+
+namespace tidebook {
+namespace {
+
+TEST_F(FileManagerTest, TemporaryFilesLeftByAKilledWriteGoAtTheNextStart) {
+  files().SaveFile("x", "save_game");
+  for (const char* name : {"save_game.tmp-Ab3xYz", "l_Ship.tmp-000000", "notes.tmp-short", "save_story0"}) {
+    AtomicFile::Write(SavePath(name), "left over");
+  }
+  files().RemoveStaleTemporaries();
+  EXPECT_EQ(SaveFolderNames(), (std::vector<std::string>{"notes.tmp-short", "save_game", "save_story0"}));
+}
+
+TEST_F(FileManagerTest, AFileFarTooLargeIsRefusedBeforeItIsRead) {
+  files().SaveFile("x", "save_story0");
+  std::filesystem::resize_file(SavePath("save_story0"), FileManager::kMaxFileBytes + 1);
+  EXPECT_THROW(files().LoadFile("save_story0"), std::runtime_error);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <limits>
 #include <optional>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -133,6 +134,45 @@ TEST(RecordJson, TimesAreWholeMillisecondsAndAbsentValuesAreNull) {
                              R"({"when":-9223372036854775807})"}) {
     EXPECT_THROW(RecordJson::FromText(broken, read), std::runtime_error) << broken;
   }
+}
+
+struct TextAndNumber {
+  std::string text;
+  float number = 0;
+  std::int32_t whole = 0;
+
+  template <typename Self, typename Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("text", self.text);
+    visit("number", self.number);
+    visit("whole", self.whole);
+  }
+};
+
+// Saves already on players' machines were written by the JSON library; the writer must give the
+// very same bytes, so a loaded save writes back unchanged.
+TEST(RecordJson, TheWriterGivesTheJsonLibrarysOwnText) {
+  const std::string texts[] = {"", "Ahab", "say \"aye\"", "back\\slash", "tab\tnew\nline\r\b\f",
+                               std::string("nul\0and\x01\x1f\x7f", 10), "선장 \"김\"", R"({"keys":[1,2],"values":[3,4]})"};
+  std::mt19937 random(7);
+  std::uniform_int_distribution<std::uint32_t> bits;
+  int floats = 0;
+  for (int i = 0; i < 20000; ++i) {
+    TextAndNumber record;
+    record.text = texts[static_cast<std::size_t>(i) % std::size(texts)];
+    const std::uint32_t pattern = bits(random);
+    std::memcpy(&record.number, &pattern, sizeof pattern);
+    if (!std::isfinite(record.number)) continue;
+    record.whole = static_cast<std::int32_t>(bits(random));
+    const std::string text = RecordJson::ToText(record);
+    ASSERT_EQ(RecordJson::Dump(RecordJson::Parse(text)), text);
+    TextAndNumber read;
+    RecordJson::FromText(text, read);
+    ASSERT_EQ(read.text, record.text);
+    ASSERT_TRUE(SameBits(read.number, record.number)) << text;
+    ++floats;
+  }
+  EXPECT_GT(floats, 19000);
 }
 
 }  // namespace

@@ -28,6 +28,13 @@ TEST(Serialization, DictionaryTravelsAsKeysAndValuesInKeyOrder) {
   const std::string text = Serialization<e_Sample, float>::ToJsonText(dictionary);
   EXPECT_EQ(text, R"({"keys":[1,3],"values":[1.5,0.25]})");
   EXPECT_EQ((Serialization<e_Sample, float>::FromJsonText(text)), dictionary);
+
+  // Written in place, the text is the carrier's own, and the field's old text is replaced.
+  Serialization<e_Sample, float> carrier(dictionary);
+  carrier.OnBeforeSerialize();
+  std::string field = "an older, longer text";
+  Serialization<e_Sample, float>::WriteJsonText(dictionary, field);
+  EXPECT_EQ(field, RecordJson::ToText(carrier));
 }
 
 TEST(Serialization, EmptyDictionary) {

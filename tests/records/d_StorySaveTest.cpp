@@ -250,6 +250,21 @@ TEST_F(d_StorySaveTest, AVoyageMidEventReloadsFieldByField) {
   }
 }
 
+// A save written yesterday reads and writes back byte for byte: the writer gives the JSON
+// library's own text, nested dictionary texts included.
+TEST_F(d_StorySaveTest, AStoryTextIsTheJsonLibrarysOwnAndWritesBackUnchanged) {
+  for (const auto& drive : {DelayedDice, DuelUnderWay, SearchUnderWay}) {
+    d_Story& saved = VoyageStory();
+    drive(saved);
+    saved.data_captain.name = "선장 \"Ahab\"\t\\";
+    const std::string text = center_.GetData_Story(0).value();
+    EXPECT_NE(text.find(R"(\"keys\":[)"), std::string::npos) << "the dictionaries travel as nested text";
+    EXPECT_EQ(RecordJson::Dump(RecordJson::Parse(text)), text);
+    center_.SetData_Story(text, 1);
+    EXPECT_EQ(center_.GetData_Story(1), text);
+  }
+}
+
 TEST_F(d_StorySaveTest, TheCheckInProgressComesBackWithItsTableRows) {
   DuelUnderWay(VoyageStory());
   const d_Battle& duel = Reloaded().data_sail.cur_event.data_battle.value();

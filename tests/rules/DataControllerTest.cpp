@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -90,31 +92,83 @@ TEST_F(DataControllerTest, SavingWithTheCurrentSlotEmptyWritesNoStory) {
   EXPECT_EQ(SaveFolderNames(), (Names{"save_game", "save_story0"}));
 }
 
-TEST_F(DataControllerTest, AnUnreadableSystemSaveIsKeptAsideWithItsStoriesAndTheGameStartsFresh) {
+TEST_F(DataControllerTest, ASaveWritesOnlyTheRecordsWhoseTextChanged) {
   WriteTwoSlotsWithOneStory();
+  DataController& controller = Started();
+  Names written;
+  AtomicFile::SetWriteObserver([&written](const std::string& path) {
+    written.push_back(path.substr(path.rfind('/') + 1));
+  });
+  const struct {
+    const char* step;
+    std::function<void()> act;
+    Names expected;
+  } steps[] = {
+      {"first save after loading", [&] { controller.Save(); }, {"save_game", "save_story0"}},
+      {"nothing changed", [&] { controller.Save(); }, {}},
+      {"the story changed", [&] { controller.cur_story()->sailor_last_id = 10; controller.Save(); }, {"save_story0"}},
+      {"a setting changed", [&] { controller.Set_SFXVolume(0.25f); controller.Save(); }, {"save_game"}},
+      {"the file was removed", [&] { files().DeleteFile("save_story0"); controller.Save(); }, {"save_story0"}},
+      {"the file was written otherwise", [&] { files().SaveFile("x", "save_story0"); written.clear(); controller.Save(); },
+       {"save_story0"}},
+  };
+  for (const auto& step : steps) {
+    written.clear();
+    step.act();
+    EXPECT_EQ(written, step.expected) << step.step;
+  }
+  AtomicFile::SetWriteObserver({});
+  EXPECT_EQ(files().LoadFile("save_story0"), controller.data_center().GetData_Story(0));
+}
+
+TEST_F(DataControllerTest, AnUnreadableSystemSaveIsKeptAsideAndRebuiltFromTheStoriesThere) {
+  WriteTwoSlotsWithOneStory();
+  files().SaveFile(RecordJson::ToText(d_Story()), "save_story3");
   const std::string broken_save = files().Encrypt("{\"open_slot_count\":");
   AtomicFile::Write(SavePath("save_game"), broken_save);
-  const std::string story = *AtomicFile::Read(SavePath("save_story0"));
 
   DataController& controller = Started();
   EXPECT_TRUE(controller.HasLoadProblem());
   EXPECT_NE(controller.LoadProblem().find("save_game"), std::string::npos) << controller.LoadProblem();
-  EXPECT_EQ(controller.data_game().open_slot_count, 2);
-  EXPECT_EQ(controller.cur_story(), nullptr);
+  EXPECT_NE(controller.LoadProblem().find("rebuilt from the story files"), std::string::npos) << controller.LoadProblem();
+  ASSERT_EQ(controller.list_story().size(), 4u);
+  ASSERT_NE(controller.cur_story(), nullptr);
+  EXPECT_EQ(controller.cur_story()->sailor_last_id, 9);
+  EXPECT_NE(controller.list_story()[3], nullptr);
 
   const Names names = SaveFolderNames();
-  ASSERT_EQ(names.size(), 3u);
+  ASSERT_EQ(names.size(), 4u);
   EXPECT_EQ(names[0], "save_game");
   ASSERT_TRUE(StartsWith(names[1], "save_game.corrupt-")) << names[1];
-  ASSERT_TRUE(StartsWith(names[2], "save_story0.corrupt-")) << names[2];
   EXPECT_EQ(AtomicFile::Read(SavePath(names[1])), broken_save);
-  EXPECT_EQ(AtomicFile::Read(SavePath(names[2])), story);
+  EXPECT_EQ(names[2], "save_story0");
+  EXPECT_EQ(names[3], "save_story3");
+}
+
+TEST_F(DataControllerTest, OneFlippedByteOfTheSystemSaveHidesNoStory) {
+  WriteTwoSlotsWithOneStory();
+  const std::string stored = *AtomicFile::Read(SavePath("save_game"));
+  for (std::size_t at = 0; at < stored.size(); ++at) {
+    std::string damaged = stored;
+    damaged[at] = static_cast<char>(damaged[at] ^ 0x01);
+    AtomicFile::Write(SavePath("save_game"), damaged);
+    DataController controller;
+    controller.Initialize();
+    controller.Load();
+    ASSERT_GE(controller.list_story().size(), 1u) << "byte " << at;
+    ASSERT_NE(controller.list_story()[0], nullptr) << "byte " << at;
+    EXPECT_EQ(controller.list_story()[0]->sailor_last_id, 9) << "byte " << at;
+    for (const std::string& name : SaveFolderNames()) {
+      if (name != "save_game" && name != "save_story0") std::filesystem::remove(SavePath(name));
+    }
+    AtomicFile::Write(SavePath("save_game"), stored);
+  }
 }
 
 TEST_F(DataControllerTest, EachKindOfDamageToTheSystemSaveIsHandled) {
   files().SaveFile("", "save_game");
   for (const std::string& damage : {std::string("%%%not base64%%%"), std::string("AAAAAAAAAAAAAAAAAAAAAA=="),
-                                    files().Encrypt("[]"), files().Encrypt("{\"open_slot_count\":-1}")}) {
+                                    files().Encrypt("[]"), files().Encrypt(std::string(100000, '[') + std::string(100000, ']'))}) {
     AtomicFile::Write(SavePath("save_game"), damage);
     DataController controller;
     controller.Initialize();

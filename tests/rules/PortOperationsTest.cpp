@@ -45,6 +45,7 @@ class PortOperationsTest : public testing::SaveFolderFixture {
     return uid;
   }
   void ReadyAndBoard(std::int32_t uid) {
+    controller.UnlockShip(0);
     controller.ReadyShip(0);
     controller.OnBoardSailor(uid);
   }
@@ -77,7 +78,7 @@ TEST_F(PortOperationsTest, ANewStoryIsCurrentAndWrittenWithTheSystemRecord) {
   controller.SelectStory(0);
   EXPECT_EQ(Writes(), Names{"save_game"});
   controller.FirstIntoStory();
-  EXPECT_EQ(Writes(), both_files);
+  EXPECT_EQ(Writes(), story_file) << "the system record is unchanged, so it is not written";
   EXPECT_EQ(story().total_sail_count, 1);
   EXPECT_FALSE(story().is_first);
 }
@@ -261,6 +262,9 @@ TEST_F(PortOperationsTest, AClinicCureRemovesTheCurableConditionsOnly) {
   EXPECT_EQ(slot.ad_time, 90);
   Writes();
   controller.FinishClinicCure(1);
+  EXPECT_EQ(Writes(), Names{}) << "a cure ends when its time is up";
+  clock_.Advance(std::chrono::seconds(60));
+  controller.FinishClinicCure(1);
   EXPECT_EQ(Writes(), story_file);
   EXPECT_EQ(captain.state, eSailorState::Default);
   EXPECT_TRUE(captain.list_debuff_curable.empty());
@@ -283,6 +287,9 @@ TEST_F(PortOperationsTest, TheReadyShipChangesOnlyInPortAndSendsTheCrewAshore) {
 
   story().data_sail.is_sailing = false;
   controller.ReadyShip(1);
+  EXPECT_EQ(Writes(), Names{}) << "a locked ship cannot be made ready";
+  story().list_ship[1].Unlock();
+  controller.ReadyShip(1);
   EXPECT_EQ(Writes(), story_file);
   EXPECT_EQ(story().select_ship_index, 1);
   EXPECT_FALSE(controller.GetSailor(uid)->is_on_board);
@@ -292,14 +299,16 @@ TEST_F(PortOperationsTest, TheReadyShipChangesOnlyInPortAndSendsTheCrewAshore) {
 TEST_F(PortOperationsTest, ShipyardOperationsEachSave) {
   controller.UnlockShip(0);
   controller.UpgradeShip(0);
-  controller.AdBoostShip(0);
   controller.ChangeShipName(0, "Gull");
-  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0", "save_story0", "save_story0"}));
+  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0", "save_story0"}));
   const d_Ship& ship = (*controller.list_ship())[0];
   EXPECT_FALSE(ship.is_lock);
   EXPECT_EQ(ship.lv, 2);
-  EXPECT_EQ(ship.repair_boost, 45);
+  EXPECT_EQ(story().data_wallet.gold, RulesTables::kStartMoney - 500) << "the upgrade takes its price";
   EXPECT_EQ(ship.name, "Gull");
+  controller.AdBoostShip(0);
+  EXPECT_EQ(Writes(), Names{}) << "no repair runs for an advert to shorten";
+  EXPECT_EQ(ship.repair_boost, 0);
 }
 
 TEST_F(PortOperationsTest, ItemsMoveBetweenCaptainAndSailorWithTheirLoyalty) {
@@ -359,19 +368,19 @@ TEST_F(PortOperationsTest, PaymentsNotifyRunTheirStepAndSaveAfterIt) {
   Names written_before_step;
   controller.OnPayment(ePayment_Type::Gold, 300, [&] {
     written_before_step = Writes();
-    controller.UnlockMoraleCure(1);
+    controller.ChangeShipName(0, "Gull");
   });
   EXPECT_EQ(written_before_step, Names{});
-  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0"}));
+  EXPECT_EQ(Writes(), story_file) << "the payment's own save finds the story as its step saved it";
   EXPECT_EQ(story().data_wallet.gold, RulesTables::kStartMoney - 300);
-  EXPECT_FALSE(story().data_tavern.list_slot[1].is_lock);
+  EXPECT_EQ(story().list_ship[0].name, "Gull");
   EXPECT_EQ(notified, 1);
 
   controller.OnGain(ePayment_Type::Gold, 100);
   EXPECT_EQ(Writes(), Names{}) << "a gain is saved by its caller";
   EXPECT_EQ(notified, 2);
   EXPECT_EQ(controller.ResultAchievement(), std::vector<std::int32_t>{0});
-  EXPECT_EQ(Writes(), both_files);
+  EXPECT_EQ(Writes(), story_file);
   EXPECT_TRUE(controller.ResultAchievement().empty());
 }
 
@@ -389,17 +398,18 @@ TEST_F(PortOperationsTest, PetGiftsGoToTheVoyageAtSeaAndToThePortAshore) {
   controller.RewardPetEvent();
   EXPECT_EQ(wallet.food, 0) << "no room for food in port";
   EXPECT_EQ(event_changes, 2);
-  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0", "save_story0"}));
+  EXPECT_EQ(Writes(), (Names{"save_story0", "save_story0"})) << "the food that found no room changed nothing";
 
   const std::int32_t uid = Recruit();
   ReadyAndBoard(uid);
   PutToSea();
   d_Sailor& sailor = *controller.GetSailor(uid);
   sailor.cur_morale = 10;
+  const std::int32_t port_gold = wallet.gold;
   pet.event_type = ePetEvent::Gold;
   controller.RewardPetEvent();
   EXPECT_EQ(wallet.gold_sail, 30);
-  EXPECT_EQ(wallet.gold, RulesTables::kStartMoney + 30) << "the port money stays";
+  EXPECT_EQ(wallet.gold, port_gold) << "the port money stays";
   pet.event_type = ePetEvent::Food;
   controller.RewardPetEvent();
   EXPECT_EQ(wallet.food, 50) << "already full";
@@ -452,7 +462,7 @@ TEST_F(PortOperationsTest, TutorialStepsFollowTheDevice) {
     notified = 0;
     controller.NextTutorial(c.completed);
     EXPECT_EQ(story().tutorial_state, c.next) << static_cast<int>(c.current);
-    EXPECT_EQ(Writes(), story_file) << "saved even when nothing changed";
+    EXPECT_EQ(Writes(), story_file) << "saved even when the step stays";
     EXPECT_EQ(notified, 1);
   }
 }
@@ -473,7 +483,7 @@ TEST_F(PortOperationsTest, SkippingOrTheLastStepFinishesTheTutorialOnTheDevice) 
   Writes();
   controller.NextTutorial(eTutorial::Tuto8_4);
   EXPECT_EQ(story().tutorial_state, eTutorial::End);
-  EXPECT_EQ(Writes(), (Names{"save_game", "save_story1"}));
+  EXPECT_EQ(Writes(), (Names{"save_story1"})) << "the device knew the tutorial finished already";
 }
 
 TEST_F(PortOperationsTest, BoardingFollowsTheShipsCrewLimit) {
@@ -483,6 +493,7 @@ TEST_F(PortOperationsTest, BoardingFollowsTheShipsCrewLimit) {
   controller.on_update_ship_handler.Add([&ship_changes] { ++ship_changes; });
   controller.OnBoardSailor(a);
   EXPECT_EQ(ship_changes, 0) << "no ship is ready";
+  controller.UnlockShip(0);
   controller.ReadyShip(0);
   controller.OnBoardSailor(a);
   controller.OnBoardSailor(b);

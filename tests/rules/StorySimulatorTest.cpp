@@ -122,11 +122,19 @@ TEST_F(StorySimulatorTest, PlaysVoyagesWithEveryKindOfCheckAndBreaksNoRule) {
   EXPECT_EQ(json["event_nodes_reached"], json["event_nodes"]);
 }
 
-TEST_F(StorySimulatorTest, TheSameSeedPlaysTheSameStories) {
-  const std::string first = StorySimulator(Options(1, 2, 4)).Run().Text();
-  const std::string again = StorySimulator(Options(1, 2, 4)).Run().Text();
-  auto without_time = [](const std::string& text) { return text.substr(0, text.find("time per simulated day")); };
-  EXPECT_EQ(without_time(first), without_time(again));
+// Every story has its own seeds, clock and system record, so neither a second run nor the
+// number of threads changes what a seed plays.
+TEST_F(StorySimulatorTest, TheSameSeedPlaysTheSameStoriesOnAnyNumberOfThreads) {
+  auto played = [this](int jobs) {
+    StorySimulator::Options options = Options(8, 2, 4);
+    options.jobs = jobs;
+    const std::string text = StorySimulator(options).Run().Text();
+    return text.substr(0, text.find("time per simulated day"));
+  };
+  const std::string first = played(1);
+  EXPECT_EQ(played(1), first);
+  EXPECT_EQ(played(8), first);
+  EXPECT_NE(first.find("stories: 8 "), std::string::npos) << first;
 }
 
 TEST_F(StorySimulatorTest, AMoneyFaultIsReportedWithItsSeedAndOperation) {
@@ -149,7 +157,7 @@ TEST_F(StorySimulatorTest, AMoneyFaultIsReportedWithItsSeedAndOperation) {
 
 TEST_F(StorySimulatorTest, ASaveFileThatLostAChangeIsReportedWithTheFirstDifferingKey) {
   StorySimulator::Options options = Options(1, 2, 6, true);
-  options.reload_interval = 1;
+  options.check_saves = StorySimulator::SaveChecks::Every;
   StorySimulator simulator(options);
   int story_writes = 0;
   bool rewriting = false;

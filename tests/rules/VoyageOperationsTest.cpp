@@ -188,10 +188,10 @@ TEST_F(VoyageOperationsTest, ARevoltDuelIsFoughtAgainstTheRebelsClassOpponent) {
 }
 
 TEST_F(VoyageOperationsTest, ARevoltNeedsARebel) {
-  for (d_Sailor& sailor : story().list_crew) sailor.is_on_board = false;
-  story().list_ship_crew.clear();
-  story().list_ship_crew_id.clear();
   controller.StartSail(Chapter(5));
+  // A ship whose only berth is the captain's: nobody else sails.
+  for (d_Sailor& sailor : story().list_crew) sailor.is_on_board = false;
+  voyage().OnBoard(story().data_captain, {});
   ASSERT_EQ(voyage().list_sailor.size(), 1u);
   ToChoices();
   controller.SelectEventChoice(0);

@@ -25,6 +25,8 @@ class MemoryTableStore : public TableFileStore {
     saved.push_back(file_name);
   }
 
+  void DeleteFile(const std::string& file_name) override { files.erase(file_name); }
+
   std::map<std::string, std::string> files;
   std::vector<std::string> saved;
   std::function<void(const std::string& file_name)> before_save;

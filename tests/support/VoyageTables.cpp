@@ -292,6 +292,7 @@ void FillPortStory(d_Story& story, int recruits) {
     sailor.initialize(uid, "Tom", row);
     story.AddCrew(std::move(sailor));
   }
+  story.sailor_last_id = recruits;  // the ids handed out so far
   for (const l_Ship* ship_row : l_Ship::GetBaseShipList()) {
     story.list_ship.emplace_back();
     story.list_ship.back().Initialize(*ship_row, "Anne");

@@ -179,6 +179,27 @@ const BrokenCase kBrokenCases[] = {
      [](TableSetFixture& s) { s.SetCell("l_EventChoice.csv", 2, "SuccessNodeID", "1"); }, "l_Event.csv", 2,
      "event 1 cannot end"},
 
+    // What a file, a spreadsheet or a server can slip in.
+    {"duplicate tuning id", [](TableSetFixture& s) { s.SetCell("l_SystemVariable.csv", 3, "Id", "1"); },
+     "l_SystemVariable.csv", 3, "duplicate Id 1 (first on line 2)"},
+    {"header-only table", [](TableSetFixture& s) { s.Line("l_Port.csv", 2) = ""; }, "l_Port.csv", 1,
+     "the table has no rows"},
+    {"broken UTF-8", [](TableSetFixture& s) { s.SetCell("l_Cargo.csv", 2, "CargoIcon", "Ic\xC3on"); },
+     "l_Cargo.csv", 2, "is not UTF-8"},
+    {"cell wrapped whole in quotes", [](TableSetFixture& s) { s.SetCell("l_Cargo.csv", 2, "CargoIcon", "\"Rum\""); },
+     "l_Cargo.csv", 2, "begins with a quote a spreadsheet would take as CSV quoting; write it \"\"\"Rum\"\"\""},
+    {"cell that only begins with a quote",
+     [](TableSetFixture& s) { s.SetCell("l_Cargo.csv", 2, "CargoIcon", "\"Rum\" cask"); }, "l_Cargo.csv", 2,
+     "begins with a quote a spreadsheet would take as CSV quoting"},
+    {"number beyond its cell kind", [](TableSetFixture& s) { s.SetCell("l_Pet.csv", 2, "Gold", "3000000000"); },
+     "l_Pet.csv", 2, "outside the 32-bit integer range"},
+    {"tuning value outside its range",
+     [](TableSetFixture& s) { s.SetCell("l_SystemVariable.csv", 2, "Data", "99999999"); }, "l_SystemVariable.csv",
+     2, "MaxStorySlot 99999999 is outside 1 to 100"},
+    {"more free slots than slots",
+     [](TableSetFixture& s) { s.SetCell("l_SystemVariable.csv", 3, "Data", "50"); }, "l_SystemVariable.csv", 3,
+     "FreeStorySlot 50 is more than MaxStorySlot"},
+
     // Percentages.
     {"weather threshold", [](TableSetFixture& s) { s.SetCell("l_WeatherPool.csv", 2, "FogRate", "120"); },
      "l_WeatherPool.csv", 2, "FogRate 120 is outside 0 to 100"},

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -62,8 +65,9 @@ TEST_F(TableDownloaderTest, ProbesNumberedVersionsAndFetchesTheNewestSet) {
   EXPECT_EQ(store.files["l_TableInfo"], "Name,Note\nl_Ship,boats\n\nl_Cargo\nl_Pet\n");
   EXPECT_EQ(store.files["version"], "9");
   EXPECT_EQ(store.saved, (std::vector<std::string>{"l_Ship", "l_Cargo", "l_Pet", "l_TableInfo", "version"}));
-  // Six pieces at line feeds; progress is (line + 1) / 6 after each table line.
-  EXPECT_EQ(progress_at_save, (std::vector<float>{0.0f, 2.0f / 6, 4.0f / 6, 5.0f / 6, 5.0f / 6}));
+  // Nothing is stored before the whole set is in: every save comes after the last table line
+  // (six pieces at line feeds, the last table on line 4).
+  EXPECT_EQ(progress_at_save, std::vector<float>(5, 5.0f / 6));
   EXPECT_FLOAT_EQ(downloader->progress(), 1.0f);
   EXPECT_EQ(completions, 1);
 
@@ -96,18 +100,20 @@ TEST_F(TableDownloaderTest, AnAlreadyDownloadedVersionFetchesOnlyTheVersionFiles
 }
 
 TEST_F(TableDownloaderTest, NamesWithoutALoadingEntryAreNeverWritten) {
-  Publish(3, 3, "Name\nl_Ship\nl_Unknown\n", {{"l_Ship", "Id\n3\n"}, {"l_Unknown", "A\n1\n"}});
+  Publish(3, 3, "Name\nl_Ship\nl_Cargo\nl_Pet\nl_Unknown\n",
+          {{"l_Ship", "Id\n3\n"}, {"l_Cargo", "ID\n3\n"}, {"l_Pet", "ID\n3\n"}, {"l_Unknown", "A\n1\n"}});
   // The publisher refuses such names; a hostile or broken server need not.
-  site.Write("LIVE/3/l_TableInfo.csv", "Name\n../x\n/etc/x\nl_Ship\nl_Unknown\n..\n");
+  site.Write("LIVE/3/l_TableInfo.csv", "Name\n../x\n/etc/x\nl_Ship\nl_Cargo\nl_Pet\nl_Unknown\n..\n");
   site.Write("LIVE/x.csv", "outside");
 
   Download();
 
   EXPECT_TRUE(downloader->report().Completed()) << downloader->report().failure;
-  EXPECT_EQ(store.saved, (std::vector<std::string>{"l_Ship", "l_TableInfo", "version"}));
+  EXPECT_EQ(store.saved, (std::vector<std::string>{"l_Ship", "l_Cargo", "l_Pet", "l_TableInfo", "version"}));
   EXPECT_EQ(downloader->report().refused, (std::vector<std::string>{"../x", "/etc/x", "l_Unknown", ".."}));
-  EXPECT_EQ(server.RequestedPaths(), (std::vector<std::string>{"/LIVE/version.txt", "/LIVE/version4.txt",
-                                                                "/LIVE/3/l_TableInfo.csv", "/LIVE/3/l_Ship.csv"}));
+  EXPECT_EQ(server.RequestedPaths(),
+            (std::vector<std::string>{"/LIVE/version.txt", "/LIVE/version4.txt", "/LIVE/3/l_TableInfo.csv",
+                                      "/LIVE/3/l_Ship.csv", "/LIVE/3/l_Cargo.csv", "/LIVE/3/l_Pet.csv"}));
 }
 
 TEST_F(TableDownloaderTest, AFailedOrEmptyTableFetchKeepsTheStoredCopies) {
@@ -134,8 +140,10 @@ TEST_F(TableDownloaderTest, AFailedOrEmptyTableFetchKeepsTheStoredCopies) {
     EXPECT_EQ(old.files["l_TableInfo"], "Name\nl_Ship\nl_Cargo\n");
     EXPECT_EQ(old.files["version"], "4");
     EXPECT_EQ(old.files.count("l_Pet"), 0u);
+    EXPECT_EQ(old.files.count("l_Ship"), 0u);
+    EXPECT_TRUE(old.saved.empty());
     EXPECT_NE(run.report().failure.find("l_Cargo.csv"), std::string::npos) << run.report().failure;
-    EXPECT_EQ(run.report().fetched, (std::vector<std::string>{"l_Ship"}));
+    EXPECT_TRUE(run.report().fetched.empty());
     EXPECT_EQ(run.report().skipped, (std::vector<std::string>{"l_Pet"}));
     EXPECT_FLOAT_EQ(run.progress(), 1.0f);
   }
@@ -180,6 +188,82 @@ TEST_F(TableDownloaderTest, ATableOfTablesNamingNothingKnownIsNotStored) {
   EXPECT_FALSE(downloader->report().Completed());
   EXPECT_EQ(store.files["l_TableInfo"], "Name\nl_Ship\n");
   EXPECT_EQ(store.files.count("version"), 0u);
+}
+
+// Each way a server can hand over a set the game must not take: the run stops, says why, and
+// leaves every local file as it was.
+TEST_F(TableDownloaderTest, ASetThatWouldBreakTheGameIsRefusedAndNothingChanges) {
+  struct Case {
+    const char* name;
+    std::function<void(testing::TempFolder& site)> serve;
+    const char* reason;
+  };
+  const auto publish_good = [this](testing::TempFolder&) {
+    Publish(6, 6, "Name\nl_Ship\nl_Cargo\nl_Pet\n", {{"l_Ship", "Id\n6\n"}, {"l_Cargo", "ID\n6\n"}, {"l_Pet", "ID\n6\n"}});
+  };
+  const Case cases[] = {
+      {"a list naming one table", [&](testing::TempFolder& folder) {
+         publish_good(folder);
+         folder.Write("LIVE/6/l_TableInfo.csv", "Name\nl_Ship\n");
+       }, "does not list l_Cargo, l_Pet"},
+      {"a table the check refuses", [&](testing::TempFolder& folder) {
+         publish_good(folder);
+         folder.Write("LIVE/6/l_Pet.csv", "<html>garbage</html>");
+       }, "l_Pet.csv:1: garbage"},
+      {"a version older than the local one", [&](testing::TempFolder& folder) {
+         publish_good(folder);
+         folder.Write("LIVE/version.txt", "3");
+         std::filesystem::remove(folder / "LIVE/version6.txt");
+       }, "older than the local version 5"},
+      {"a server answering every path", [&](testing::TempFolder& folder) {
+         publish_good(folder);
+         for (int n = 7; n < 7 + l_TableDownloader::kMaxVersionProbes + 5; ++n) {
+           folder.Write("LIVE/version" + std::to_string(n) + ".txt", "x");
+         }
+       }, "more than 100 versions"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    std::filesystem::remove_all(site / "LIVE");
+    each.serve(site);
+    LocalHttpServer each_server;
+    each_server.ServeFolder(site.path());
+    each_server.Start();
+    MemoryTableStore local;
+    local.files = {{"l_TableInfo", "Name\nl_Ship\nl_Cargo\nl_Pet\n"}, {"l_Ship", "Id\nold\n"}, {"version", "5"}};
+    const auto before = local.files;
+    l_TableDownloader run(local, each_server.BaseUrl(), kLoadable, {},
+                          [](const TableChecker::FileSet& files) {
+                            std::vector<TableProblem> problems;
+                            for (const auto& [name, text] : files) {
+                              if (text.starts_with("<")) problems.push_back({name, 1, "garbage"});
+                            }
+                            return problems;
+                          });
+    runner.Start(run.Download_Table({}));
+    runner.TickUntil([&] { return run.is_finished(); });
+
+    EXPECT_NE(run.report().failure.find(each.reason), std::string::npos) << run.report().failure;
+    EXPECT_EQ(local.files, before);
+    EXPECT_TRUE(local.saved.empty());
+    EXPECT_LE(each_server.RequestedPaths().size(), static_cast<std::size_t>(l_TableDownloader::kMaxVersionProbes + 5));
+  }
+}
+
+TEST_F(TableDownloaderTest, AWriteFailingPartWayPutsEveryFileBack) {
+  Publish(6, 6, "Name\nl_Ship\nl_Cargo\nl_Pet\n", {{"l_Ship", "Id\n6\n"}, {"l_Cargo", "ID\n6\n"}, {"l_Pet", "ID\n6\n"}});
+  store.files = {{"l_TableInfo", "Name\nl_Ship\nl_Cargo\nl_Pet\n"}, {"l_Ship", "Id\nold\n"}, {"version", "5"}};
+  const auto before = store.files;
+  store.before_save = [](const std::string& name) {
+    if (name == "l_Pet") throw std::runtime_error("No space left on device");
+  };
+
+  Download();
+
+  EXPECT_NE(downloader->report().failure.find("No space left on device"), std::string::npos)
+      << downloader->report().failure;
+  EXPECT_EQ(store.files, before);
+  EXPECT_TRUE(downloader->report().fetched.empty());
 }
 
 }  // namespace

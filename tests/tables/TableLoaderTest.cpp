@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ class TableLoaderTest : public ::testing::Test {
   }
 
   testing::TempFolder home;
+  // Shipped tables of the test's own: none, unless a test ships some.
+  testing::TempFolder resources;
+  testing::ScopedEnv resource_root{"TIDEBOOK_RESOURCES", resources.path()};
   PreferenceStore preferences{home / "prefs.json"};
   MemoryTableStore store;
   std::vector<std::string> loaded;
@@ -111,12 +115,11 @@ class FirstStartCopyTest : public TableLoaderTest {
     resources.Write("data/CsvTable/CSVOutput/l_Pet.csv", "pet v1");
   }
 
-  testing::TempFolder resources;
-  testing::ScopedEnv resource_root{"TIDEBOOK_RESOURCES", resources.path()};
   const std::string preference = "Copy_RresourceTable" + DeviceSettings::Instance().ApplicationVersion();
 };
 
 TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
+  ShipTables("Name\nl_Cargo\nl_Pet\n", "cargo v1");
   store.files = {{"l_NotShipped", "downloaded"}};
   l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();
@@ -125,8 +128,7 @@ TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
   EXPECT_EQ(store.saved, (std::vector<std::string>{"l_TableInfo", "l_Cargo", "l_Pet"}));
   EXPECT_EQ(store.files["l_Cargo"], "cargo v1");
   EXPECT_EQ(store.files["l_NotShipped"], "downloaded");
-  ASSERT_EQ(loader.CopyFailures().size(), 1u);
-  EXPECT_EQ(loader.CopyFailures()[0].source, "CsvTable/CSVOutput/l_NotShipped");
+  EXPECT_TRUE(loader.CopyFailures().empty());
 
   ShipTables("Name\nl_Cargo\n", "cargo v2");
   store.saved.clear();
@@ -136,13 +138,57 @@ TEST_F(FirstStartCopyTest, CopiesOncePerApplicationVersion) {
   EXPECT_EQ(store.files["l_Cargo"], "cargo v1");
 }
 
+// A full disk or a table missing from the build leaves the copy unfinished; it is not marked
+// done, so the next start copies again instead of running without tables for good.
+TEST_F(FirstStartCopyTest, ACopyCutShortIsTriedAgainAtTheNextStart) {
+  store.before_save = [](const std::string& name) {
+    if (name == "l_Pet") throw std::runtime_error("No space left on device");
+  };
+  l_TableLoader loader(store, &preferences, Entries());
+  loader.Copy_RresourceTable();
+  EXPECT_EQ(preferences.GetInt(preference), 0);
+  ASSERT_EQ(loader.CopyFailures().size(), 2u);
+  EXPECT_NE(loader.CopyFailures()[0].message.find("No space left on device"), std::string::npos);
+  EXPECT_EQ(loader.CopyFailures()[1].source, "CsvTable/CSVOutput/l_NotShipped");
+
+  store.before_save = nullptr;
+  ShipTables("Name\nl_Cargo\nl_Pet\n", "cargo v1");
+  l_TableLoader next_start(store, &preferences, Entries());
+  next_start.Copy_RresourceTable();
+  EXPECT_EQ(store.files["l_Pet"], "pet v1");
+  EXPECT_EQ(preferences.GetInt(preference), 1);
+}
+
+// A copy written under another save key does not decrypt, a damaged one does not parse: both
+// are replaced by the shipped table, which loads in their place.
+TEST_F(FirstStartCopyTest, AnUnusableLocalCopyIsReplacedFromTheShippedSet) {
+  ShipTables("Name\nl_Cargo\n", kCargoHeader + "4,10,11,Icon,5\n");
+  struct UndecryptableCargo : MemoryTableStore {
+    std::optional<std::string> LoadFile(const std::string& name) override {
+      if (name == "l_Cargo" && files[name] == "other key") throw std::runtime_error("bad padding");
+      return MemoryTableStore::LoadFile(name);
+    }
+  };
+  for (const std::string& local : {std::string("other key"), kCargoHeader + "1,ten,11,Icon,5\n"}) {
+    UndecryptableCargo damaged;
+    damaged.files = {{"l_TableInfo", "Name\nl_Cargo\n"}, {"l_Cargo", local}};
+    l_TableLoader loader(damaged, &preferences, Entries());
+    loader.Load_Table();
+    EXPECT_EQ(CargoIds(), (std::vector<std::int32_t>{4})) << local;
+    EXPECT_TRUE(loader.Failures().empty()) << local;
+    EXPECT_EQ(damaged.files["l_Cargo"], kCargoHeader + "4,10,11,Icon,5\n") << local;
+    l_Cargo::Unload();
+  }
+}
+
 TEST_F(FirstStartCopyTest, ANewApplicationVersionCopiesAgainOverDownloadedTables) {
+  ShipTables("Name\nl_Cargo\nl_Pet\n", "cargo v1");
   preferences.SetInt("Copy_RresourceTable0.0.1-older", 1);
   store.files = {{"l_TableInfo", "Name\nl_Cargo\n"}, {"l_Cargo", "downloaded cargo"}, {"version", "12"}};
   l_TableLoader loader(store, &preferences, Entries());
   loader.Copy_RresourceTable();
   EXPECT_EQ(store.files["l_Cargo"], "cargo v1");
-  EXPECT_EQ(store.files["l_TableInfo"], "Name\nl_Cargo\nl_Pet\nl_NotShipped\n");
+  EXPECT_EQ(store.files["l_TableInfo"], "Name\nl_Cargo\nl_Pet\n");
   EXPECT_EQ(preferences.GetInt(preference), 1);
 }
 

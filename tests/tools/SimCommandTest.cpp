@@ -74,12 +74,19 @@ TEST(SimCommandTest, KillingTheSimulatorAtAnyMomentLeavesEverySaveReadable) {
 }
 
 TEST(SimCommandTest, PlaysTheShippedTablesInMemoryAndRefusesBadArguments) {
-  const testing_support::ToolResult played = testing_support::RunTool({"sim", "--stories", "1", "--voyages", "1", "--no-disk", "--json"});
+  const testing_support::ToolResult played = testing_support::RunTool(
+      {"sim", "--stories", "2", "--voyages", "1", "--no-disk", "--json", "--jobs", "2", "--check-saves", "every"});
   EXPECT_EQ(played.exit_code, 0) << played.err;
   ASSERT_TRUE(nlohmann::json::accept(played.out)) << played.out;
-  EXPECT_EQ(nlohmann::json::parse(played.out)["stories"], 1);
+  const nlohmann::json summary = nlohmann::json::parse(played.out);
+  EXPECT_EQ(summary["stories"], 2);
+  EXPECT_GT(summary["days_per_second"].get<double>(), 0.0);
 
-  EXPECT_EQ(testing_support::RunTool({"sim", "--stories", "zero"}).exit_code, 2);
+  for (const std::vector<std::string>& wrong : {std::vector<std::string>{"sim", "--stories", "zero"},
+                                                {"sim", "--jobs", "0"},
+                                                {"sim", "--check-saves", "hourly"}}) {
+    EXPECT_EQ(testing_support::RunTool(wrong).exit_code, 2) << wrong[1];
+  }
   EXPECT_EQ(testing_support::RunTool({"sim", "--tables", "/no/such/folder"}).exit_code, 2);
 }
 

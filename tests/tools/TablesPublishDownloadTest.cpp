@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "support/LocalHttpServer.h"
@@ -18,8 +20,10 @@ TEST(TablesPublishAndDownload, ADesignerPublishesAndTheGameFolderDownloads) {
   const auto source = FreshTemporaryFolder("publish-source");
   const auto site = FreshTemporaryFolder("publish-site");
   const auto home = FreshTemporaryFolder("download-home");
-  WriteTextFile(source / "l_TableInfo.csv", "Name\nl_Cargo\nl_Someday\n");
-  WriteTextFile(source / "l_Cargo.csv", "ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n3,1,2,Rum,15\n");
+  // The game takes a whole set only: the shipped one, plus a table of a later game.
+  std::filesystem::copy(std::filesystem::path(TIDEBOOK_RESOURCE_DIR) / "data/CsvTable/CSVOutput", source,
+                        std::filesystem::copy_options::overwrite_existing | std::filesystem::copy_options::recursive);
+  std::ofstream(source / "l_TableInfo.csv", std::ios::app) << "l_Someday\n";
   WriteTextFile(source / "l_Someday.csv", "A\n1\n");
 
   const auto published = RunTool({"tables", "publish", source.string(), site.string(), "--version", "6", "--base", "5"});
@@ -34,7 +38,8 @@ TEST(TablesPublishAndDownload, ADesignerPublishesAndTheGameFolderDownloads) {
   EXPECT_EQ(first.exit_code, 0) << first.out << first.err;
   EXPECT_TRUE(Contains(first.out, "progress 100%")) << first.out;
   EXPECT_TRUE(Contains(first.out, "server version 6 (base 5)")) << first.out;
-  EXPECT_TRUE(Contains(first.out, "fetched: l_Cargo\n")) << first.out;
+  EXPECT_TRUE(Contains(first.out, "fetched: l_")) << first.out;
+  EXPECT_TRUE(Contains(first.out, " l_Cargo,")) << first.out;
   EXPECT_TRUE(Contains(first.out, "refused (no loading entry in this game): l_Someday\n")) << first.out;
   EXPECT_TRUE(std::filesystem::exists(home / "Save/l_Cargo"));
   EXPECT_FALSE(std::filesystem::exists(home / "Save/l_Someday"));

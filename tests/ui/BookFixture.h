@@ -97,7 +97,7 @@ class BookFixture : public ::testing::Test {
   }
 
   // A new story past its tutorial, at sea on the first chapter in the sloop with the captain and
-  // one sailor; the caller saves it.
+  // a sailor in every berth; the caller saves it.
   static d_Story& StartFirstVoyage(DataController& game, eLanguage language) {
     game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
     game.FinishTutorial();
@@ -106,9 +106,11 @@ class BookFixture : public ::testing::Test {
     game.FirstIntoStory();
     game.UnlockShip(0);
     game.ReadyShip(0);
-    const std::int32_t aboard = story.sailor_last_id++;
-    story.AddCrew(game.CreateSailor(aboard));
-    game.OnBoardSailor(aboard);
+    while (!story.Is_FullShip()) {
+      const std::int32_t aboard = story.sailor_last_id++;
+      story.AddCrew(game.CreateSailor(aboard));
+      game.OnBoardSailor(aboard);
+    }
     game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
     return story;
   }

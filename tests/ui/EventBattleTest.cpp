@@ -119,6 +119,7 @@ TEST_P(EventBattleStages, EachStateShowsItsStage) {
 
   battle().cur_point = battle().max_point;
   host->Refresh();
+  Frames(2);
   EXPECT_EQ(event().state, eEventState::Result);
   EXPECT_TRUE(view->obj_result->activeSelf());
   EXPECT_FALSE(view->obj_actions->activeSelf());
@@ -159,7 +160,9 @@ TEST_F(EventBattle, AViewShownOnAVoidedTurnTakesItAgain) {
   battle().player_behavior = eBattleBehavior::Attack;
   host->Refresh();
   EXPECT_TRUE(view->is_playing);
-  EXPECT_EQ(battle().cur_turn, 1) << "the voided action is sent again at once";
+  EXPECT_EQ(battle().cur_turn, 0) << "building the view sends nothing";
+  Frames(2);
+  EXPECT_EQ(battle().cur_turn, 1) << "the voided action is sent again on the next frame";
   FinishTurn();
   ASSERT_EQ(host->rolls.size(), 1u);
   EXPECT_EQ(battle().player_behavior, eBattleBehavior::Attack);
@@ -275,6 +278,8 @@ TEST_F(EventBattle, ALostDuelTakesTheFighterOffTheStage) {
   ReachFight();
   battle().cur_point = -battle().max_point;
   host->Refresh();
+  EXPECT_EQ(event().state, eEventState::Ongoing) << "building the view decides nothing";
+  Frames(2);
   EXPECT_EQ(event().state, eEventState::Result);
   EXPECT_EQ(view->figure_player, nullptr);
   EXPECT_NE(view->figure_enemy, nullptr);

@@ -188,12 +188,14 @@ TEST_F(PortScript, EveryScreenInKorean) {
 // One patient waits for the first slot; another's cure in the second slot ended while the game
 // was closed.
 void PrepareClinic(DataController& game, d_Story& story) {
-  story.data_wallet.gold = 500;
+  story.data_wallet.gold = 100000;
   AddSailorWith(game, story, kScurvy);
   const std::int32_t cured = AddSailorWith(game, story, kCutlassGash);
   game.UnlockClinicCure(1);
   game.RegisterClinicCure(1, cured);
   SecondsAgo(1000, [&game] { game.StartClinicCure(1); });
+  // The money the script starts with, whatever the preparation cost.
+  story.data_wallet.gold = 500;
 }
 
 TEST_F(PortScript, TheClinicUnlocksCuresWithAdvertsAndConfirmsAFinishedCure) {
@@ -214,17 +216,19 @@ TEST_F(PortScript, TheClinicUnlocksCuresWithAdvertsAndConfirmsAFinishedCure) {
 // The sloop waits to be unlocked; the brigantine came home damaged and is two thirds through
 // its repair.
 void PrepareShipyard(DataController& game, d_Story& story) {
-  story.data_wallet.gold = 2000;
+  story.data_wallet.gold = 100000;
   game.UnlockShip(1);
   d_Ship& brigantine = story.list_ship[1];
   brigantine.durability = brigantine.max_durability / 2;
   SecondsAgo(400, [&brigantine] { brigantine.StartRepair(600); });
+  // The money the script starts with, whatever the preparation cost.
+  story.data_wallet.gold = 2000;
 }
 
 // Two downhearted sailors; the second one's cure in the third slot ended while the game was
 // closed.
 void PrepareMorale(DataController& game, d_Story& story) {
-  story.data_wallet.gold = 500;
+  story.data_wallet.gold = 100000;
   for (int i = 0; i < 2; ++i) {
     d_Sailor sailor = game.CreateSailor(story.sailor_last_id++);
     sailor.cur_morale = 0;
@@ -234,6 +238,8 @@ void PrepareMorale(DataController& game, d_Story& story) {
   game.UnlockMoraleCure(2);
   game.RegisterMoraleCure(2, story.list_crew[1].uid);
   SecondsAgo(2000, [&game] { game.StartMoraleCure(2); });
+  // The money the script starts with, whatever the preparation cost.
+  story.data_wallet.gold = 500;
 }
 
 TEST_F(PortScript, TheTavernRestoresMoraleAndForgetsAChoiceNotStarted) {

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "engine/widgets/Button.h"
+#include "engine/widgets/Label.h"
+
 #include "BookFixture.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/ScrollList.h"
@@ -34,6 +37,10 @@ class SailPopup : public BookFixture {
   }
 };
 
+bool SailEnabled(const Popup_Sail& popup) {
+  return popup.obj_sail_button->activeSelf() && popup.obj_sail_button->GetComponent<Button>()->interactable();
+}
+
 TEST_F(SailPopup, OnlyFreeSailorsWaitAndTheShipSailsOnceFullWithAFreeCaptain) {
   Popup_Sail& popup = Open();
   ASSERT_EQ(popup.list_stan_by.size(), 2u);
@@ -42,7 +49,8 @@ TEST_F(SailPopup, OnlyFreeSailorsWaitAndTheShipSailsOnceFullWithAFreeCaptain) {
   EXPECT_TRUE(popup.list_on[1]->activeSelf());
   EXPECT_FALSE(popup.list_on[2]->activeSelf());
   EXPECT_TRUE(popup.list_off[2]->activeSelf());
-  EXPECT_FALSE(popup.obj_sail_button->activeSelf());
+  EXPECT_FALSE(SailEnabled(popup));
+  EXPECT_EQ(popup.text_sail_refusal->text(), "Fill every berth to sail: 2 empty") << "the button says why it waits";
 
   // Each press on a waiting card puts that sailor aboard and redraws the popup.
   for (int boarded = 1; boarded <= 2; ++boarded) {
@@ -52,7 +60,8 @@ TEST_F(SailPopup, OnlyFreeSailorsWaitAndTheShipSailsOnceFullWithAFreeCaptain) {
     EXPECT_TRUE(popup.sailors[boarded - 1]->gameObject().activeSelf());
   }
   EXPECT_TRUE(popup.list_stan_by.empty());
-  EXPECT_TRUE(popup.obj_sail_button->activeSelf());
+  EXPECT_TRUE(SailEnabled(popup));
+  EXPECT_EQ(popup.text_sail_refusal->text(), "");
 
   // A press on an aboard card takes the sailor ashore again.
   popup.sailors[0]->OnClick();
@@ -60,13 +69,15 @@ TEST_F(SailPopup, OnlyFreeSailorsWaitAndTheShipSailsOnceFullWithAFreeCaptain) {
   EXPECT_EQ(popup.list_on_board.size(), 1u);
   EXPECT_FALSE(popup.sailors[1]->gameObject().activeSelf());
   EXPECT_EQ(popup.list_stan_by.size(), 1u);
-  EXPECT_FALSE(popup.obj_sail_button->activeSelf());
+  EXPECT_FALSE(SailEnabled(popup));
+  EXPECT_EQ(popup.text_sail_refusal->text(), "Fill every berth to sail: 1 empty");
 
   // Full again, but a captain in a cure keeps the ship in port.
   game().OnBoardSailor(popup.list_stan_by[0]->uid);
   story().data_captain.state = eSailorState::MoraleCure;
   popup.Refresh();
-  EXPECT_FALSE(popup.obj_sail_button->activeSelf());
+  EXPECT_FALSE(SailEnabled(popup));
+  EXPECT_EQ(popup.text_sail_refusal->text(), "This sailor is busy in port");
 }
 
 }  // namespace

@@ -144,6 +144,8 @@ TEST_F(TutorialOverlay, ASecondStoryMaySkipAndTheFinishClosesTheOverlay) {
   int finished = 0;
   Popup_Tutorial* tutorial = Popup_Tutorial::OpenIfRunning([&finished] { ++finished; });
   ASSERT_NE(tutorial, nullptr);
+  EXPECT_EQ(story().tutorial_state, eTutorial::None) << "opening the overlay changes nothing yet";
+  Frames(1);
   EXPECT_EQ(story().tutorial_state, eTutorial::Tuto1_1) << "an untouched tutorial starts by itself";
   EXPECT_TRUE(tutorial->obj_message->activeSelf());
   EXPECT_EQ(tutorial->text_message->text(), l_Language::GetLanguage(e_Language::Tuto_1_1));
@@ -168,12 +170,14 @@ TEST_F(TutorialOverlay, StepsThatReportThemselvesMoveOnUntilOneNeedsItsPage) {
   story().tutorial_state = eTutorial::Tuto7_11;
   Popup_Tutorial* tutorial = Popup_Tutorial::OpenIfRunning();
   ASSERT_NE(tutorial, nullptr);
-  EXPECT_EQ(story().tutorial_state, eTutorial::Tuto7_14);
+  EXPECT_EQ(story().tutorial_state, eTutorial::Tuto7_11) << "laying the overlay out reports nothing";
+  Frames(4);
+  EXPECT_EQ(story().tutorial_state, eTutorial::Tuto7_14) << "each step that reports itself, one a frame";
   EXPECT_EQ(tutorial->ShownPointer(), nullptr);
   EXPECT_FALSE(tutorial->obj_message->activeSelf());
 
   PutPage(eUI_Paper::Page_Port);
-  Frames(1);
+  Frames(2);
   EXPECT_EQ(story().tutorial_state, eTutorial::Tuto8_1) << "entering the port without its summary reports the step";
   EXPECT_TRUE(tutorial->obj_message->activeSelf());
 }

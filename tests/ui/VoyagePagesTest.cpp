@@ -48,6 +48,10 @@ class VoyagePages : public BookFixture {
     controller.SkipTutorial();
     story().list_ship.front().Unlock();
     controller.ReadyShip(0);
+    // While the tutorial runs, a single hand aboard lets the ship leave.
+    const std::int32_t uid = story().sailor_last_id++;
+    story().AddCrew(controller.CreateSailor(uid));
+    controller.OnBoardSailor(uid);
     controller.StartSail(l_Chapter::Rows().front());
     EXPECT_TRUE(story().Is_Sailing());
     ui().Show_InGame();

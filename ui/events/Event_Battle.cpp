@@ -360,23 +360,35 @@ void Event_Battle::setup_fight() {
     }
   }
   setup_figures(battle);
-  if (battle.Is_Finished() && data_event->state == eEventState::Ongoing) {
-    InGameManager::I()->EndEventBattle();
-    popup->Refresh();
-    return;
-  }
   if (data_event->state != eEventState::Ongoing) {
     setup_result();
     return;
   }
   setup_panel(battle);
-  if (battle.Is_Reroll() && !is_playing) {
-    const eBattleBehavior behavior = battle.player_behavior;
-    StopAllRoutines();
-    battle_anim->ResetStage();
-    InGameManager::I()->ActionEventBattle(behavior);
-    StartRoutine(play_turn(behavior));
+  if ((battle.Is_Finished() || battle.Is_Reroll()) && !is_playing) {
+    is_playing = true;
+    StartRoutine(play_resume());
   }
+}
+
+Routine Event_Battle::play_resume() {
+  co_await NextFrame();
+  d_Battle* battle = Battle();
+  if (!battle || data_event->state != eEventState::Ongoing) {
+    is_playing = false;
+    co_return;
+  }
+  if (battle->Is_Finished()) {
+    InGameManager::I()->EndEventBattle();
+    is_playing = false;
+    popup->Refresh();
+    co_return;
+  }
+  const eBattleBehavior behavior = battle->player_behavior;
+  battle_anim->ResetStage();
+  InGameManager::I()->ActionEventBattle(behavior);
+  is_playing = false;
+  StartRoutine(play_turn(behavior));
 }
 
 void Event_Battle::setup_figures(const d_Battle& battle) {
@@ -556,6 +568,8 @@ Routine Event_Battle::play_turn(eBattleBehavior behavior) {
                                   battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose, *fighter);
     }
   }
+  // The last blow decides the check once its animation has played.
+  if (battle->Is_Finished() && data_event->state == eEventState::Ongoing) InGameManager::I()->EndEventBattle();
   is_playing = false;
   popup->Refresh();
 }

@@ -115,6 +115,9 @@ class Event_Battle : public Event_Base {
   d_Battle* Battle() const;
   Routine play_director();
   Routine play_turn(eBattleBehavior behavior);
+  // A duel reopened at a voided die or after its last blow goes on one frame after the view is
+  // built, so building the view never moves the duel.
+  Routine play_resume();
   Routine play_defeat(SailorController* loser);
 };
 

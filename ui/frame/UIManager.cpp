@@ -25,6 +25,9 @@ void UIManager::Initialize_Ingame() {
   InGameManager::Hooks().hide_deck = [] {
     if (UIManager::ExistInstance()) UIManager::I()->Hide_Deck();
   };
+  InGameManager::Hooks().command_failed = [](const std::string& message) {
+    if (UIManager::ExistInstance()) UIManager::I()->Show_CommandFailure(message);
+  };
   Popup_Achievement::ConnectToGame();
   GameObject* view = ResourceHelper::LoadUI_View(eUI_Paper::RootUI);
   root_ui = view ? view->GetComponent<RootUI>() : nullptr;
@@ -89,6 +92,13 @@ GameObject& UIManager::PopupLayer(eUI_Popup name) const {
 void UIManager::Show_MessagePopup(const std::string& message, std::function<void()> callback) {
   if (!HasBook()) return;
   if (auto* popup = Show_Popup<Popup_Message>(eUI_Popup::Popup_Message)) popup->Initialize(message, std::move(callback));
+}
+
+void UIManager::Show_CommandFailure(const std::string& message) {
+  if (!HasBook()) return;
+  // The pages point into the records that were just read back; they are built again from those.
+  Show_InGame();
+  Show_MessagePopup(message);
 }
 
 void UIManager::Show_Deck(const std::vector<d_Sailor*>& list) {

@@ -60,6 +60,9 @@ class UIManager : public Singleton<UIManager> {
     return popup;
   }
   void Show_MessagePopup(const std::string& message, std::function<void()> callback = {});
+  // A command failed and the game went back to its last save: the pages are built again from it
+  // and the player is told.
+  void Show_CommandFailure(const std::string& message);
 
   // The crew figures on the sail page's deck.
   void Show_Deck(const std::vector<d_Sailor*>& list);

@@ -4,6 +4,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
+#include "rules/commands/PortChecks.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
@@ -26,9 +27,14 @@ d_PortSlot& Item_Clinic::Slot() const { return ClinicSlot(); }
 
 d_ClinicSlot& Item_Clinic::ClinicSlot() const { return PortLook::Story().data_clinic.list_slot.at(index); }
 
-std::int32_t Item_Clinic::StartCost() const {
-  d_ClinicSlot& slot = ClinicSlot();
-  return slot.is_lock ? slot.l_table->UnlockCost() : slot.start_cost;
+CommandCheck Item_Clinic::StartCheck() const {
+  d_Story& story = PortLook::Story();
+  const std::size_t at = static_cast<std::size_t>(index);
+  return ClinicSlot().is_lock ? PortChecks::UnlockClinicCure(story, at) : PortChecks::StartClinicCure(story, at);
+}
+
+CommandCheck Item_Clinic::BoostCheck() const {
+  return InGameManager::I()->WithAdvert(PortChecks::AdBoostClinic(PortLook::Story(), static_cast<std::size_t>(index)));
 }
 
 void Item_Clinic::Refresh() {
@@ -38,28 +44,23 @@ void Item_Clinic::Refresh() {
   ShowSailor(sailor);
   text_title->SetText(sailor ? sailor->name : l_Language::GetLanguage(e_Language::Cure));
   SetupProgress("");
-  SetupButtons(slot.is_lock, slot.Is_Registered(), slot.is_lock ? e_Language::Unlock : e_Language::Cure, StartCost(),
-               slot.l_table->ADtime());
+  SetupButtons(slot.is_lock, slot.Is_Registered(), slot.is_lock ? e_Language::Unlock : e_Language::Cure, StartCheck(),
+               BoostCheck(), slot.l_table->ADtime());
 }
 
 void Item_Clinic::OnClick_Start() {
-  d_ClinicSlot& slot = ClinicSlot();
+  InGameManager& game = *InGameManager::I();
   const std::size_t at = static_cast<std::size_t>(index);
-  if (slot.is_lock) {
-    PayGold(StartCost(), [at] {
-      InGameManager::I()->UnlockClinicCure(at);
-      RefreshPopup();
-    });
+  if (ClinicSlot().is_lock) {
+    AfterStart(game.UnlockClinicCure(at));
     return;
   }
-  if (!slot.Is_Registered() || slot.is_starting) return;
-  PayGold(StartCost(), [this, at] {
-    InGameManager::I()->StartClinicCure(at);
-    RefreshPopup();
-    auto* popup = Popup_Base::GetActivePopup<Popup_Clinic>();
-    d_Sailor* sailor = PortLook::Game().GetSailor(ClinicSlot().sailor_id);
-    if (popup && sailor) Speak(*popup->dialogue, e_DialogueTrigerType::AssignClinic, *sailor);
-  });
+  const CommandCheck done = game.StartClinicCure(at);
+  AfterStart(done);
+  if (!done) return;
+  auto* popup = Popup_Base::GetActivePopup<Popup_Clinic>();
+  d_Sailor* sailor = PortLook::Game().GetSailor(ClinicSlot().sailor_id);
+  if (popup && sailor) Speak(*popup->dialogue, e_DialogueTrigerType::AssignClinic, *sailor);
 }
 
 std::function<void(std::size_t)> Item_Clinic::BoostOperation() const {

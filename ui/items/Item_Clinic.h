@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "rules/commands/CommandCheck.h"
 #include "ui/items/SlotRow.h"
 
 namespace tidebook {
@@ -21,13 +22,14 @@ class Item_Clinic : public SlotRow {
 
  protected:
   d_PortSlot& Slot() const override;
-  eAdsDisplacement BoostPlacement() const override { return eAdsDisplacement::SailorCureBoost; }
+  CommandCheck BoostCheck() const override;
   std::function<void(std::size_t)> BoostOperation() const override;
   std::function<void()> PopupRefresher() const override;
 
  private:
   d_ClinicSlot& ClinicSlot() const;
-  std::int32_t StartCost() const;
+  // What the start button would do now, as the rules answer.
+  CommandCheck StartCheck() const;
   static void RefreshPopup();
 };
 

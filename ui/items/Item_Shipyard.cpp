@@ -8,6 +8,7 @@
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ProgressBar.h"
 #include "frame/InGameManager.h"
+#include "rules/commands/PortChecks.h"
 #include "records/d_Story.h"
 #include "tables/EnumNames.h"
 #include "tables/l_Language.h"
@@ -88,11 +89,6 @@ d_Ship& Item_Shipyard::Ship() const { return PortLook::Story().list_ship.at(inde
 
 bool Item_Shipyard::IsReady() const { return PortLook::Story().select_ship_index == index; }
 
-std::int32_t Item_Shipyard::UnlockCost() const {
-  const d_Ship& ship = Ship();
-  return ship.l_cur_table ? ship.l_cur_table->NeedCost() : -1;
-}
-
 void Item_Shipyard::ScrollCellIndex(int idx) {
   Item_Base::ScrollCellIndex(idx);
   Refresh();
@@ -102,7 +98,8 @@ void Item_Shipyard::Refresh() {
   if (timer_) StopRoutine(timer_);
   timer_ = 0;
   d_Ship& ship = Ship();
-  InGameManager& game = *InGameManager::I();
+  d_Story& story = PortLook::Story();
+  const std::size_t at = static_cast<std::size_t>(index);
   text_name->SetText(ship.name);
   text_level->SetText(PortLook::Level(ship.lv));
   image_icon->SetPicture(ResourceHelper::Load_ShipIconTexture(EnumName(ship.Type()), ship.is_lock));
@@ -117,19 +114,18 @@ void Item_Shipyard::Refresh() {
     bar->SetValue(1.0f);
     text_time->SetText("");
   }
-  button_unlock->gameObject().SetActive(ship.is_lock && UnlockCost() >= 0);
+  button_unlock->gameObject().SetActive(ship.is_lock && ship.l_cur_table);
   button_boost->gameObject().SetActive(repairing);
   obj_max->SetActive(!ship.is_lock && !repairing && ship.Is_MaxLevel());
   button_upgrade->gameObject().SetActive(!ship.is_lock && !repairing && !ship.Is_MaxLevel());
   obj_free->gameObject().SetActive(!ship.is_lock && !repairing && !IsReady());
   obj_ready->SetActive(!ship.is_lock && !repairing && IsReady());
   if (ship.is_lock) {
-    PortLook::ShowPrice(PortLook::PriceLabel(*button_unlock), UnlockCost(),
-                        game.Is_Enough(ePayment_Type::Gold, UnlockCost()));
+    PortLook::ShowCheck(*button_unlock, PortChecks::UnlockShip(story, at));
   } else if (!ship.Is_MaxLevel()) {
-    PortLook::ShowPrice(PortLook::PriceLabel(*button_upgrade), ship.Upgrade_Cost(),
-                        game.Is_Enough(ePayment_Type::Gold, ship.Upgrade_Cost()));
+    PortLook::ShowCheck(*button_upgrade, PortChecks::UpgradeShip(story, at));
   }
+  button_boost->SetInteractable(InGameManager::I()->WithAdvert(PortChecks::AdBoostShip(story, at)).allowed());
   const std::int32_t boost = ship.l_cur_table ? ship.l_cur_table->AdBoost() : 0;
   PortLook::CaptionLabel(*button_boost).SetText("-" + PortLook::Seconds(boost));
 }
@@ -146,33 +142,25 @@ Routine Item_Shipyard::loop_repair() {
 }
 
 void Item_Shipyard::OnClick_Unlock() {
-  const std::int32_t cost = UnlockCost();
-  if (!Ship().is_lock || cost < 0 || !InGameManager::I()->Is_Enough(ePayment_Type::Gold, cost)) return;
-  InGameManager::I()->NextTutorial(eTutorial::Tuto3_3);
   const std::size_t at = static_cast<std::size_t>(index);
-  InGameManager::I()->OnPayment(ePayment_Type::Gold, cost, [at] {
-    InGameManager::I()->UnlockShip(at);
-    RefreshPopup();
-  });
+  if (!PortChecks::UnlockShip(PortLook::Story(), at)) return;
+  InGameManager::I()->NextTutorial(eTutorial::Tuto3_3);
+  InGameManager::I()->UnlockShip(at);
+  RefreshPopup();
 }
 
 void Item_Shipyard::OnClick_Upgrade() {
-  d_Ship& ship = Ship();
-  if (ship.is_lock || ship.Is_MaxLevel() || !InGameManager::I()->Is_Enough(ePayment_Type::Gold, ship.Upgrade_Cost())) {
-    return;
-  }
   const std::size_t at = static_cast<std::size_t>(index);
-  InGameManager::I()->OnPayment(ePayment_Type::Gold, ship.Upgrade_Cost(), [at] {
-    InGameManager::I()->UpgradeShip(at);
-    if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
-      level->Initialize_Ship(PortLook::Story().list_ship[at]);
-    }
-    RefreshPopup();
-  });
+  if (!InGameManager::I()->UpgradeShip(at)) return;
+  if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
+    level->Initialize_Ship(PortLook::Story().list_ship[at]);
+  }
+  RefreshPopup();
 }
 
 void Item_Shipyard::OnClick_Boost() {
   const std::size_t at = static_cast<std::size_t>(index);
+  if (!InGameManager::I()->WithAdvert(PortChecks::AdBoostShip(PortLook::Story(), at))) return;
   InGameManager::I()->OnPayment(
       ePayment_Type::AD, 0,
       [at] {

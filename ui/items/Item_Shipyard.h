@@ -50,7 +50,6 @@ class Item_Shipyard : public Item_Base {
  private:
   d_Ship& Ship() const;
   bool IsReady() const;
-  std::int32_t UnlockCost() const;
   Routine loop_repair();
   static void RefreshPopup();
 

@@ -6,7 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
-#include "rules/DataCalculator.h"
+#include "rules/commands/PortChecks.h"
 #include "rules/DataController.h"
 #include "tables/l_Language.h"
 #include "tables/l_Port.h"
@@ -34,17 +34,19 @@ d_TavernSlot& Item_Tavern::TavernSlot() const { return PortLook::Story().data_ta
 
 bool Item_Tavern::IsRecruit() const { return TavernSlot().Type() == e_SlotType::Recruit; }
 
-std::int32_t Item_Tavern::StartCost() const {
-  d_TavernSlot& slot = TavernSlot();
-  if (IsRecruit()) return DataCalculator::Calc_RecruitCost(PortLook::Story(), slot);
-  return slot.is_lock ? slot.l_table->UnlockCost() : slot.l_table->Cost();
+CommandCheck Item_Tavern::StartCheck() const {
+  d_Story& story = PortLook::Story();
+  const std::size_t at = static_cast<std::size_t>(index);
+  if (IsRecruit()) return PortChecks::StartRecruited(story, at);
+  return TavernSlot().is_lock ? PortChecks::UnlockMoraleCure(story, at) : PortChecks::StartMoraleCure(story, at);
 }
 
 void Item_Tavern::Refresh() {
   d_TavernSlot& slot = TavernSlot();
   const bool recruit = IsRecruit();
   const bool locked = !recruit && slot.is_lock;
-  const std::int32_t cost = StartCost();
+  const CommandCheck start = StartCheck();
+  const std::int32_t cost = start.price().cost;
   ShowLock(locked);
   d_Sailor* sailor = !recruit && slot.sailor_id >= -1 ? PortLook::Game().GetSailor(slot.sailor_id) : nullptr;
   ShowSailor(sailor);
@@ -67,40 +69,36 @@ void Item_Tavern::Refresh() {
   SetupProgress(PortLook::Seconds(seconds));
   // A recruit slot is always ready to start; a morale slot needs its sailor.
   SetupButtons(locked, true, locked ? e_Language::Unlock : recruit ? e_Language::Recruit : e_Language::MoraleCure,
-               cost, slot.l_table->ADtime());
-  if (slot.GetFinish()) InGameManager::I()->NextTutorial(eTutorial::Tuto4_4);
+               start, BoostCheck(), slot.l_table->ADtime());
 }
 
 void Item_Tavern::OnClick_Start() {
-  d_TavernSlot& slot = TavernSlot();
+  InGameManager& game = *InGameManager::I();
   const std::size_t at = static_cast<std::size_t>(index);
-  if (!IsRecruit() && slot.is_lock) {
-    PayGold(StartCost(), [at] {
-      InGameManager::I()->UnlockMoraleCure(at);
-      RefreshPopup();
-    });
+  if (!IsRecruit() && TavernSlot().is_lock) {
+    AfterStart(game.UnlockMoraleCure(at));
     return;
   }
-  if (slot.is_starting || !slot.Is_Registered()) return;
   if (IsRecruit()) {
-    PayGold(StartCost(), [at] {
-      InGameManager::I()->StartRecruited(at);
-      InGameManager::I()->NextTutorial(eTutorial::Tuto4_3);
-      RefreshPopup();
-    });
+    const CommandCheck done = game.StartRecruited(at);
+    if (done) game.NextTutorial(eTutorial::Tuto4_3);
+    AfterStart(done);
     return;
   }
-  PayGold(StartCost(), [this, at] {
-    InGameManager::I()->StartMoraleCure(at);
-    RefreshPopup();
-    auto* popup = Popup_Base::GetActivePopup<Popup_Tavern>();
-    d_Sailor* sailor = PortLook::Game().GetSailor(TavernSlot().sailor_id);
-    if (popup && sailor) Speak(*popup->dialogue, e_DialogueTrigerType::AssignTavern, *sailor);
-  });
+  const CommandCheck done = game.StartMoraleCure(at);
+  AfterStart(done);
+  if (!done) return;
+  auto* popup = Popup_Base::GetActivePopup<Popup_Tavern>();
+  d_Sailor* sailor = PortLook::Game().GetSailor(TavernSlot().sailor_id);
+  if (popup && sailor) Speak(*popup->dialogue, e_DialogueTrigerType::AssignTavern, *sailor);
 }
 
-eAdsDisplacement Item_Tavern::BoostPlacement() const {
-  return IsRecruit() ? eAdsDisplacement::SailorRecruitBoost : eAdsDisplacement::MorlaeBoost;
+void Item_Tavern::OnTimerFinished() {
+  if (IsRecruit()) Popup_Tavern::ReportFinishedRecruit();
+}
+
+CommandCheck Item_Tavern::BoostCheck() const {
+  return InGameManager::I()->WithAdvert(PortChecks::AdBoost_Tavern(PortLook::Story(), static_cast<std::size_t>(index)));
 }
 
 std::function<void(std::size_t)> Item_Tavern::BoostOperation() const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "rules/commands/CommandCheck.h"
 #include "ui/items/SlotRow.h"
 
 namespace tidebook {
@@ -21,7 +22,8 @@ class Item_Tavern : public SlotRow {
 
  protected:
   d_PortSlot& Slot() const override;
-  eAdsDisplacement BoostPlacement() const override;
+  CommandCheck BoostCheck() const override;
+  void OnTimerFinished() override;
   std::function<void(std::size_t)> BoostOperation() const override;
   std::function<void()> PopupRefresher() const override;
 
@@ -29,7 +31,8 @@ class Item_Tavern : public SlotRow {
   d_TavernSlot& TavernSlot() const;
   bool IsRecruit() const;
   // The price the start button shows: the unlock while locked, the first recruit's own price.
-  std::int32_t StartCost() const;
+  // What the start button would do now, as the rules answer.
+  CommandCheck StartCheck() const;
   static void RefreshPopup();
 };
 

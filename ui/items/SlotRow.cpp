@@ -10,6 +10,7 @@
 #include "engine/widgets/ProgressBar.h"
 #include "frame/InGameManager.h"
 #include "records/d_PortSlot.h"
+#include "rules/commands/CommandCheck.h"
 #include "ui/frame/Translation.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Card.h"
@@ -104,6 +105,7 @@ void SlotRow::ShowSailor(d_Sailor* sailor) {
 
 void SlotRow::SetupProgress(const std::string& waiting_text) {
   StopTimer();
+  text_time->SetColor(palette::FadedInk);
   d_PortSlot& slot = Slot();
   if (slot.is_starting && !slot.GetFinish()) {
     timer_ = StartRoutine(loop_timer());
@@ -126,38 +128,41 @@ Routine SlotRow::loop_timer() {
   timer_ = 0;
   bar->SetValue(1.0f);
   text_time->SetText("");
+  OnTimerFinished();
   PopupRefresher()();
 }
 
-void SlotRow::SetupButtons(bool locked, bool can_start, e_Language start_caption, std::int32_t cost,
-                           std::int32_t ad_seconds) {
+void SlotRow::SetupButtons(bool locked, bool can_start, e_Language start_caption, const CommandCheck& start,
+                           const CommandCheck& boost, std::int32_t ad_seconds) {
   d_PortSlot& slot = Slot();
   const bool running = slot.is_starting;
   const bool finished = slot.GetFinish();
-  button_start->gameObject().SetActive(locked || (can_start && !running));
+  const bool shows_start = locked || (can_start && !running);
+  button_start->gameObject().SetActive(shows_start);
   button_boost->gameObject().SetActive(!locked && running && !finished);
   button_confirm->gameObject().SetActive(!locked && finished);
   if (auto* translation = text_start->gameObject().GetComponent<Translation>()) translation->SetCode(start_caption);
-  PortLook::ShowPrice(*text_price, cost, InGameManager::I()->Is_Enough(ePayment_Type::Gold, cost));
+  PortLook::ShowCheck(*button_start, start);
+  if (shows_start && !locked) PortLook::ShowRefusal(*text_time, start);
+  button_boost->SetInteractable(boost.allowed());
   text_boost->SetText("-" + PortLook::Seconds(ad_seconds));
 }
 
-bool SlotRow::PayGold(std::int32_t cost, std::function<void()> then) const {
-  InGameManager& game = *InGameManager::I();
-  if (!game.Is_Enough(ePayment_Type::Gold, cost)) return false;
-  game.OnPayment(ePayment_Type::Gold, cost, std::move(then));
-  return true;
+void SlotRow::AfterStart(const CommandCheck& done) {
+  if (!PortLook::ShowRefusal(*text_time, done)) PopupRefresher()();
 }
 
 void SlotRow::OnClick_Boost() {
+  const CommandCheck boost = BoostCheck();
+  if (!boost) return;
   const std::size_t at = static_cast<std::size_t>(index);
   InGameManager::I()->OnPayment(
       ePayment_Type::AD, 0,
-      [at, boost = BoostOperation(), refresh = PopupRefresher()] {
-        boost(at);
+      [at, run = BoostOperation(), refresh = PopupRefresher()] {
+        run(at);
         refresh();
       },
-      BoostPlacement());
+      boost.price().placement);
 }
 
 void SlotRow::Speak(Popup_Dialogue& bubble, e_DialogueTrigerType trigger, const d_Sailor& sailor) const {

@@ -22,6 +22,7 @@ class Popup_Dialogue;
 class ProgressBar;
 class d_PortSlot;
 class d_Sailor;
+class CommandCheck;
 
 // What a tavern row and a clinic row share: who sits in the slot, its timer and the one button
 // that applies (start with its price, the advert boost, or confirm).
@@ -59,12 +60,15 @@ class SlotRow : public Item_Base {
   // Lays the row out on its node and wires its buttons.
   void BuildRow(GameObject& row);
   virtual d_PortSlot& Slot() const = 0;
-  virtual eAdsDisplacement BoostPlacement() const = 0;
   // The operation one advert runs for the slot at an index.
   virtual std::function<void(std::size_t)> BoostOperation() const = 0;
+  // Whether the rules let an advert shorten the slot now.
+  virtual CommandCheck BoostCheck() const = 0;
   // Redraws the owning popup; static in the rows, so an advert that ends after the row is
   // gone still reaches the popup.
   virtual std::function<void()> PopupRefresher() const = 0;
+  // The slot's timer has just run out.
+  virtual void OnTimerFinished() {}
 
   // The padlock over the row, its sheet shaded.
   void ShowLock(bool locked);
@@ -73,10 +77,12 @@ class SlotRow : public Item_Base {
   // Stops the timer and starts it again for a running slot; a finished slot shows a full bar,
   // one not started the given text.
   void SetupProgress(const std::string& waiting_text);
-  // Start (while locked, or ready to start), Boost (running) or Confirm (finished).
-  void SetupButtons(bool locked, bool can_start, e_Language start_caption, std::int32_t cost, std::int32_t ad_seconds);
-  // Pays a gold price that can be paid and runs then; false when the price cannot be paid.
-  bool PayGold(std::int32_t cost, std::function<void()> then) const;
+  // Start (while locked, or ready to start), Boost (running) or Confirm (finished), each as the
+  // rules answer; a start the rules refuse says why in the row's time line.
+  void SetupButtons(bool locked, bool can_start, e_Language start_caption, const CommandCheck& start,
+                    const CommandCheck& boost, std::int32_t ad_seconds);
+  // After a tapped start: the row says why when the rules refused it.
+  void AfterStart(const CommandCheck& done);
   // The sailor's line of the moment in the popup's bubble, pointing at this row's card.
   void Speak(Popup_Dialogue& bubble, e_DialogueTrigerType trigger, const d_Sailor& sailor) const;
 

@@ -194,7 +194,7 @@ void Paper_Chapter::OnOk() {
   if (!chapters || chapters->empty()) return;
   const l_Chapter* table = (*chapters)[cur_chapter_index].l_table;
   if (!table) return;
-  InGameManager::I()->StartSail(*table);
+  if (!InGameManager::I()->StartSail(*table)) return;
   InGameManager::I()->NextTutorial(eTutorial::Tuto5_5);
   UIManager::I()->Show_Paper(true, eUI_Paper::Page_NextDay);
 }

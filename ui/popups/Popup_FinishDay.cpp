@@ -10,6 +10,7 @@
 #include "frame/ConstField.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
+#include "rules/commands/VoyageChecks.h"
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
@@ -82,6 +83,10 @@ void Popup_FinishDay::BuildView(GameObject& view) {
                                 .AddComponent<CountingLabel>();
   popup.text_remain_food->format = "{0}";
   ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 304, 656, 48);
+  TextStyle warning = Body();
+  warning.color = palette::SignalRed;
+  popup.text_no_ration = &ViewBuilder::Text(food, "NoRation", "", warning, 64, button_y,
+                                            kWidth - 64 - kButtonWidth - 32 - 64, layout::TouchTarget);
   popup.obj_food = &food;
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
@@ -157,12 +162,21 @@ void Popup_FinishDay::Build() {
 }
 
 void Popup_FinishDay::BuildFoodView() {
-  const std::int32_t remain = wallet_data->food - sail_data->Get_TotalFoodConsumeCount();
+  // What the night will really take: the rations of the sailors still aboard.
+  const std::int32_t remain = wallet_data->food - VoyageChecks::NightFood(*sail_data);
   text_remain_food->SetValue(remain);
   text_remain_food->gameObject().GetComponent<Label>()->SetColor(remain < 0 ? UIManager::I()->Warnning_Color()
                                                                             : UIManager::I()->Default_Color());
+  const std::int32_t hungry = VoyageChecks::SailorsWithoutRation(*sail_data);
+  text_no_ration->SetText(hungry > 0 ? TextFormat::Format(l_Language::GetLanguage(RefusalText(CommandRefusal::NoRationWarning)), hungry)
+                                     : "");
+  // Who deserted, went missing or died eats nothing and leaves the list.
+  std::vector<d_Sailor*> present;
+  for (d_Sailor* sailor : sail_data->list_sailor) {
+    if (sailor->Is_Freedom()) present.push_back(sailor);
+  }
   // The crew's cards stand side by side in the middle of the row, one per crew member.
-  const std::size_t crew = std::min(sail_data->list_sailor.size(), item_card.size());
+  const std::size_t crew = std::min(present.size(), item_card.size());
   const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
   const float left = (kWidth - 128 - row) / 2;
   for (std::size_t i = 0; i < item_card.size(); ++i) {
@@ -170,7 +184,7 @@ void Popup_FinishDay::BuildFoodView() {
     node.SetActive(i < crew);
     if (i >= crew) continue;
     node.transform().position.x = left + static_cast<float>(i) * (Item_EventSailor::kWidth + kCardGap);
-    item_card[i]->Initialize_Food(*sail_data->list_sailor[i]);
+    item_card[i]->Initialize_Food(*present[i]);
   }
 }
 

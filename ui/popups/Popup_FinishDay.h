@@ -25,6 +25,8 @@ class Popup_FinishDay : public Popup_Base {
   GameObject* obj_sailing = nullptr;
   std::array<Item_EventSailor*, DeckLayout::kCrewPlaces> item_card{};
   CountingLabel* text_remain_food = nullptr;
+  // Warns of sailors aboard who eat nothing tonight.
+  Label* text_no_ration = nullptr;
   GameObject* obj_go = nullptr;
   GameObject* obj_return = nullptr;
   GameObject* obj_go_message = nullptr;

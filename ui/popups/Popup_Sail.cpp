@@ -1,11 +1,13 @@
 #include "ui/popups/Popup_Sail.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
+#include "rules/commands/VoyageChecks.h"
 #include "records/d_Story.h"
 #include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
@@ -111,6 +113,11 @@ void Popup_Sail::BuildView(GameObject& view) {
   sail.onClick = [&popup] { popup.OnClick_Sail(); };
   sail.gameObject().AddComponent<TutorialTarget>("obj_tuto_5_4");
   popup.obj_sail_button = &sail.gameObject();
+  // Why the ship cannot leave yet, to the left of the button that would sail it.
+  const Transform& place = sail.gameObject().transform();
+  TextStyle reason = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::SignalRed);
+  popup.text_sail_refusal = &ViewBuilder::Text(card, "SailRefusal", "", reason, kSide, place.position.y,
+                                               place.position.x - kSide - 32, place.size.y);
 }
 
 void Popup_Sail::Initialize() {
@@ -155,9 +162,9 @@ void Popup_Sail::FillCrew(bool refresh) {
   } else {
     scroll->RefillFromStart();
   }
-  // The tutorial recruits a single sailor: with them aboard, the first voyage may leave.
-  const bool tutorial_crew = !story.tutorial_finished && !list_on_board.empty();
-  obj_sail_button->SetActive((story.Is_FullShip() || tutorial_crew) && cap_data->Is_Freedom());
+  const CommandCheck sail = VoyageChecks::StartSail(story);
+  obj_sail_button->GetComponent<Button>()->SetInteractable(sail.allowed());
+  text_sail_refusal->SetText(sail.ReasonText());
 }
 
 d_Sailor* Popup_Sail::CrewCard_Sailor(const std::string& tag, int idx) {
@@ -166,6 +173,7 @@ d_Sailor* Popup_Sail::CrewCard_Sailor(const std::string& tag, int idx) {
 }
 
 void Popup_Sail::OnClick_Sail() {
+  if (!VoyageChecks::StartSail(PortLook::Story())) return;
   UIManager::I()->Show_Paper(true, eUI_Paper::Page_Chapter);
   InGameManager::I()->NextTutorial(eTutorial::Tuto5_4);
 }

@@ -35,6 +35,7 @@ class Popup_Sail : public Popup_Base, public CrewCardOwner {
   std::vector<GameObject*> list_off;
   ScrollList* scroll = nullptr;
   GameObject* obj_sail_button = nullptr;
+  Label* text_sail_refusal = nullptr;
   std::vector<d_Sailor*> list_on_board;
   std::vector<d_Sailor*> list_stan_by;
   d_Ship* ship_data = nullptr;

@@ -9,6 +9,7 @@
 #include "frame/ConstField.h"
 #include "frame/GameManager.h"
 #include "frame/InGameManager.h"
+#include "rules/commands/PortChecks.h"
 #include "platform/TextFormat.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
@@ -16,7 +17,6 @@
 #include "tables/l_DuelSkills.h"
 #include "tables/l_EffectType.h"
 #include "tables/l_Language.h"
-#include "tables/l_SystemVariable.h"
 #include "ui/frame/Item_Base.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/ResourceHelper.h"
@@ -296,7 +296,8 @@ void Popup_SailorInfo::setup_top() {
   const d_Sailor& sailor = *sailor_data;
   obj_title1->SetActive(is_captain());
   obj_title2->SetActive(!is_captain());
-  obj_fire_button->SetActive(!is_captain() && !is_sailing && !is_tavern && !is_story);
+  obj_fire_button->SetActive(!is_tavern && !is_story && story_data &&
+                             PortChecks::FireSailor(*story_data, sailor_data->uid));
   if (is_story) {
     sailor_card->Initialize_Simple(sailor_data);
   } else {
@@ -386,12 +387,12 @@ void Popup_SailorInfo::setup_bottom() {
   obj_Sailor_max->SetActive(sailor_bonus && max_level);
   obj_Sailor_bonus->SetActive(sailor_bonus && !max_level);
   is_enough = false;
-  if (!(captain_bonus || sailor_bonus) || max_level) return;
-  const auto cost = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::ExpBonusUnit);
-  is_enough = InGameManager::I()->Is_Enough(ePayment_Type::Gold, cost, eAdsDisplacement::End);
+  if (!(captain_bonus || sailor_bonus) || max_level || !story_data) return;
+  const CommandCheck bonus = PortChecks::BuyExpBonus(*story_data, sailor_data->uid);
+  is_enough = bonus.allowed();
   const Color color = UIManager::I()->GetTextColor(is_enough);
   for (Label* label : {text_bounus_captain, text_bounus_sailor}) {
-    label->SetText(TextFormat::Format(ConstField::FORMAT_3_DOT, cost));
+    label->SetText(TextFormat::Format(ConstField::FORMAT_3_DOT, bonus.price().cost));
     label->SetColor(color);
   }
 }
@@ -437,7 +438,8 @@ void Popup_SailorInfo::OnClick_Deny() {
 
 void Popup_SailorInfo::OnClick_Accept() {
   if (!story_data) return;
-  if (story_data->Is_FullCrew()) {
+  const CommandCheck accept = PortChecks::AcceptRecruited(*story_data, static_cast<std::size_t>(tavern_index));
+  if (accept.reason() == CommandRefusal::CrewFull && !accept) {
     const std::string message = TextFormat::Format(l_Language::GetLanguage(e_Language::RecruitFullMsg),
                                                    story_data->list_crew.size(), story_data->data_captain.MaxCrew());
     UIManager::I()->Show_MessagePopup(message, [this] { OnClose(); });
@@ -451,23 +453,18 @@ void Popup_SailorInfo::OnClick_Accept() {
 
 void Popup_SailorInfo::OnClick_Bonus() {
   if (!is_enough || !sailor_data) return;
-  const auto cost = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::ExpBonusUnit);
   const std::int32_t uid = sailor_data->uid;
-  InGameManager::I()->OnPayment(ePayment_Type::Gold, cost, [this, cost, uid] {
-    const auto percent = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::ExpBonusPer);
-    const auto exp = static_cast<std::int32_t>(static_cast<float>(cost) * static_cast<float>(percent) * 0.01f);
-    const eExpState result = InGameManager::I()->AddExpSailor(exp, uid);
-    if (result != eExpState::Default) {
-      if (d_Sailor* stored = Game().GetSailor(uid)) {
-        if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
-          level->Initialize_Sailor(*stored);
-        }
+  const eExpState result = InGameManager::I()->BuyExpBonus(uid);
+  if (result != eExpState::Default) {
+    if (d_Sailor* stored = Game().GetSailor(uid)) {
+      if (auto* level = UIManager::I()->Show_Popup<Popup_Level>(eUI_Popup::Popup_Level)) {
+        level->Initialize_Sailor(*stored);
       }
     }
-    RedrawCard();
-    Rebuild();
-    Say(e_DialogueTrigerType::Bonus);
-  });
+  }
+  RedrawCard();
+  Rebuild();
+  Say(e_DialogueTrigerType::Bonus);
 }
 
 void Popup_SailorInfo::RedrawCard() {

@@ -26,6 +26,13 @@ void Popup_Tavern::Initialize() {
   ShowSlots(static_cast<int>(tavern.list_slot.size()), tavern.Get_OpenCount());
   scroll->SetEnabled(false);
   StartRoutine(loop_enable_scroll());
+  ReportFinishedRecruit();
+}
+
+void Popup_Tavern::ReportFinishedRecruit() {
+  for (d_TavernSlot& slot : PortLook::Story().data_tavern.list_slot) {
+    if (slot.Type() == e_SlotType::Recruit && slot.GetFinish()) InGameManager::I()->NextTutorial(eTutorial::Tuto4_4);
+  }
 }
 
 Routine Popup_Tavern::loop_enable_scroll() {

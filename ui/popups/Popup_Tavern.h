@@ -14,6 +14,8 @@ class Popup_Tavern : public SlotPopup {
 
   void Initialize();
   void Refresh();
+  // The tutorial's step "a recruit is ready", when the tavern opens on one or its timer ends.
+  static void ReportFinishedRecruit();
   void OnClick_Close();
 
  private:

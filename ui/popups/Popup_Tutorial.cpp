@@ -195,12 +195,13 @@ void Popup_Tutorial::HideAll() {
 
 void Popup_Tutorial::setup_state() {
   HideAll();
+  pending_step_ = nullptr;
   seen_paper_ = UIManager::I()->Get_Current_Paper();
   seen_popups_ = Popup_Base::list_popup().size();
   const TutorialPlan plan = TutorialPlan::For(cur_state, CurrentScene());
   switch (plan.kind) {
     case TutorialPlan::Kind::Nothing: return;
-    case TutorialPlan::Kind::Start: InGameManager::I()->StartTutorial(); return;
+    case TutorialPlan::Kind::Start: pending_step_ = [] { InGameManager::I()->StartTutorial(); }; return;
     case TutorialPlan::Kind::Message:
       obj_message->SetActive(true);
       text_message->SetText(l_Language::GetLanguage(plan.text));
@@ -213,7 +214,9 @@ void Popup_Tutorial::setup_state() {
       PlacePointer();
       return;
     case TutorialPlan::Kind::Lock: obj_screen_lock->SetActive(true); return;
-    case TutorialPlan::Kind::Report: InGameManager::I()->NextTutorial(plan.report); return;
+    case TutorialPlan::Kind::Report:
+      pending_step_ = [report = plan.report] { InGameManager::I()->NextTutorial(report); };
+      return;
     case TutorialPlan::Kind::Close: {
       OnClose();
       if (on_finish_handler) {
@@ -259,6 +262,13 @@ void Popup_Tutorial::PlacePointer() {
 
 void Popup_Tutorial::Update() {
   if (IsClosing()) return;
+  if (pending_step_) {
+    // The step notifies the tutorial, which lays the overlay out again.
+    const std::function<void()> step = std::move(pending_step_);
+    pending_step_ = nullptr;
+    step();
+    return;
+  }
   // A popup opened or closed, or the page changed: the step may show something else now.
   if (seen_paper_ != UIManager::I()->Get_Current_Paper() || seen_popups_ != Popup_Base::list_popup().size()) {
     Refresh();

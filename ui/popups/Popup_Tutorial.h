@@ -66,6 +66,9 @@ class Popup_Tutorial : public Popup_Base {
   std::uint64_t subscription_ = 0;
   bool subscribed_ = false;
   const void* seen_paper_ = nullptr;
+  // A step the plan takes in the game (starting the tutorial, reporting a step reached) runs on
+  // the next update, never while the overlay is being laid out.
+  std::function<void()> pending_step_;
   std::size_t seen_popups_ = 0;
 };
 

@@ -12,6 +12,7 @@
 #include "tables/l_Language.h"
 #include "ui/frame/Translation.h"
 #include "ui/frame/UIManager.h"
+#include "rules/commands/CommandCheck.h"
 #include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
@@ -83,6 +84,18 @@ Label& PortLook::CaptionLabel(Button& button) { return *button.gameObject().Find
 void PortLook::ShowPrice(Label& label, std::int32_t cost, bool enough) {
   label.SetText(Money(cost));
   label.SetColor(UIManager::I()->GetTextColor(enough));
+}
+
+void PortLook::ShowCheck(Button& button, const CommandCheck& check) {
+  ShowPrice(PriceLabel(button), check.price().cost, check.allowed());
+  button.SetInteractable(check.allowed());
+}
+
+bool PortLook::ShowRefusal(Label& label, const CommandCheck& check) {
+  if (check) return false;
+  label.SetText(check.ReasonText());
+  label.SetColor(UIManager::I()->Warnning_Color());
+  return true;
 }
 
 std::string PortLook::Money(std::int64_t amount) { return TextFormat::Format(ConstField::FORMAT_3_DOT, amount); }

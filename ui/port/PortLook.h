@@ -9,6 +9,8 @@
 
 namespace tidebook {
 
+class CommandCheck;
+
 class DataController;
 class GameObject;
 class Label;
@@ -59,6 +61,10 @@ class PortLook {
   static Label& CaptionLabel(Button& button);
   // The price in "{0:#,##0}", in the default ink when it can be paid and the warning ink when not.
   static void ShowPrice(Label& label, std::int32_t cost, bool enough);
+  // A price button as the rules answered: its price, and tappable only when allowed.
+  static void ShowCheck(Button& button, const CommandCheck& check);
+  // Why the rules refused, in the warning ink; the label keeps its text when allowed.
+  static bool ShowRefusal(Label& label, const CommandCheck& check);
   static std::string Money(std::int64_t amount);
   static std::string RunningTime(std::chrono::milliseconds remaining);
   static std::string WaitingTime(std::chrono::milliseconds length);

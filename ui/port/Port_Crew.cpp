@@ -85,6 +85,7 @@ void Port_Crew::Refresh() {
   for (d_Sailor& sailor : story.list_crew) list_sailor.push_back(&sailor);
   text_count->SetText(TextFormat::Format(ConstField::FORMAT_COUNT_1, story.list_crew.size(), story.data_captain.MaxCrew()));
   const d_Ship* ship = story.Cur_Ship();
+  text_ship->SetColor(palette::FadedInk);
   text_ship->SetText(ship ? ship->name + "  " +
                                 TextFormat::Format(ConstField::FORMAT_COUNT_2, story.list_ship_crew_id.size() + 1,
                                                    ship->GetStat(e_EffectType::Crew))
@@ -98,13 +99,11 @@ void Port_Crew::OnClick_Sailor(d_Sailor& sailor) {
     if (auto* popup = UIManager::I()->Show_Popup<Popup_SailorInfo>(eUI_Popup::Popup_SailorInfo)) popup->Initialize(&sailor);
     return;
   }
-  if (sailor.is_on_board) {
-    InGameManager::I()->LeaveShipSailor(sailor.uid);
-  } else if (sailor.Is_Freedom()) {
-    // A sailor in a cure stays ashore until the cure is over.
-    InGameManager::I()->OnBoardSailor(sailor.uid);
-  }
+  InGameManager& game = *InGameManager::I();
+  const CommandCheck done = sailor.is_on_board ? game.LeaveShipSailor(sailor.uid) : game.OnBoardSailor(sailor.uid);
   Refresh();
+  // A sailor in a cure stays ashore until the cure is over: the ship's line says why.
+  PortLook::ShowRefusal(*text_ship, done);
 }
 
 }  // namespace tidebook
