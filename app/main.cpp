@@ -10,6 +10,7 @@
 #include "engine/app/LaunchOptions.h"
 #include "engine/app/ScriptRunner.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/audio/SoundCache.h"
 #include "engine/widgets/Button.h"
 #include "frame/CrashReport.h"
 #include "frame/GameManager.h"
@@ -51,7 +52,15 @@ int RunGame(const LaunchOptions& launch) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
-  AudioSystem audio;
+  // A headless run has nobody listening: its clips are silent and none is made. With a window,
+  // sounds are made once the first frame is up, on a worker, and kept for the next start.
+  AudioSystem audio(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder(),
+                    launch.headless ? SoundLibrary::Making::Silence : SoundLibrary::Making::Sounds);
+  if (!launch.headless) {
+    app.AddFrameHook([&audio](Application& running) {
+      if (running.frames_presented() > 0) audio.StartWarmUp();
+    });
+  }
   Button::SetClickSound([] {
     if (SoundManager* sounds = SoundManager::I()) sounds->PlayOnce(AudioSystem::FindClip("Sound/UI/Button"));
   });

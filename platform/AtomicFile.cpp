@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/AtomicFileSet.h"
 #include "platform/Clock.h"
 
 namespace tidebook {
@@ -22,13 +23,6 @@ namespace {
 // A system_error keeps the cause, so a caller can tell a full disk from a read-only folder.
 [[noreturn]] void ThrowErrno(const std::string& what, const std::string& path, int error) {
   throw std::system_error(error, std::generic_category(), what + " " + path);
-}
-
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  if (slash == 0) return "/";
-  return path.substr(0, slash);
 }
 
 // Closes the descriptor on every path out, so a throwing write never leaks it.
@@ -63,15 +57,32 @@ void WriteAll(int fd, std::string_view content, const std::string& temporary) {
   }
 }
 
-void SyncFolder(const std::string& folder) {
+}  // namespace
+
+std::string AtomicFile::FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  if (slash == 0) return "/";
+  return path.substr(0, slash);
+}
+
+void AtomicFile::SyncFolder(const std::string& folder) {
   Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() < 0) ThrowErrno("cannot open folder", folder, errno);
   if (::fsync(directory.get()) != 0) ThrowErrno("cannot sync folder", folder, errno);
 }
 
-}  // namespace
-
 void AtomicFile::Write(const std::string& path, std::string_view content) {
+  if (AtomicFileSet* set = AtomicFileSet::Open()) {
+    set->Add(path, content);
+    return;
+  }
+  ReplaceWith(WriteTemporary(path, content, true), path);
+  SyncFolder(FolderOf(path));
+  if (write_observer_) write_observer_(path);
+}
+
+std::string AtomicFile::WriteTemporary(const std::string& path, std::string_view content, bool sync) {
   std::string temporary_name = path + ".tmp-XXXXXX";
   std::vector<char> temporary(temporary_name.begin(), temporary_name.end());
   temporary.push_back('\0');
@@ -80,17 +91,23 @@ void AtomicFile::Write(const std::string& path, std::string_view content) {
   temporary_name = temporary.data();
   try {
     WriteAll(file.get(), content, temporary_name);
-    if (::fsync(file.get()) != 0) ThrowErrno("cannot sync", temporary_name, errno);
+    if (sync && ::fsync(file.get()) != 0) ThrowErrno("cannot sync", temporary_name, errno);
     // mkstemp makes the file private; saves are ordinary user files.
     if (::fchmod(file.get(), 0644) != 0) ThrowErrno("cannot set the mode of", temporary_name, errno);
     if (file.Close() != 0) ThrowErrno("cannot close", temporary_name, errno);
-    if (::rename(temporary_name.c_str(), path.c_str()) != 0) ThrowErrno("cannot replace", path, errno);
   } catch (...) {
     ::unlink(temporary_name.c_str());
     throw;
   }
-  SyncFolder(FolderOf(path));
-  if (write_observer_) write_observer_(path);
+  return temporary_name;
+}
+
+void AtomicFile::ReplaceWith(const std::string& temporary, const std::string& path) {
+  if (::rename(temporary.c_str(), path.c_str()) != 0) {
+    const int error = errno;
+    ::unlink(temporary.c_str());
+    ThrowErrno("cannot replace", path, error);
+  }
 }
 
 std::vector<std::string> AtomicFile::RemoveStaleTemporaries(const std::string& folder) {

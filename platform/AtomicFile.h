@@ -33,6 +33,14 @@ class AtomicFile {
   static void SetWriteObserver(WriteObserver observer);
 
  private:
+  friend class AtomicFileSet;
+  // The content in a new temporary file beside path, flushed to the disk when sync is set;
+  // gives the temporary's name.
+  static std::string WriteTemporary(const std::string& path, std::string_view content, bool sync);
+  static void ReplaceWith(const std::string& temporary, const std::string& path);
+  static void SyncFolder(const std::string& folder);
+  static std::string FolderOf(const std::string& path);
+
   static inline WriteObserver write_observer_;
 };
 

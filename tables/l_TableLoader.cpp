@@ -3,6 +3,7 @@
 #include <exception>
 #include <utility>
 
+#include "platform/AtomicFileSet.h"
 #include "platform/DeviceSettings.h"
 #include "platform/PlatformLog.h"
 #include "platform/ResourceFiles.h"
@@ -24,12 +25,20 @@ void l_TableLoader::Copy_RresourceTable() {
   PreferenceStore& preferences = Preferences();
   if (preferences.GetInt(preference) == 1) return;
   copy_failures_.clear();
+  // The copies reach the disk together, with one sync for the set.
+  AtomicFileSet copies;
   const std::optional<std::string> table_info = CopyResource(kTableInfo);
   bool complete = table_info.has_value();
   if (table_info) {
     for (const TableInfoText::TableLine& line : TableInfoText::TableLines(*table_info)) {
       complete = CopyResource(line.table_name).has_value() && complete;
     }
+  }
+  try {
+    copies.Commit();
+  } catch (const std::exception& failure) {
+    PlatformLog::Error(std::string("the table copies could not be put in place, the old ones stay: ") + failure.what());
+    complete = false;
   }
   // Marked only once every table is in place: a copy cut short (a full disk) is tried again at
   // the next start instead of leaving the game without tables for good.

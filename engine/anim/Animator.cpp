@@ -118,6 +118,11 @@ void Animator::Update() {
   state_time_ += static_cast<float>(gameObject().world().clock().DeltaSeconds()) * state.speed;
   if (!TakeTriggeredTransition()) TakeEndTransition();
   ApplyPose();
+  // A pose held at the end of a clip needs no frames; a clip still playing does.
+  if (current_) {
+    const AnimationClip& clip = *states_[*current_].clip;
+    if (clip.looping() || state_time_ < clip.Length()) gameObject().world().RequestFrame();
+  }
 }
 
 bool Animator::TakeTriggeredTransition() {

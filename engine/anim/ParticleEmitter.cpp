@@ -19,6 +19,10 @@ ParticleEmitter::ParticleEmitter(ParticleSettings settings, std::uint32_t seed)
 
 void ParticleEmitter::Update() {
   simulation_.Step(static_cast<float>(gameObject().world().clock().DeltaSeconds()));
+  if (simulation_.emitting() || !simulation_.particles().empty()) {
+    Invalidate();
+    gameObject().world().RequestFrame();
+  }
 }
 
 void ParticleEmitter::AddDot(Vector2 centre, float radius, Color colour) {

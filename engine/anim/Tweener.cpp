@@ -60,8 +60,11 @@ void Tweener::Update() {
       tweens_.erase(it);
     }
     apply(eased);
+    // What a tween drives is shown: a colour, a corner, a number counting up.
+    Invalidate();
     if (on_complete && !gameObject().IsDestroyed()) on_complete();
   }
+  if (!tweens_.empty() && !gameObject().IsDestroyed()) gameObject().world().RequestFrame();
 }
 
 void Tweener::OnDestroy() { tweens_.clear(); }

@@ -5,6 +5,7 @@
 #include <SDL_ttf.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -91,7 +92,9 @@ double Application::FrameDelta() {
   const std::uint64_t previous = std::exchange(last_frame_counter_, now);
   if (previous == 0) return target;
   const double measured = static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
-  return std::clamp(measured, 0.0, target * 6.0);
+  // A still screen sleeps on purpose: that time passed for the game too.
+  const double longest = std::max(target * 6.0, std::exchange(slept_seconds_, 0.0) + target);
+  return std::clamp(measured, 0.0, longest);
 }
 
 void Application::UpdateView() {
@@ -147,6 +150,8 @@ void Application::RequestQuit(int exit_code) {
 }
 
 void Application::HandleEvent(const SDL_Event& event) {
+  // Input, a resize or an uncovered window: whatever it changes is drawn in this frame.
+  world_->Invalidate();
   switch (event.type) {
     case SDL_QUIT:
       RequestQuit(0);
@@ -275,6 +280,36 @@ bool Application::SaveScreenshot(const std::string& path) {
   return true;
 }
 
+bool Application::PresentIfChanged() {
+  const std::uint64_t fingerprint = SceneDrawer::Fingerprint(*world_);
+  const bool marked = world_->TakeInvalidation();
+  if (!marked && fingerprint == presented_fingerprint_) return false;
+  presented_fingerprint_ = fingerprint;
+  RenderFrame();
+  SDL_RenderPresent(native_renderer_);
+  ++frames_presented_;
+  return true;
+}
+
+double Application::IdleSleepSeconds() const {
+  const double wanted = world_->SecondsUntilWanted();
+  if (wanted <= 0.0) return 0.0;
+  // Timers show whole seconds of the device clock: wake just after the next one begins.
+  const auto now = std::chrono::system_clock::now().time_since_epoch();
+  const double into_second = std::chrono::duration<double>(now % std::chrono::seconds(1)).count();
+  return std::min(wanted, 1.0 - into_second + 0.002);
+}
+
+void Application::SleepUntilWanted() {
+  const double seconds = IdleSleepSeconds();
+  if (seconds <= 0.0) return;
+  const std::uint64_t start = SDL_GetPerformanceCounter();
+  // Wakes early for any event, which stays queued for the next frame.
+  SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(seconds * 1000.0)));
+  slept_seconds_ += static_cast<double>(SDL_GetPerformanceCounter() - start) /
+                    static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 void Application::PaceFrame(std::uint64_t frame_start) {
   const double target = 1.0 / DeviceSettings::Instance().TargetFrameRate();
   const double spent = static_cast<double>(SDL_GetPerformanceCounter() - frame_start) /
@@ -293,9 +328,14 @@ bool Application::StepFrame() {
   world_->Tick(FrameDelta());
   ++frames_run_;
   if (!options_.headless) {
-    RenderFrame();
-    SDL_RenderPresent(native_renderer_);
-    PaceFrame(frame_start);
+    const bool presented = PresentIfChanged();
+    if (presented || world_->SecondsUntilWanted() <= 0.0) {
+      PaceFrame(frame_start);
+    } else {
+      SleepUntilWanted();
+    }
+  } else if (options_.draw_frames) {
+    PresentIfChanged();
   }
   if (options_.max_frames > 0 && frames_run_ >= options_.max_frames) RequestQuit(exit_code_);
   return !quitting_;

@@ -29,6 +29,9 @@ struct ApplicationOptions {
   bool headless = false;
   std::uint64_t max_frames = 0;  // 0: until quit
   double fixed_delta = 0.0;      // 0: one frame at the target frame rate
+  // Headless only: draw and present every changed frame as a window would (benchmarks, and
+  // tests of what is presented), instead of drawing only when asked.
+  bool draw_frames = false;
   std::string window_title = "Tidebook";
 };
 
@@ -66,6 +69,14 @@ class Application {
   // the generated wood unless set.
   void SetDesk(TexturePtr desk) { desk_ = std::move(desk); }
 
+  // Frames drawn and presented so far. A frame is presented only when something shown changed
+  // (input, a mark, a move, an object coming or going); with a window the loop then sleeps
+  // until the next event or the next timed wait, and at least once a second for clocks.
+  std::uint64_t frames_presented() const { return frames_presented_; }
+  // How long an unchanged frame may sleep now: until the world's next timed wait, at most to
+  // the next whole second of the wall clock. Zero when the next frame is wanted at once.
+  double IdleSleepSeconds() const;
+
   // Runs frames until quit or max_frames; the exit code is what RequestQuit gave (0 otherwise).
   int Run();
   // One frame: events, hook, tick, and (with a window) drawing and pacing. False once quit.
@@ -88,6 +99,9 @@ class Application {
   void UpdateView();
   void DrawDesk();
   void PaceFrame(std::uint64_t frame_start);
+  // Draws and presents if the scene's fingerprint or a mark says it changed.
+  bool PresentIfChanged();
+  void SleepUntilWanted();
   // Output pixels per window point (2 on a typical high-DPI screen).
   Vector2 PixelsPerPoint() const;
   double FrameDelta();
@@ -107,6 +121,9 @@ class Application {
   std::function<void(bool)> pause_listener_;
   std::function<void()> save_listener_;
   std::uint64_t frames_run_ = 0;
+  std::uint64_t frames_presented_ = 0;
+  std::uint64_t presented_fingerprint_ = 0;
+  double slept_seconds_ = 0.0;
   std::uint64_t last_frame_counter_ = 0;
   bool paused_ = false;
   bool quitting_ = false;

@@ -122,7 +122,7 @@ void ScriptRunner::Step(Application& app) {
   if (!finished_ && !lines_.empty() && !AuditLayout(app, lines_.back())) return;
   if (!finished_) {
     finished_ = true;
-    app.RequestQuit(0);
+    if (quit_when_finished_) app.RequestQuit(0);
   }
 }
 

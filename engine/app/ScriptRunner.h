@@ -32,6 +32,8 @@ class ScriptRunner {
   void Step(Application& app);
 
   bool finished() const { return finished_; }
+  // A finished script quits the application unless told not to (a benchmark goes on).
+  void SetQuitWhenFinished(bool quit) { quit_when_finished_ = quit; }
   bool failed() const { return !failure_.empty(); }
   const std::string& failure() const { return failure_; }
 
@@ -61,6 +63,7 @@ class ScriptRunner {
   Drag drag_;
   std::optional<Line> settled_step_;
   bool finished_ = false;
+  bool quit_when_finished_ = true;
   std::string failure_;
 };
 

@@ -21,7 +21,7 @@ void PutLittle(std::string& out, std::uint32_t value, int bytes) {
 }  // namespace
 
 std::string SoundClip::WaveImage() const {
-  const std::vector<std::int16_t>& samples = samples_;
+  const std::vector<std::int16_t>& samples = this->samples();
   const int rate = sample_rate_;
   const std::uint32_t data_bytes = static_cast<std::uint32_t>(samples.size() * 2);
   std::string image;
@@ -45,7 +45,21 @@ std::string SoundClip::WaveImage() const {
 }
 
 SoundClip::SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate)
-    : path_(std::move(path)), samples_(std::move(samples)), sample_rate_(sample_rate) {}
+    : path_(std::move(path)), made_(true), samples_(std::move(samples)), sample_rate_(sample_rate) {}
+
+SoundClip::SoundClip(std::string path, Maker maker, int sample_rate)
+    : path_(std::move(path)), maker_(std::move(maker)), sample_rate_(sample_rate) {}
+
+const std::vector<std::int16_t>& SoundClip::samples() const {
+  if (!made()) {
+    std::call_once(make_once_, [this] {
+      samples_ = maker_();
+      maker_ = nullptr;
+      made_.store(true, std::memory_order_release);
+    });
+  }
+  return samples_;
+}
 
 SoundClip::~SoundClip() { ReleaseChunk(); }
 
@@ -63,7 +77,7 @@ void SoundClip::ReleaseChunk() const {
 }
 
 Mix_Chunk* SoundClip::Chunk() const {
-  if (!AudioDevice::Available() || samples_.empty()) return nullptr;
+  if (!AudioDevice::Available() || samples().empty()) return nullptr;
   if (chunk_ && chunk_device_ == AudioDevice::OpeningNumber()) return chunk_;
   ReleaseChunk();
   // The mixer converts the WAVE image to the device's format.

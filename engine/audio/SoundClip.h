@@ -1,6 +1,9 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -9,9 +12,14 @@ struct Mix_Chunk;
 namespace tidebook {
 
 // A sound held in memory as 16-bit mono samples, handed to the mixer when a device is open.
+// A clip may be made later than it is named: its samples come from its maker on first use or
+// when the warm-up worker reaches it, whichever is first (the other waits for it).
 class SoundClip {
  public:
+  using Maker = std::function<std::vector<std::int16_t>()>;
+
   SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate);
+  SoundClip(std::string path, Maker maker, int sample_rate);
   SoundClip(const SoundClip&) = delete;
   SoundClip& operator=(const SoundClip&) = delete;
   ~SoundClip();
@@ -20,9 +28,11 @@ class SoundClip {
   static std::vector<std::int16_t> ToPcm(const std::vector<float>& samples);
 
   const std::string& path() const { return path_; }
-  const std::vector<std::int16_t>& samples() const { return samples_; }
+  // Makes the clip first if it is not made yet. Safe from any thread.
+  const std::vector<std::int16_t>& samples() const;
+  bool made() const { return made_.load(std::memory_order_acquire); }
   int sample_rate() const { return sample_rate_; }
-  double Seconds() const { return static_cast<double>(samples_.size()) / sample_rate_; }
+  double Seconds() const { return static_cast<double>(samples().size()) / sample_rate_; }
 
   // The clip as the bytes of a WAVE file (16-bit mono PCM).
   std::string WaveImage() const;
@@ -34,7 +44,10 @@ class SoundClip {
   void ReleaseChunk() const;
 
   std::string path_;
-  std::vector<std::int16_t> samples_;
+  mutable Maker maker_;
+  mutable std::once_flag make_once_;
+  mutable std::atomic<bool> made_{false};
+  mutable std::vector<std::int16_t> samples_;
   int sample_rate_;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable std::uint64_t chunk_device_ = 0;

@@ -1,8 +1,9 @@
 #include "engine/audio/SoundLibrary.h"
 
 #include <fstream>
-#include <future>
 #include <map>
+#include <mutex>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
@@ -47,15 +48,62 @@ std::vector<ClipOrder> ReadManifest(const std::filesystem::path& manifest) {
   return orders;
 }
 
-std::vector<float> Make(const ClipOrder& order, const std::filesystem::path& folder, int rate) {
-  if (order.kind == "effect") {
-    if (!EffectSynth::Knows(order.source)) {
-      throw std::runtime_error(order.where + ": no sound effect named \"" + order.source + "\"");
-    }
-    return EffectSynth::Render(order.source, rate);
-  }
-  return TuneSynth::Render(NoteScore::Load(folder / order.source), rate);
+std::optional<std::string> ReadText(const std::filesystem::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file) return std::nullopt;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
 }
+
+// One recipe, shared by every path that names it: made once, from the cache when it is there,
+// and let go once every clip naming it has taken its copy.
+class Recipe {
+ public:
+  Recipe(std::string name, std::optional<NoteScore> score, std::string key, int rate, SoundCache cache,
+         std::shared_ptr<std::atomic<int>> synthesised)
+      : name_(std::move(name)), score_(std::move(score)), key_(std::move(key)), rate_(rate),
+        cache_(std::move(cache)), synthesised_(std::move(synthesised)) {}
+
+  void AddUser() { ++users_; }
+
+  std::vector<std::int16_t> Take(const std::string& effect) {
+    const std::lock_guard lock(mutex_);
+    if (!made_) {
+      made_ = true;
+      Make(effect);
+    }
+    if (--users_ == 0) return std::move(samples_);
+    return samples_;
+  }
+
+ private:
+  void Make(const std::string& effect) {
+    if (auto kept = cache_.Load(key_)) {
+      samples_ = std::move(*kept);
+      return;
+    }
+    try {
+      samples_ = SoundClip::ToPcm(score_ ? TuneSynth::Render(*score_, rate_) : EffectSynth::Render(effect, rate_));
+    } catch (const std::exception& fault) {
+      PlatformLog::Error("the sound " + name_ + " cannot be made: " + fault.what());
+      return;
+    }
+    ++*synthesised_;
+    cache_.Store(key_, samples_);
+  }
+
+  std::string name_;
+  std::optional<NoteScore> score_;
+  std::string key_;
+  int rate_;
+  SoundCache cache_;
+  std::shared_ptr<std::atomic<int>> synthesised_;
+  std::mutex mutex_;
+  bool made_ = false;
+  int users_ = 0;
+  std::vector<std::int16_t> samples_;
+};
 
 }  // namespace
 
@@ -63,26 +111,47 @@ std::filesystem::path SoundLibrary::DefaultManifestPath() {
   return ResourceFiles::Root() / "assets" / "sound" / "clips.txt";
 }
 
-SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate) {
-  const std::vector<ClipOrder> orders = ReadManifest(manifest);
+SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, int sample_rate, SoundCache cache,
+                                        Making making) {
   const std::filesystem::path folder = manifest.parent_path();
-  // Many paths share one recipe or tune: each is made once, side by side with the others.
-  std::map<std::string, std::shared_future<std::vector<float>>> renders;
-  for (const ClipOrder& order : orders) {
-    const std::string source = order.kind + " " + order.source;
-    if (renders.contains(source)) continue;
-    renders.emplace(source, std::async(std::launch::async, [&order, &folder, sample_rate] {
-                              return Make(order, folder, sample_rate);
-                            }).share());
-  }
   SoundLibrary library;
-  for (const ClipOrder& order : orders) {
-    try {
-      const std::vector<float>& samples = renders.at(order.kind + " " + order.source).get();
-      library.Add(std::make_shared<SoundClip>(order.path, SoundClip::ToPcm(samples), sample_rate));
-    } catch (const std::exception& fault) {
-      PlatformLog::Error(std::string(fault.what()) + " (" + order.path + " has no sound)");
+  library.synthesised_ = std::make_shared<std::atomic<int>>(0);
+  std::map<std::string, std::shared_ptr<Recipe>> recipes;
+  for (const ClipOrder& order : ReadManifest(manifest)) {
+    const std::string name = order.kind + " " + order.source;
+    auto found = recipes.find(name);
+    if (found == recipes.end()) {
+      // What a recipe is made from is checked now, cheaply; the making waits.
+      std::optional<NoteScore> score;
+      std::string recipe_text = name;
+      try {
+        if (order.kind == "effect" && !EffectSynth::Knows(order.source)) {
+          throw std::runtime_error(order.where + ": no sound effect named \"" + order.source + "\"");
+        }
+        if (order.kind == "tune") {
+          score = NoteScore::Load(folder / order.source);
+          recipe_text += "\n" + ReadText(folder / order.source).value_or("");
+        }
+      } catch (const std::exception& fault) {
+        PlatformLog::Error(std::string(fault.what()) + " (" + order.path + " has no sound)");
+        continue;
+      }
+      found = recipes
+                  .emplace(name, std::make_shared<Recipe>(name, std::move(score),
+                                                          SoundCache::Key(recipe_text, sample_rate), sample_rate,
+                                                          cache, library.synthesised_))
+                  .first;
     }
+    if (making == Making::Silence) {
+      library.Add(std::make_shared<SoundClip>(order.path, std::vector<std::int16_t>{}, sample_rate));
+      continue;
+    }
+    std::shared_ptr<Recipe> recipe = found->second;
+    recipe->AddUser();
+    auto clip = std::make_shared<SoundClip>(
+        order.path, SoundClip::Maker([recipe, effect = order.source] { return recipe->Take(effect); }), sample_rate);
+    library.in_manifest_order_.push_back(clip);
+    library.Add(std::move(clip));
   }
   return library;
 }
@@ -101,6 +170,13 @@ std::vector<std::string> SoundLibrary::Paths() const {
 void SoundLibrary::Add(std::shared_ptr<SoundClip> clip) {
   std::string path = clip->path();
   clips_[std::move(path)] = std::move(clip);
+}
+
+void SoundLibrary::MakeAll(const std::atomic<bool>& stop) const {
+  for (const auto& clip : in_manifest_order_) {
+    if (stop.load()) return;
+    clip->samples();
+  }
 }
 
 }  // namespace tidebook

@@ -7,6 +7,10 @@
 
 namespace tidebook {
 
+void Component::Invalidate() {
+  if (owner_) owner_->MarkChanged();
+}
+
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
@@ -88,6 +92,17 @@ void Component::StepRoutines(const FrameClock& clock) {
     Routine running = std::move(it->second);
     routines_.erase(it);
     StepOne(id, std::move(running), clock);
+  }
+  if (destroyed_ || routines_.empty()) return;
+  // What the routines wait for tells the frame loop whether it may sleep, and how long.
+  World& world = gameObject().world();
+  for (const auto& entry : routines_) {
+    const double wake = entry.second.WakeTime();
+    if (wake <= clock.ElapsedSeconds()) {
+      world.RequestFrame();
+      return;
+    }
+    world.RequestWakeAt(wake);
   }
 }
 

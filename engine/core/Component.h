@@ -27,6 +27,8 @@ class Component {
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   bool IsActiveAndEnabled() const;
+  // What this component shows has changed: its object is drawn again in the next frame.
+  void Invalidate();
 
   // Runs the routine at once up to its first wait, then once per frame until it ends.
   RoutineId StartRoutine(Routine routine);

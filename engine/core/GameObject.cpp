@@ -17,6 +17,11 @@ bool GameObject::activeInHierarchy() const {
   return true;
 }
 
+void GameObject::MarkChanged() {
+  ++revision_;
+  world_->Invalidate();
+}
+
 void GameObject::SetActive(bool active) {
   if (active_self_ == active) return;
   active_self_ = active;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -32,6 +33,12 @@ class GameObject {
   bool activeInHierarchy() const;
   void SetActive(bool active);
   bool IsDestroyed() const { return destroyed_; }
+
+  // Something this object shows has changed (a text, a picture, a colour): counted so that the
+  // frame, and a cached picture of a subtree, know to draw it again. Moves, activity and the
+  // tree's shape are seen without it.
+  void MarkChanged();
+  std::uint64_t revision() const { return revision_; }
 
   GameObject* parent() const { return parent_; }
   // Moves this object under new_parent (nullptr: a root of the layer it is in now).
@@ -87,6 +94,7 @@ class GameObject {
   GameObject* parent_ = nullptr;
   bool active_self_ = true;
   bool destroyed_ = false;
+  std::uint64_t revision_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
 };

@@ -23,6 +23,15 @@ Routine::~Routine() {
   if (handle_) handle_.destroy();
 }
 
+double Routine::WakeTime() const {
+  if (Done()) return 0.0;
+  Handle waiting = handle_;
+  while (waiting.promise().child) waiting = waiting.promise().child;
+  const promise_type& promise = waiting.promise();
+  if (promise.resume_condition || !promise.started) return 0.0;
+  return promise.resume_time;
+}
+
 void Routine::Step(const FrameClock& clock) {
   if (!handle_ || handle_.done()) return;
   const FrameClock* outer = std::exchange(active_clock, &clock);

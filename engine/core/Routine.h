@@ -48,6 +48,9 @@ class Routine {
 
   bool Valid() const { return static_cast<bool>(handle_); }
   bool Done() const { return !handle_ || handle_.done(); }
+  // The game time at which the routine waits to go on, or 0 when it wants the next frame (a
+  // frame count or a condition, which is asked every frame).
+  double WakeTime() const;
 
   // Resumes the routine (or the routine it waits on) when its wait is over. Rethrows a failure.
   void Step(const FrameClock& clock);

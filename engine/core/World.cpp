@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace tidebook {
 
@@ -121,9 +122,23 @@ void World::CollectLiveComponents(std::vector<Component*>& out) const {
   });
 }
 
+void World::RequestWakeAt(double game_seconds) {
+  if (wake_at_ == 0.0 || game_seconds < wake_at_) wake_at_ = game_seconds;
+}
+
+double World::SecondsUntilWanted() const {
+  if (frame_requested_) return 0.0;
+  if (wake_at_ == 0.0) return std::numeric_limits<double>::infinity();
+  return std::max(0.0, wake_at_ - clock_.ElapsedSeconds());
+}
+
 void World::Tick(double delta_seconds) {
   clock_.Advance(delta_seconds);
+  frame_requested_ = false;
+  wake_at_ = 0.0;
   scenes_.Process(*this);
+  // A load finishes on a later frame, and a new scene is new on screen.
+  if (scenes_.IsLoading()) RequestFrame();
 
   std::vector<Component*> live;
   CollectLiveComponents(live);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/FrameClock.h"
@@ -57,6 +58,19 @@ class World {
   void Pause(bool paused);
   bool HasQuit() const { return has_quit_; }
 
+  // Drawing on change. Invalidate: something shown changed in a way the scene's fingerprint
+  // cannot see; the next frame is drawn. TakeInvalidation reads and clears that mark.
+  void Invalidate() { invalidated_ = true; }
+  bool TakeInvalidation() { return std::exchange(invalidated_, false); }
+  // Something moves on its own (a tween, a routine waiting for frames): the loop must run the
+  // next frame rather than sleep. Asked during a tick; each tick starts with none.
+  void RequestFrame() { frame_requested_ = true; }
+  // A timed wait ends at this game time: the loop may sleep until then.
+  void RequestWakeAt(double game_seconds);
+  // After a tick: 0 when the next frame is wanted at once, else how many game seconds may pass
+  // before anything in the world moves by itself (infinity: nothing does).
+  double SecondsUntilWanted() const;
+
  private:
   friend class GameObject;
   friend class SceneLoader;
@@ -74,6 +88,9 @@ class World {
   FrameClock clock_;
   World* previous_current_ = nullptr;
   bool has_quit_ = false;
+  bool invalidated_ = true;
+  bool frame_requested_ = false;
+  double wake_at_ = 0.0;  // 0: no timed wait
 };
 
 }  // namespace tidebook

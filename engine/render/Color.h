@@ -12,6 +12,11 @@ struct Color {
   std::uint8_t b = 255;
   std::uint8_t a = 255;
 
+  constexpr std::uint64_t Packed() const {
+    return static_cast<std::uint64_t>(r) << 24 | static_cast<std::uint64_t>(g) << 16 |
+           static_cast<std::uint64_t>(b) << 8 | a;
+  }
+
   // "#RRGGBB" or "#RRGGBBAA" (the '#' optional); an unreadable text gives magenta, so it shows.
   static Color FromHex(std::string_view hex);
   Color WithAlpha(float alpha) const;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
@@ -22,6 +24,11 @@ class Drawable : public Component {
   // True for a view that draws its children itself (into render targets, say, as the book
   // does with its pages); the scene drawer then leaves them out.
   virtual bool DrawsChildren() const { return false; }
+
+  // The plain fields this drawable draws from that callers may set directly (a colour, a look),
+  // folded into one number so that a change to them is seen without a mark. Setters mark the
+  // object changed instead (Invalidate).
+  virtual std::uint64_t StateHash() const { return 0; }
 
   bool raycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool catches) { raycast_target_ = catches; }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
@@ -142,6 +143,10 @@ void PageCurlView::OnDestroy() {
   current_ = previous_ = nullptr;
   previous_target_.reset();
   current_target_.reset();
+}
+
+std::uint64_t PageCurlView::StateHash() const {
+  return Fingerprint().Add(static_cast<int>(phase_)).Add(corner_.x).Add(corner_.y).Add(page_colour_.Packed()).value();
 }
 
 void PageCurlView::Draw(const DrawContext& context) {

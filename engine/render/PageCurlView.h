@@ -62,9 +62,13 @@ class PageCurlView : public Drawable {
   void RemoveFlipListener(ListenerId id);
 
   // The paper colour behind the papers' own drawing (and for a side with no paper).
-  void SetPageColour(Color colour) { page_colour_ = colour; }
+  void SetPageColour(Color colour) {
+    page_colour_ = colour;
+    Invalidate();
+  }
 
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
   bool DrawsChildren() const override { return true; }
   bool HitTest(Vector2, const RectF&) const override { return false; }
   void OnDestroy() override;

@@ -119,23 +119,43 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, con
   FillOutputRect(xl, y0, xr - xl, y1 - y0, color);
   FillOutputRect(x0, yt, xl - x0, yb - yt, color);
   FillOutputRect(xr, yt, x1 - xr, yb - yt, color);
-  const Vector2 centres_px[4] = {{xr, yb}, {xl, yb}, {xl, yt}, {xr, yt}};
-  const Vector2 radii_px[4] = {{x1 - xr, y1 - yb}, {xl - x0, y1 - yb}, {xl - x0, yt - y0}, {x1 - xr, yt - y0}};
-  std::vector<MeshVertex> vertices;
-  std::vector<int> indices;
-  vertices.reserve(static_cast<std::size_t>(segments + 2) * 4);
+  // The corners' boxes, each with the corner of its box where the disc's centre lies.
+  const SDL_FRect boxes[4] = {{xr, yb, x1 - xr, y1 - yb}, {x0, yb, xl - x0, y1 - yb},
+                              {x0, y0, xl - x0, yt - y0}, {xr, y0, x1 - xr, yt - y0}};
   for (int quarter = 0; quarter < 4; ++quarter) {
-    const int centre = static_cast<int>(vertices.size());
-    vertices.push_back({centres_px[quarter], color, {}});
-    for (int i = 0; i <= segments; ++i) {
-      const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
-      vertices.push_back({{centres_px[quarter].x + std::cos(angle) * radii_px[quarter].x,
-                           centres_px[quarter].y + std::sin(angle) * radii_px[quarter].y},
-                          color, {}});
-      if (i > 0) indices.insert(indices.end(), {centre, centre + i, centre + i + 1});
-    }
+    const SDL_FRect& box = boxes[quarter];
+    if (box.w <= 0.0f || box.h <= 0.0f) continue;
+    const Texture* corner = Corner(quarter, static_cast<int>(box.w), static_cast<int>(box.h), segments);
+    if (!corner) continue;
+    SDL_SetTextureColorMod(corner->native(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(corner->native(), color.a);
+    SDL_SetTextureBlendMode(corner->native(), SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(native_, corner->native(), nullptr, &box);
   }
+}
+
+const Texture* Renderer::Corner(int quarter, int radius_x, int radius_y, int segments) {
+  const auto key = std::make_tuple(quarter, radius_x, radius_y, segments);
+  if (auto found = corners_.find(key); found != corners_.end()) return found->second.get();
+  // Radii follow the panels' sizes; a screen uses a few dozen.
+  if (corners_.size() > 512) corners_.clear();
+  TexturePtr texture = Texture::CreateTarget(native_, radius_x, radius_y);
+  if (!texture) return nullptr;
+  const float rx = static_cast<float>(radius_x), ry = static_cast<float>(radius_y);
+  const Vector2 centres[4] = {{0, 0}, {rx, 0}, {rx, ry}, {0, ry}};
+  const Vector2 centre = centres[quarter];
+  std::vector<MeshVertex> vertices{{centre, colors::White, {}}};
+  std::vector<int> indices;
+  for (int i = 0; i <= segments; ++i) {
+    const float angle = (quarter + static_cast<float>(i) / segments) * std::numbers::pi_v<float> * 0.5f;
+    vertices.push_back({{centre.x + std::cos(angle) * rx, centre.y + std::sin(angle) * ry}, colors::White, {}});
+    if (i > 0) indices.insert(indices.end(), {0, i, i + 1});
+  }
+  BeginTarget(*texture);
+  Clear(Color{255, 255, 255, 0});
   SubmitOutput(nullptr, vertices, indices);
+  EndTarget();
+  return corners_.emplace(key, std::move(texture)).first->second.get();
 }
 
 void Renderer::FillEllipse(const RectF& bounds, Color color, const Affine2D& transform) {

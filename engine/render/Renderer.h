@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <span>
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Affine2D.h"
@@ -89,10 +91,14 @@ class Renderer {
   void SubmitOutput(const Texture* texture, std::span<const MeshVertex> vertices, std::span<const int> indices);
   void FillOutputRect(float x, float y, float w, float h, Color color);
   void FillPolygon(std::span<const Vector2> outline, Color color, const Affine2D& transform);
+  // A quarter disc (quarter 0 below right of its centre, then clockwise) of these radii in
+  // output pixels, white on clear: rounded corners are copies of it, tinted, not fans.
+  const Texture* Corner(int quarter, int radius_x, int radius_y, int segments);
 
   SDL_Renderer* native_;
   std::vector<Surface> surfaces_;
   bool software_ = false;
+  std::map<std::tuple<int, int, int, int>, TexturePtr> corners_;
   std::vector<MeshVertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
@@ -62,7 +63,38 @@ void HitNode(GameObject& object, Vector2 point, const Affine2D& parent_map, cons
   }
 }
 
+void AddNode(const GameObject& object, Fingerprint& fingerprint) {
+  if (object.IsDestroyed() || !object.activeSelf()) return;
+  const Transform& t = object.transform();
+  fingerprint.Add(&object).Add(object.revision());
+  fingerprint.Add(t.position.x).Add(t.position.y).Add(t.scale.x).Add(t.scale.y).Add(t.rotation_degrees);
+  fingerprint.Add(t.size.x).Add(t.size.y).Add(t.anchor.x).Add(t.anchor.y).Add(t.pivot.x).Add(t.pivot.y);
+  for (const auto& component : object.components()) {
+    fingerprint.Add(component.get()).Add(component->enabled());
+    if (const auto* group = dynamic_cast<const OpacityGroup*>(component.get())) {
+      fingerprint.Add(group->alpha).Add(group->interactable);
+    } else if (const auto* drawable = dynamic_cast<const Drawable*>(component.get())) {
+      fingerprint.Add(drawable->StateHash());
+    }
+  }
+  for (const auto& child : object.children()) AddNode(*child, fingerprint);
+  // Where the children end, so that a move between levels is not the same sequence.
+  fingerprint.Add(static_cast<std::uint64_t>(object.children().size()));
+}
+
 }  // namespace
+
+std::uint64_t SceneDrawer::Fingerprint(const World& world) {
+  tidebook::Fingerprint fingerprint;
+  for (const GameObject* root : OrderedRoots(world)) AddNode(*root, fingerprint);
+  return fingerprint.value();
+}
+
+std::uint64_t SceneDrawer::Fingerprint(const GameObject& root) {
+  tidebook::Fingerprint fingerprint;
+  AddNode(root, fingerprint);
+  return fingerprint.value();
+}
 
 std::vector<GameObject*> SceneDrawer::OrderedRoots(const World& world) {
   std::vector<GameObject*> roots = world.Roots();

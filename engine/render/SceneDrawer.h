@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <vector>
 
@@ -29,6 +30,12 @@ class SceneDrawer {
   static GameObject* HitTest(const World& world, Vector2 canvas_point);
   // Every catching object under the point, topmost first.
   static std::vector<GameObject*> HitTestAll(const World& world, Vector2 canvas_point);
+
+  // A hash of everything drawing would look at: which objects are active, in which order, where
+  // they lie, their components' enabled flags and opacity, their drawables' plain state and the
+  // marks of what changed (GameObject::MarkChanged). The same number means the same picture.
+  static std::uint64_t Fingerprint(const World& world);
+  static std::uint64_t Fingerprint(const GameObject& root);
 
   // Roots in draw order.
   static std::vector<GameObject*> OrderedRoots(const World& world);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Color.h"
 
 namespace tidebook {
@@ -23,6 +24,10 @@ struct TextStyle {
   float min_size = 24.0f;
 
   bool operator==(const TextStyle&) const = default;
+  void AddTo(Fingerprint& fingerprint) const {
+    fingerprint.Add(static_cast<int>(face)).Add(size).Add(color.Packed()).Add(static_cast<int>(align));
+    fingerprint.Add(static_cast<int>(vertical_align)).Add(line_spacing).Add(wrap).Add(shrink_to_fit).Add(min_size);
+  }
 };
 
 }  // namespace tidebook

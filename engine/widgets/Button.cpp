@@ -1,5 +1,6 @@
 #include "engine/widgets/Button.h"
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
@@ -20,6 +21,7 @@ constexpr float kPressedScale = 0.95f;
 void Button::SetClickSound(std::function<void()> sound) { ClickSound() = std::move(sound); }
 
 void Button::SetInteractable(bool interactable) {
+  if (interactable_ != interactable) Invalidate();
   interactable_ = interactable;
   if (!interactable_) Release();
 }
@@ -32,6 +34,7 @@ Color Button::ContentColor() const {
 void Button::OnPointerDown(const PointerEvent& /*event*/) {
   if (!interactable_ || pressed_) return;
   pressed_ = true;
+  Invalidate();
   Transform& transform = gameObject().transform();
   rest_scale_ = transform.scale;
   rest_position_ = transform.position;
@@ -45,6 +48,7 @@ void Button::OnPointerDown(const PointerEvent& /*event*/) {
 void Button::Release() {
   if (!pressed_) return;
   pressed_ = false;
+  Invalidate();
   gameObject().transform().scale = rest_scale_;
   gameObject().transform().position = rest_position_;
 }
@@ -114,6 +118,10 @@ void Button::Draw(const DrawContext& context) {
     context.renderer.FillRect({rect.x + radius, top, rect.w - radius * 2, 2}, Color{255, 255, 255, 38}.WithAlpha(alpha),
                               context.transform);
   }
+}
+
+std::uint64_t Button::StateHash() const {
+  return Fingerprint().Add(static_cast<int>(look)).value();
 }
 
 }  // namespace tidebook

@@ -39,6 +39,7 @@ class Button : public Drawable, public PointerHandler {
   void OnClick(const PointerEvent& event) override;
   void OnDisable() override;
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   void Release();

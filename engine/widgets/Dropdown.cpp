@@ -65,6 +65,7 @@ void Dropdown::RefreshCaption() {
 
 void Dropdown::SetOptions(std::vector<std::string> options) {
   options_ = std::move(options);
+  Invalidate();
   selected_ = std::clamp(selected_, 0, std::max(0, static_cast<int>(options_.size()) - 1));
   RefreshCaption();
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/app/Application.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/render/ArtLibrary.h"
 
 namespace tidebook {
@@ -11,12 +12,14 @@ namespace tidebook {
 void Image::SetPicturePath(const std::string& path) {
   Application* application = Application::Current();
   picture_ = application ? application->art().LoadPicture(path) : Picture{};
+  Invalidate();
 }
 
 void Image::SetIcon(std::string icon, Color tint) {
   picture_ = Picture{};
   picture_.icon = std::move(icon);
   picture_.tint = tint;
+  Invalidate();
 }
 
 void Image::Draw(const DrawContext& context) {
@@ -58,6 +61,10 @@ void Image::Draw(const DrawContext& context) {
     }
   }
   renderer.DrawTexture(texture, target, context.transform, tint);
+}
+
+std::uint64_t Image::StateHash() const {
+  return Fingerprint().Add(color.Packed()).Add(preserve_aspect).value();
 }
 
 }  // namespace tidebook

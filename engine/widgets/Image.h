@@ -18,11 +18,21 @@ class Image : public Drawable {
   // Resolves a picture path through the art library (an unknown Textures/ path shows the
   // placeholder, any other unknown path nothing).
   void SetPicturePath(const std::string& path);
-  void SetPicture(Picture picture) { picture_ = std::move(picture); }
+  void SetPicture(Picture picture) {
+    picture_ = std::move(picture);
+    Invalidate();
+  }
   const Picture& picture() const { return picture_; }
   void SetIcon(std::string icon, Color tint);
-  void SetTexture(TexturePtr texture) { picture_.texture = std::move(texture); }
-  void SetSliced(const NineSlice& border) { border_ = border; sliced_ = true; }
+  void SetTexture(TexturePtr texture) {
+    picture_.texture = std::move(texture);
+    Invalidate();
+  }
+  void SetSliced(const NineSlice& border) {
+    border_ = border;
+    sliced_ = true;
+    Invalidate();
+  }
 
   // Multiplies the picture's own tint.
   Color color = colors::White;
@@ -30,6 +40,7 @@ class Image : public Drawable {
   bool preserve_aspect = false;
 
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   Picture picture_;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Label.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/render/Renderer.h"
@@ -12,6 +13,7 @@ void Label::SetText(std::string text) {
   if (text == text_) return;
   text_ = std::move(text);
   block_.reset();
+  Invalidate();
 }
 
 std::shared_ptr<const TextImage> Label::Block(Vector2 box) {
@@ -47,6 +49,12 @@ void Label::Draw(const DrawContext& context) {
   if (!block || !block->texture) return;
   context.renderer.DrawTexture(*block->texture, Place(context.rect, block->size), context.transform,
                                style_.color.WithAlpha(context.alpha));
+}
+
+std::uint64_t Label::StateHash() const {
+  Fingerprint fingerprint;
+  style_.AddTo(fingerprint);
+  return fingerprint.value();
 }
 
 }  // namespace tidebook

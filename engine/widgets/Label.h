@@ -24,8 +24,14 @@ class Label : public Drawable {
   void SetText(std::string text);
   const TextStyle& style() const { return style_; }
   TextStyle& mutableStyle() { return style_; }
-  void SetStyle(const TextStyle& style) { style_ = style; }
-  void SetColor(Color color) { style_.color = color; }
+  void SetStyle(const TextStyle& style) {
+    style_ = style;
+    Invalidate();
+  }
+  void SetColor(Color color) {
+    style_.color = color;
+    Invalidate();
+  }
 
   // Size the text takes at the label's width (after wrapping and shrinking).
   Vector2 PreferredSize();
@@ -36,6 +42,8 @@ class Label : public Drawable {
   float DrawnFontSize() const;
 
   void Draw(const DrawContext& context) override;
+  // The style may be changed in place (mutableStyle).
+  std::uint64_t StateHash() const override;
 
  private:
   std::shared_ptr<const TextImage> Block(Vector2 box);

@@ -1,6 +1,7 @@
 #include "engine/widgets/Panel.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
@@ -55,6 +56,10 @@ void Panel::Draw(const DrawContext& context) {
       return;
     }
   }
+}
+
+std::uint64_t Panel::StateHash() const {
+  return Fingerprint().Add(static_cast<int>(look)).value();
 }
 
 }  // namespace tidebook

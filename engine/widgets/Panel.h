@@ -15,6 +15,7 @@ class Panel : public Drawable {
   Look look;
 
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 };
 
 }  // namespace tidebook

@@ -3,11 +3,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Renderer.h"
 
 namespace tidebook {
 
-void ProgressBar::SetValue(float value) { value_ = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f); }
+void ProgressBar::SetValue(float value) {
+  const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
+  if (clamped == value_) return;
+  value_ = clamped;
+  Invalidate();
+}
 
 void ProgressBar::Draw(const DrawContext& context) {
   const RectF& rect = context.rect;
@@ -21,6 +27,10 @@ void ProgressBar::Draw(const DrawContext& context) {
     context.renderer.FillRoundedRect(filled.Inset(inner.h * 0.3f, 2, inner.h * 0.3f, inner.h * 0.55f), 3,
                                      Color{255, 255, 255, 45}.WithAlpha(context.alpha), context.transform);
   }
+}
+
+std::uint64_t ProgressBar::StateHash() const {
+  return Fingerprint().Add(fill.Packed()).value();
 }
 
 }  // namespace tidebook

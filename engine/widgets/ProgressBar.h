@@ -20,6 +20,7 @@ class ProgressBar : public Drawable {
   Color fill;
 
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   float value_ = 0.0f;

@@ -65,6 +65,7 @@ float ScrollList::MaxOffset() const {
 
 void ScrollList::SetTotalCount(int count) {
   total_ = std::max(0, count);
+  Invalidate();
   offset_ = std::clamp(offset_, 0.0f, MaxOffset());
   Layout(false);
 }
@@ -139,6 +140,7 @@ void ScrollList::ScrollToIndex(int index) {
 
 void ScrollList::SetScrollOffset(float offset) {
   offset_ = std::clamp(offset, 0.0f, MaxOffset());
+  Invalidate();
   Layout(false);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/render/Palette.h"
@@ -22,6 +23,7 @@ void Slider::SetValue(float value, bool notify) {
   if (step > 0.0f) value = std::clamp(min_ + std::round((value - min_) / step) * step, min_, max_);
   if (value == value_) return;
   value_ = value;
+  Invalidate();
   if (notify && onChanged) onChanged(value_);
 }
 
@@ -53,6 +55,10 @@ void Slider::Draw(const DrawContext& context) {
   context.renderer.FillEllipse({knob_x, cy - kKnob * 0.5f, kKnob, kKnob}, palette::Brass.WithAlpha(alpha), context.transform);
   context.renderer.FillEllipse({knob_x + 10, cy - kKnob * 0.5f + 10, kKnob - 20, kKnob - 20},
                                palette::Parchment.WithAlpha(alpha), context.transform);
+}
+
+std::uint64_t Slider::StateHash() const {
+  return Fingerprint().Add(step).Add(interactable).value();
 }
 
 }  // namespace tidebook

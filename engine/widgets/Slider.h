@@ -26,6 +26,7 @@ class Slider : public Drawable, public PointerHandler {
   void OnPointerDown(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   void SetFromCanvas(Vector2 canvas_point);

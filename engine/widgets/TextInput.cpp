@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/app/Application.h"
+#include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/render/Palette.h"
@@ -30,6 +31,7 @@ void TextInput::SetText(std::string text) {
   }
   if (text == text_) return;
   text_ = std::move(text);
+  Invalidate();
   if (onChanged) onChanged(text_);
 }
 
@@ -58,7 +60,9 @@ void TextInput::OnTextInput(std::string_view utf8) {
   SetText(text_ + std::string(utf8));
 }
 
-void TextInput::OnTextComposition(std::string_view utf8) { composition_ = std::string(utf8); }
+void TextInput::OnTextComposition(std::string_view utf8) { composition_ = std::string(utf8);
+  Invalidate();
+}
 
 bool TextInput::OnKey(int sdl_keycode) {
   if (sdl_keycode == SDLK_BACKSPACE) {
@@ -134,6 +138,13 @@ void TextInput::Draw(const DrawContext& context) {
     renderer.FillRect({caret_x, y + line_h * 0.15f, 2, line_h * 0.7f}, palette::Ink.WithAlpha(alpha), context.transform);
   }
   renderer.PopClip();
+}
+
+std::uint64_t TextInput::StateHash() const {
+  Fingerprint fingerprint;
+  fingerprint.Add(std::string_view(placeholder)).Add(static_cast<std::uint64_t>(max_length));
+  style.AddTo(fingerprint);
+  return fingerprint.value();
 }
 
 }  // namespace tidebook

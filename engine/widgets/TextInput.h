@@ -39,6 +39,7 @@ class TextInput : public Drawable, public PointerHandler, public TextInputHandle
   RectF CompositionArea() const override;
   void OnDisable() override;
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   std::string text_;

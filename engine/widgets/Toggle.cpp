@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Fingerprint.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 
@@ -10,6 +11,7 @@ namespace tidebook {
 void Toggle::SetOn(bool on, bool notify) {
   if (on == on_) return;
   on_ = on;
+  Invalidate();
   if (notify && onChanged) onChanged(on_);
 }
 
@@ -30,6 +32,10 @@ void Toggle::Draw(const DrawContext& context) {
   context.renderer.FillEllipse({knob_x, track.y + 5.0f, knob, knob}, palette::Parchment.WithAlpha(alpha), context.transform);
   context.renderer.FillEllipse({knob_x + knob * 0.25f, track.y + 5.0f + knob * 0.25f, knob * 0.5f, knob * 0.5f},
                                (on_ ? palette::Brass : palette::Panel).WithAlpha(alpha), context.transform);
+}
+
+std::uint64_t Toggle::StateHash() const {
+  return Fingerprint().Add(interactable).value();
 }
 
 }  // namespace tidebook

@@ -21,6 +21,7 @@ class Toggle : public Drawable, public PointerHandler {
   bool HandlesPress() const override { return true; }
   void OnClick(const PointerEvent& event) override;
   void Draw(const DrawContext& context) override;
+  std::uint64_t StateHash() const override;
 
  private:
   bool on_;
