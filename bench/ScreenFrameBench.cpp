@@ -19,6 +19,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "tests/support/ManagerReset.h"
 #include "ui/frame/UIManager.h"
 
 namespace tidebook {
@@ -42,17 +43,6 @@ const std::map<std::string, std::string>& Screens() {
   return screens;
 }
 
-// Each game starts from fresh managers: the last one's quit is forgotten.
-void ResetManagers() {
-  GameManager::ResetForNewWorld();
-  InGameManager::ResetForNewWorld();
-  UIManager::ResetForNewWorld();
-  FileManager::ResetForNewWorld();
-  AdsManager::ResetForNewWorld();
-  AnalysisManager::ResetForNewWorld();
-  SoundManager::ResetForNewWorld();
-}
-
 // One game in this process, as main starts it, headless but drawing every changed frame.
 class Game {
  public:
@@ -66,7 +56,7 @@ class Game {
     options.headless = true;
     options.draw_frames = true;
     options.fixed_delta = 1.0 / 60.0;
-    ResetManagers();
+    ResetManagersForNewGame();
     app_ = std::make_unique<Application>(options);
     RegisterGameScenes(app_->world().scenes());
     IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
@@ -80,7 +70,7 @@ class Game {
   }
   ~Game() {
     app_.reset();
-    ResetManagers();
+    ResetManagersForNewGame();
     std::filesystem::remove_all(home_);
   }
   Application& app() { return *app_; }

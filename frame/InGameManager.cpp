@@ -51,12 +51,9 @@ void InGameManager::Report(const CommandCheck& done, const std::function<void(An
   if (AnalysisManager* analytics = AnalysisManager::I()) send(*analytics);
 }
 
-CommandCheck InGameManager::WithAdvert(CommandCheck check) const {
+CommandCheck InGameManager::WithAdvert(CommandCheck check) {
   if (!check || !check.price().IsAdvert()) return check;
-  const AdsManager* ads = AdsManager::I();
-  if (!ads || !ads->isRewardedVideoPlacementCapped(check.price().placement)) {
-    return CommandCheck::Refuse(CommandRefusal::NoAdvert);
-  }
+  if (!Is_Enough(ePayment_Type::AD, 0, check.price().placement)) return CommandCheck::Refuse(CommandRefusal::NoAdvert);
   return check;
 }
 

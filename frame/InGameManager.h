@@ -125,7 +125,7 @@ class InGameManager : public Singleton<InGameManager> {
   void ClearAllClinicCure();
 
   // An advert price is refused while no advert can be shown; any other answer as it stands.
-  CommandCheck WithAdvert(CommandCheck check) const;
+  CommandCheck WithAdvert(CommandCheck check);
 
   // Payments.
   bool Is_Enough(ePayment_Type type, std::int32_t cost, eAdsDisplacement ads_code = eAdsDisplacement::End);

@@ -102,6 +102,8 @@ d_Sailor* d_Story::FindCrew(std::int32_t sailor_id) {
   return found == list_crew.end() ? nullptr : &*found;
 }
 
+d_Sailor* d_Story::FindSailor(std::int32_t uid) { return uid == -1 ? &data_captain : FindCrew(uid); }
+
 bool d_Story::InsertOnBoardSailor(std::int32_t sailor_id) {
   if (!Cur_Ship() || Is_FullShip()) return false;
   d_Sailor* sailor = FindCrew(sailor_id);

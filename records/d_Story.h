@@ -103,6 +103,8 @@ class d_Story : public d_Base {
   bool Is_FullShip() const;
   void RemoveOnBoardSailor(std::int32_t sailor_id);
   bool Is_FullCrew() const;
+  // The captain for -1, else the crew member with the uid; none when absent.
+  d_Sailor* FindSailor(std::int32_t uid);
   // The captain first when it qualifies, then the crew in order.
   std::vector<d_Sailor*> Get_MoraleCureSailor();
   std::vector<d_Sailor*> Get_ClinicCureSailor();

@@ -22,13 +22,7 @@ std::int32_t LoyaltyOf(const d_Item& item) { return item.l_table ? item.l_table-
 
 }  // namespace
 
-d_Sailor* DataController::GetSailor(std::int32_t uid) const {
-  d_Story& story = Story();
-  if (uid == -1) return &story.data_captain;
-  const auto found = std::find_if(story.list_crew.begin(), story.list_crew.end(),
-                                  [uid](const d_Sailor& sailor) { return sailor.uid == uid; });
-  return found == story.list_crew.end() ? nullptr : &*found;
-}
+d_Sailor* DataController::GetSailor(std::int32_t uid) const { return Story().FindSailor(uid); }
 
 eExpState DataController::AddExpSailor(std::int32_t exp, std::int32_t sailor_id) {
   d_Sailor* sailor = GetSailor(sailor_id);

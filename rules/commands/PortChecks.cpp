@@ -18,13 +18,6 @@ Slot* SlotAt(std::vector<Slot>& slots, std::size_t index) {
   return index < slots.size() ? &slots[index] : nullptr;
 }
 
-d_Sailor* CrewMember(d_Story& story, std::int32_t uid) {
-  if (uid == -1) return &story.data_captain;
-  const auto found = std::find_if(story.list_crew.begin(), story.list_crew.end(),
-                                  [uid](const d_Sailor& sailor) { return sailor.uid == uid; });
-  return found == story.list_crew.end() ? nullptr : &*found;
-}
-
 bool Carries(const d_Sailor& sailor, std::int32_t item_id) {
   return std::any_of(sailor.list_item.begin(), sailor.list_item.end(),
                      [item_id](const d_Item& item) { return item.id == item_id; });
@@ -112,7 +105,7 @@ CommandCheck PortChecks::StartMoraleCure(d_Story& story, std::size_t index) {
   d_TavernSlot* slot = SlotAt(story.data_tavern.list_slot, index);
   if (!slot || !slot->l_table || slot->Type() != e_SlotType::MoraleCure) return CommandCheck::Refuse(CommandRefusal::NotNow);
   if (CommandCheck ready = SlotReady(story, *slot, true); !ready) return ready;
-  if (CommandCheck free = SailorFree(story, CrewMember(story, slot->sailor_id)); !free) return free;
+  if (CommandCheck free = SailorFree(story, story.FindSailor(slot->sailor_id)); !free) return free;
   return PayGold(story, slot->l_table->Cost());
 }
 
@@ -136,7 +129,7 @@ CommandCheck PortChecks::StartClinicCure(d_Story& story, std::size_t index) {
   d_ClinicSlot* slot = SlotAt(story.data_clinic.list_slot, index);
   if (!slot || !slot->l_table) return CommandCheck::Refuse(CommandRefusal::NotNow);
   if (CommandCheck ready = SlotReady(story, *slot, true); !ready) return ready;
-  const d_Sailor* sailor = CrewMember(story, slot->sailor_id);
+  const d_Sailor* sailor = story.FindSailor(slot->sailor_id);
   if (CommandCheck free = SailorFree(story, sailor); !free) return free;
   return PayGold(story, slot->start_cost);
 }
@@ -189,7 +182,7 @@ CommandCheck PortChecks::ReadyShip(d_Story& story, std::int32_t index) {
 
 CommandCheck PortChecks::OnBoardSailor(d_Story& story, std::int32_t uid) {
   if (uid == -1) return CommandCheck::Refuse(CommandRefusal::CaptainStays);
-  const d_Sailor* sailor = CrewMember(story, uid);
+  const d_Sailor* sailor = story.FindSailor(uid);
   if (CommandCheck free = SailorFree(story, sailor); !free) return free;
   if (sailor->is_on_board) return CommandCheck::Refuse(CommandRefusal::NotNow);
   if (!story.Cur_Ship()) return CommandCheck::Refuse(CommandRefusal::NoShipReady);
@@ -199,7 +192,7 @@ CommandCheck PortChecks::OnBoardSailor(d_Story& story, std::int32_t uid) {
 
 CommandCheck PortChecks::LeaveShipSailor(d_Story& story, std::int32_t uid) {
   if (uid == -1) return CommandCheck::Refuse(CommandRefusal::CaptainStays);
-  const d_Sailor* sailor = CrewMember(story, uid);
+  const d_Sailor* sailor = story.FindSailor(uid);
   if (!sailor) return CommandCheck::Refuse(CommandRefusal::SailorGone);
   if (story.data_sail.is_sailing) return CommandCheck::Refuse(CommandRefusal::SailorAtSea);
   if (!sailor->is_on_board) return CommandCheck::Refuse(CommandRefusal::NotNow);
@@ -208,14 +201,14 @@ CommandCheck PortChecks::LeaveShipSailor(d_Story& story, std::int32_t uid) {
 
 CommandCheck PortChecks::FireSailor(d_Story& story, std::int32_t uid) {
   if (uid == -1) return CommandCheck::Refuse(CommandRefusal::CaptainStays);
-  if (!CrewMember(story, uid)) return CommandCheck::Refuse(CommandRefusal::SailorGone);
+  if (!story.FindSailor(uid)) return CommandCheck::Refuse(CommandRefusal::SailorGone);
   if (story.data_sail.is_sailing) return CommandCheck::Refuse(CommandRefusal::SailorAtSea);
   return CommandCheck::Allow();
 }
 
 CommandCheck PortChecks::GiftItem(d_Story& story, std::int32_t item_id, std::int32_t uid) {
   if (uid == -1) return CommandCheck::Refuse(CommandRefusal::CaptainStays);
-  const d_Sailor* sailor = CrewMember(story, uid);
+  const d_Sailor* sailor = story.FindSailor(uid);
   if (!sailor || !(sailor->Is_Freedom() || sailor->state == eSailorState::ClinicCure ||
                    sailor->state == eSailorState::MoraleCure)) {
     return CommandCheck::Refuse(CommandRefusal::SailorGone);
@@ -230,7 +223,7 @@ CommandCheck PortChecks::SellItem(d_Story& story, std::int32_t item_id) {
 }
 
 CommandCheck PortChecks::BuyExpBonus(d_Story& story, std::int32_t uid) {
-  const d_Sailor* sailor = CrewMember(story, uid);
+  const d_Sailor* sailor = story.FindSailor(uid);
   if (!sailor || sailor->state == eSailorState::Missing || sailor->state == eSailorState::Death) {
     return CommandCheck::Refuse(CommandRefusal::SailorGone);
   }

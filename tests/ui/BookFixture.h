@@ -21,6 +21,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "support/ManagerReset.h"
 #include "support/TempFolder.h"
 #include "support/ToolRunner.h"
 #include "tables/l_Chapter.h"
@@ -51,15 +52,7 @@ class BookFixture : public ::testing::Test {
     ResetManagers();
   }
 
-  static void ResetManagers() {
-    GameManager::ResetForNewWorld();
-    InGameManager::ResetForNewWorld();
-    UIManager::ResetForNewWorld();
-    FileManager::ResetForNewWorld();
-    AdsManager::ResetForNewWorld();
-    AnalysisManager::ResetForNewWorld();
-    SoundManager::ResetForNewWorld();
-  }
+  static void ResetManagers() { ResetManagersForNewGame(); }
 
   World& world() { return app_->world(); }
   UIManager& ui() { return *UIManager::I(); }
