@@ -43,7 +43,7 @@ TEST(LanguageIds, EveryNameRoundTrips) {
     ++defined;
     ASSERT_EQ(e_Language::FromName(id.Name()), id) << number;
   }
-  EXPECT_EQ(defined, 12657);
+  EXPECT_EQ(defined, 12660);
 }
 
 TEST(LanguageIds, NamedConstantsAreTheirNumbers) {
