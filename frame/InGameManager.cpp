@@ -144,6 +144,10 @@ void InGameManager::AnchorShip() {
   if (Hooks().hide_deck) Hooks().hide_deck();
 }
 
+CommandCheck InGameManager::SeeVoyageEnd(eVoyageEndSeen part) {
+  return Guarded("SeeVoyageEnd", [&] { return Game().SeeVoyageEnd(part); });
+}
+
 CommandCheck InGameManager::NextSailDay() {
   return Guarded("NextSailDay", [&] { return Game().NextSailDay(); });
 }

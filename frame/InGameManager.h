@@ -11,6 +11,7 @@
 #include "records/eExpState.h"
 #include "records/ePayment_Type.h"
 #include "records/eTutorial.h"
+#include "records/eVoyageEndSeen.h"
 #include "rules/eAdsDisplacement.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
@@ -63,6 +64,7 @@ class InGameManager : public Singleton<InGameManager> {
   CommandCheck StartSail(const l_Chapter& chapter);
   void EndSail();
   void AnchorShip();
+  CommandCheck SeeVoyageEnd(eVoyageEndSeen part);
   CommandCheck NextSailDay();
   void RemoveCargo(std::int32_t id);
   void ClearDailyLog();

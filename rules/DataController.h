@@ -11,6 +11,7 @@
 #include "records/eBattleBehavior.h"
 #include "records/eExpState.h"
 #include "records/ePayment_Type.h"
+#include "records/eVoyageEndSeen.h"
 #include "rules/ChangeListeners.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
@@ -181,6 +182,8 @@ class DataController {
   // The pay-out: cargo sold, part of the voyage gold turned into experience for the free crew.
   void EndSail();
   void AnchorShip();
+  // The player has read a part of the ended voyage's summary; refused for a part read already.
+  CommandCheck SeeVoyageEnd(eVoyageEndSeen part);
   CommandCheck ChangeFoodConsume(std::int32_t sailor_uid, bool increase);
   void RemoveCargo(std::int32_t cargo_id);
   void ClearDailyLog();

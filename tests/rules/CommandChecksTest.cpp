@@ -206,6 +206,13 @@ TEST_F(EventChecksTest, AStepOffItsMomentIsRefusedAndChangesAndSavesNothing) {
        ""},
       {"an event ended before its last node", 1, [](C& c) { c.StartEvent(); }, [](C& c) { return c.EndEvent(); },
        CommandRefusal::NotNow, ""},
+      {"the crew's share read twice", 1,
+       [](C& c) {
+         c.GiveUpSail();
+         c.EndSail();
+         c.SeeVoyageEnd(eVoyageEndSeen::CrewShare);
+       },
+       [](C& c) { return c.SeeVoyageEnd(eVoyageEndSeen::CrewShare); }, CommandRefusal::NotNow, ""},
   };
   for (const EventRefusalCase& refusal : cases) {
     SCOPED_TRACE(refusal.what);

@@ -108,10 +108,11 @@ void Popup_FinishSail::BuildView(GameObject& view) {
 }
 
 void Popup_FinishSail::Initialize() {
-  is_cargo_view = true;
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return;
+  // Reopened after the crew's share was read, the summary goes on from the level changes.
+  is_cargo_view = !story->Has_Seen(eVoyageEndSeen::CrewShare);
   data_sail = &story->data_sail;
   data_ship = story->Cur_Ship();
   data_wallet = &story->data_wallet;
@@ -194,13 +195,16 @@ void Popup_FinishSail::ShowOk() {
 void Popup_FinishSail::OnClick_Right() {
   // Reported first: a distribution with nothing to fill shows OK at once and reports the next step.
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::CrewShare);
   is_cargo_view = false;
   Build();
   SetupHeader();
 }
 
 void Popup_FinishSail::OnClick_Ok() {
-  // The voyage has ended, so the story's place is the port: a forward turn to the port page.
+  // The voyage has ended and its summary is read, so the story's place is the port: a forward
+  // turn to the port page.
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::LevelUps);
   UIManager::I()->Show_InGame();
   OnClose();
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_13);
