@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "rules/commands/EventChecks.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_Language.h"
@@ -22,6 +23,9 @@ constexpr float kListY = 150.0f;
 constexpr float kChoiceY = 560.0f;
 constexpr float kChoiceHeight = 130.0f;
 constexpr float kChoiceWidth = (Event_Base::kWidth - 2 * 24) / 3;
+constexpr float kTitleX = 24.0f;
+constexpr float kTitleWidth = kChoiceWidth - 120;
+constexpr float kReasonHeight = 40.0f;
 }  // namespace
 
 void Event_Log::BuildView(GameObject& view) {
@@ -50,7 +54,11 @@ void Event_Log::BuildView(GameObject& view) {
     TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
     title.vertical_align = TextVerticalAlign::Middle;
     title.shrink_to_fit = true;
-    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, 24, 8, kChoiceWidth - 120, kChoiceHeight - 16);
+    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, kTitleX, 8, kTitleWidth, kChoiceHeight - 16);
+    TextStyle reason = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::SignalRed);
+    reason.shrink_to_fit = true;
+    entry.text_reason = &ViewBuilder::Text(node, "Reason", "", reason, kTitleX, kChoiceHeight - 12 - kReasonHeight,
+                                           kTitleWidth, kReasonHeight);
     GameObject& badge = ViewBuilder::Node(node, "Badge", kChoiceWidth - 88, (kChoiceHeight - 72) / 2, 72, 72);
     badge.AddComponent<Panel>(Panel::Look::Badge);
     TextStyle number = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Center, palette::Parchment);
@@ -87,7 +95,6 @@ void Event_Log::Initialize(EventViewHost& host, d_Event& event) {
   }
   setup_log();
   setup_choices();
-  if (!event.sound_played) InGameManager::I()->PlayEventSound(event);
 }
 
 void Event_Log::setup_log() {
@@ -134,6 +141,11 @@ void Event_Log::setup_choices() {
     if (!exists) continue;
     const l_EventChoice& choice = *event.list_choice[i];
     entry.text_title->SetText(l_Language::GetLanguage(choice.ChoiceTitleLID()));
+    const CommandCheck can_take = EventChecks::Choose(Story(), static_cast<std::int32_t>(i));
+    entry.text_reason->gameObject().SetActive(!can_take);
+    entry.text_reason->SetText(can_take.ReasonText());
+    // The title gives the reason the bottom of the button.
+    entry.text_title->gameObject().transform().size.y = kChoiceHeight - 16 - (can_take ? 0 : kReasonHeight);
     const bool badge = choice.ChoiceType() == e_ChoiceType::Dice || choice.Is_Searching();
     entry.obj_badge->SetActive(badge);
     if (badge) entry.text_badge->SetText(std::to_string(choice.ChoiceTypeValue()));
