@@ -5,8 +5,12 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/audio/SoundLibrary.h"
+#include "tables/CsvTableReader.h"
+#include "tables/TableCatalog.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"
@@ -182,6 +186,18 @@ TEST_F(ShippedTablesTest, NoSingleResultOfTheFirstSeaTakesTheStartingShipsWholeH
   l_EventChoice::Unload();
   l_ResultType::Unload();
   l_Ship::Unload();
+}
+
+// `tables dump` and every check read the rows through the column lists: each shipped table has
+// exactly the declared columns, in the declared order.
+TEST(ShippedTables, EveryTableHasTheDeclaredColumnsInOrder) {
+  for (const TableCatalog::Table& table : TableCatalog::All()) {
+    CsvTableReader reader(table.name + ".csv", ShippedTable(table.name));
+    std::vector<std::string> header(reader.posDic().size());
+    for (const auto& [name, position] : reader.posDic()) header.at(position) = name;
+    const std::vector<std::string_view> declared = table.column_names();
+    EXPECT_EQ(std::vector<std::string>(declared.begin(), declared.end()), header) << table.name;
+  }
 }
 
 }  // namespace
