@@ -2,6 +2,7 @@
 
 #include <chrono>
 
+#include "support/TuningTable.h"
 #include "tables/l_Cargo.h"
 #include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
@@ -46,10 +47,7 @@ PortRecordTables::PortRecordTables() : clock(Clock::TimePoint(std::chrono::hours
       "3,Clinic,Cure,1,1,200,0,0,0,90,0,0,0,0,A\n"
       "4,Tavern,Recruit,3,1,800,100,600,0,120,0,0,0,0,A\n"
       "5,Clinic,Cure,2,1,400,0,0,0,90,0,0,0,0,A\n");
-  l_SystemVariable::LoadFromCSV(
-      "Id,Code,Data,Type,Desc\n"
-      "1,BaseShipName,{0}'s {1},string,\n"
-      "2,TutorialFirstSailorTime,30,int,\n");
+  l_SystemVariable::LoadFromCSV(TuningTableText({{"BaseShipName", "{0}'s {1}"}, {"TutorialFirstSailorTime", "30"}}));
   Clock::SetCurrent(&clock);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CrewEffectTables.h"
 #include "records/RecordJson.h"
 #include "records/d_Sailor.h"
 #include "services/utility/GameUtility.h"
@@ -27,9 +28,12 @@ class SailorTest : public ::testing::Test {
   SailorTest() {
     l_EffectType::LoadFromCSV(testing::EffectTypeTable());
     l_EffectType::ListToDictionary();
-    l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Strength,5\n3,Morale,-40\n4,Combat,3\n");
+    l_Effect::LoadFromCSV(testing::EffectTable({{e_EffectType::Luck, 2},
+                                                {e_EffectType::Strength, 5},
+                                                {e_EffectType::Morale, -40},
+                                                {e_EffectType::Combat, 3}}));
     l_Effect::ListToDictionary();
-    l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n");
+    l_LinkBuff::LoadFromCSV(testing::LinkBuffTable({{e_EffectType::Crew_Combat, e_EffectType::Combat}}));
     l_LinkBuff::ListToDictionary();
     l_Sailor::LoadFromCSV(
         "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
@@ -38,9 +42,12 @@ class SailorTest : public ::testing::Test {
         "2,Buccaneer,2,100,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n"
         "3,Buccaneer,3,200,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n");
     l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n7,Buccaneer,Buccaneer_A\n");
-    l_BaseMoraleCheck::LoadFromCSV(
-        "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,100,100,50,0\n2,0,0,0,20,0\n3,0,0,0,10,0\n4,0,0,0,5,10\n"
-        "5,0,0,0,0,10\n6,0,0,0,0,10\n");
+    l_BaseMoraleCheck::LoadFromCSV(testing::MoraleCheckTable({{1, 0, 100, 100, 50, 0},
+                                                              {2, 0, 0, 0, 20, 0},
+                                                              {3, 0, 0, 0, 10, 0},
+                                                              {4, 0, 0, 0, 5, 10},
+                                                              {5, 0, 0, 0, 0, 10},
+                                                              {6, 0, 0, 0, 0, 10}}));
     l_BaseMoraleCheck::ListToDictionary();
     l_ItemBuff::LoadFromCSV(
         "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"

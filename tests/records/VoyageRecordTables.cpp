@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "support/CrewEffectTables.h"
+#include "support/TuningTable.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
@@ -55,13 +57,13 @@ VoyageRecordTables::VoyageRecordTables() {
   GameUtility::SetSeed(7);
   l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
-  l_SystemVariable::LoadFromCSV(
-      "Id,Code,Data,Type,Desc\n"
-      "1,Morale1,20,int,\n2,Morale2,40,int,\n3,Morale3,60,int,\n4,Morale4,80,int,\n5,Morale5,95,int,\n"
-      "6,BattleTurnCount,10,int,\n7,BattleWinPoint,5,int,\n8,SearchingCardCount,6,int,\n"
-      "9,WeatherRatioClean,100,int,\n10,WeatherRatioCloudy,90,int,\n11,WeatherRatioRain,70,int,\n"
-      "12,WeatherRatioStorm,40,int,\n13,WeatherRatioFog,80,int,\n14,BaseShipName,{0}'s ship,string,\n");
-  l_BaseMoraleCheck::LoadFromCSV("Id,AllDice,Refuse,Leave,Revolt,Loyalty\n3,1,0,0,12,0\n");
+  l_SystemVariable::LoadFromCSV(TuningTableText({{"Morale1", "20"}, {"Morale2", "40"}, {"Morale3", "60"},
+                                                 {"Morale4", "80"}, {"Morale5", "95"}, {"BattleTurnCount", "10"},
+                                                 {"BattleWinPoint", "5"}, {"SearchingCardCount", "6"},
+                                                 {"WeatherRatioClean", "100"}, {"WeatherRatioCloudy", "90"},
+                                                 {"WeatherRatioRain", "70"}, {"WeatherRatioStorm", "40"},
+                                                 {"WeatherRatioFog", "80"}, {"BaseShipName", "{0}'s ship"}}));
+  l_BaseMoraleCheck::LoadFromCSV(MoraleCheckTable({{.level = 3, .all_dice = 1, .revolt = 12}}));
   l_BaseMoraleCheck::ListToDictionary();
   l_Chapter::LoadFromCSV(
       "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <string>
 
+#include "support/CrewEffectTables.h"
 #include "services/utility/GameUtility.h"
 #include "support/EffectTypeTable.h"
 #include "tables/l_Achievement.h"
@@ -76,14 +77,17 @@ RulesTables::RulesTables()
                                   {"WeatherRatioFog", "70"}}),
       clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
-  l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Crew_Combat,3\n3,Morale,-20\n4,Ship_HP,10\n5,Crew_Sailing,2\n");
+  l_Effect::LoadFromCSV(EffectTable({{e_EffectType::Luck, 2},
+                                     {e_EffectType::Crew_Combat, 3},
+                                     {e_EffectType::Morale, -20},
+                                     {e_EffectType::Ship_HP, 10},
+                                     {e_EffectType::Crew_Sailing, 2}}));
   l_EffectType::LoadFromCSV(EffectTypeTable(8));
   l_ShipType::LoadFromCSV(
       "Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,10200\n2,Brigantine,Deck,Ship,10201\n");
-  l_BaseMoraleCheck::LoadFromCSV(
-      "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,0,0,50,0\n2,0,0,0,20,0\n3,0,0,0,10,0\n4,0,0,0,5,0\n"
-      "5,0,0,0,0,0\n6,0,0,0,0,0\n");
-  l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n2,Crew_Sailing,Sailing\n");
+  l_BaseMoraleCheck::LoadFromCSV(SteadyCrewMoraleTable());
+  l_LinkBuff::LoadFromCSV(LinkBuffTable({{e_EffectType::Crew_Combat, e_EffectType::Combat},
+                                         {e_EffectType::Crew_Sailing, e_EffectType::Sailing}}));
   l_Dialogue::LoadFromCSV(
       "ID,DialogueClass,DialogueCap,DialogueTrigger,DialogueConditionType1,DialogueConditionUnit1,"
       "DialogueConditionValue1,DialogueConditionType2,DialogueConditionUnit2,DialogueConditionValue2,DialogueRate,"

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "services/utility/EnumNames.h"
+#include "support/CrewEffectTables.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "tables/e_Language.h"
 #include "tables/e_SystemVariable.h"
@@ -74,11 +75,15 @@ TableSetFixture::TableSetFixture() {
       "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
       "NaturalCureDay,ClinicCureCost,ClinicCureTime,Loyalty",
       {"1,10300,10301,Item,compass,1,0,0,-1,-1,0,0,10", "2,10600,10601,Starving,hunger,1,0,0,-1,3,50,60,0"});
-  Add("l_Effect.csv", "Id,EffectType,Value", {"1,Strength,1"});
+  SetText("l_Effect.csv", testing::EffectTable({{e_EffectType::Strength, 1}}));
   Add("l_EffectType.csv", "Id,EffectType,ValueType,MaxValue,EffectNameLID", {"1,Strength,0,99,10700"});
-  Add("l_LinkBuff.csv", "ID,EffectType,LinkType", {"1,Crew_Strength,Strength"});
-  Add("l_BaseMoraleCheck.csv", "Id,AllDice,Refuse,Leave,Revolt,Loyalty",
-      {"1,-2,30,20,10,0", "2,-1,20,10,5,0", "3,0,10,5,0,1", "4,0,5,0,0,1", "5,1,0,0,0,2", "6,2,0,0,0,3"});
+  SetText("l_LinkBuff.csv", testing::LinkBuffTable({{e_EffectType::Crew_Strength, e_EffectType::Strength}}));
+  SetText("l_BaseMoraleCheck.csv", testing::MoraleCheckTable({{1, -2, 30, 20, 10, 0},
+                                                              {2, -1, 20, 10, 5, 0},
+                                                              {3, 0, 10, 5, 0, 1},
+                                                              {4, 0, 5, 0, 0, 1},
+                                                              {5, 1, 0, 0, 0, 2},
+                                                              {6, 2, 0, 0, 0, 3}}));
   Add("l_Cargo.csv", "ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice", {"1,10400,10401,spice,120"});
   Add("l_Pet.csv",
       "ID,PetNameLID,PetDescLID,RateGold,RateFood,RateMorale,RateShipHp,Gold,Food,Morale,ShipHp,PetAssetName",

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "support/CrewEffectTables.h"
 #include "services/utility/GameUtility.h"
 #include "support/EffectTypeTable.h"
 #include "services/utility/EnumNames.h"
@@ -74,13 +75,14 @@ std::string ConditionTypes() {
 void LoadCrewTables() {
   l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
-  l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Strength,5\n2,Gun,1\n3,Strength,-5\n4,Morale,10\n");
+  l_Effect::LoadFromCSV(EffectTable({{e_EffectType::Strength, 5},
+                                     {e_EffectType::Gun, 1},
+                                     {e_EffectType::Strength, -5},
+                                     {e_EffectType::Morale, 10}}));
   l_Effect::ListToDictionary();
-  l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n");
+  l_LinkBuff::LoadFromCSV(LinkBuffTable({{e_EffectType::Crew_Combat, e_EffectType::Combat}}));
   l_LinkBuff::ListToDictionary();
-  l_BaseMoraleCheck::LoadFromCSV(
-      "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,0,0,50,0\n2,0,0,0,20,0\n3,0,0,0,10,0\n4,0,0,0,5,0\n"
-      "5,0,0,0,0,0\n6,0,0,0,0,0\n");
+  l_BaseMoraleCheck::LoadFromCSV(SteadyCrewMoraleTable());
   l_BaseMoraleCheck::ListToDictionary();
   l_Sailor::LoadFromCSV(
       "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
