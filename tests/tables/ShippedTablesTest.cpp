@@ -6,10 +6,9 @@
 #include <sstream>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "engine/audio/SoundLibrary.h"
-#include "tables/CsvTableReader.h"
+#include "support/ShippedHeader.h"
 #include "tables/TableCatalog.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
@@ -192,11 +191,9 @@ TEST_F(ShippedTablesTest, NoSingleResultOfTheFirstSeaTakesTheStartingShipsWholeH
 // exactly the declared columns, in the declared order.
 TEST(ShippedTables, EveryTableHasTheDeclaredColumnsInOrder) {
   for (const TableCatalog::Table& table : TableCatalog::All()) {
-    CsvTableReader reader(table.name + ".csv", ShippedTable(table.name));
-    std::vector<std::string> header(reader.posDic().size());
-    for (const auto& [name, position] : reader.posDic()) header.at(position) = name;
-    const std::vector<std::string_view> declared = table.column_names();
-    EXPECT_EQ(std::vector<std::string>(declared.begin(), declared.end()), header) << table.name;
+    std::string declared;
+    for (std::string_view name : table.column_names()) declared += (declared.empty() ? "" : ",") + std::string(name);
+    EXPECT_EQ(declared, testing::ShippedHeader(table.name));
   }
 }
 
