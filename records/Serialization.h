@@ -40,8 +40,6 @@ class Serialization<K, V> {
   Serialization() = default;
   explicit Serialization(std::map<K, V> dictionary) : target(std::move(dictionary)) {}
 
-  const std::map<K, V>& ToDictionary() const { return target; }
-
   void OnBeforeSerialize() {
     keys.clear();
     values.clear();

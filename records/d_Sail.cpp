@@ -127,11 +127,6 @@ std::int32_t d_Sail::Get_SailorIndex(std::int32_t uid) const {
   return -1;
 }
 
-std::int32_t d_Sail::Get_SailorStat(std::int32_t uid, e_EffectType type) const {
-  const d_Sailor* sailor = SailorAt(Get_SailorIndex(uid));
-  return sailor != nullptr ? sailor->GetFinalStat(type) : 0;
-}
-
 // A percentage type reads around 100 in every sailor's final value, so the crew's sum adds up
 // what each sailor brings beyond 100 and then stands around 100 itself: two sailors at +10 %
 // make a crew at 120 %, not 320 %.
@@ -169,16 +164,6 @@ std::int32_t d_Sail::Get_Rebel() const {
   return count == 0 ? 0 : GameMath::FloorToInt(sum / static_cast<float>(count));
 }
 
-bool d_Sail::Get_HaveItem(std::int32_t item_id) const { return !Get_HaveItem_Sailor(item_id).empty(); }
-
-std::vector<d_Sailor*> d_Sail::Get_HaveItem_Sailor(std::int32_t item_id) const {
-  std::vector<d_Sailor*> carriers;
-  for (d_Sailor* sailor : list_sailor) {
-    if (sailor->Is_Freedom() && sailor->Have_ItemBuff(item_id)) carriers.push_back(sailor);
-  }
-  return carriers;
-}
-
 std::int32_t d_Sail::Get_TotalFoodConsumeCount() const {
   std::int64_t total = 0;
   // Who deserted, went missing or died eats nothing.
@@ -191,11 +176,6 @@ std::int32_t d_Sail::Get_TotalFoodConsumeCount() const {
 bool d_Sail::Get_DeathSailor(std::int32_t index) const {
   const d_Sailor* sailor = SailorAt(index);
   return sailor == nullptr || sailor->state == eSailorState::Death;
-}
-
-bool d_Sail::Get_MissingSailor(std::int32_t index) const {
-  const d_Sailor* sailor = SailorAt(index);
-  return sailor == nullptr || sailor->state == eSailorState::Missing;
 }
 
 void d_Sail::SaveSetting() {

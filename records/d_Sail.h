@@ -83,8 +83,6 @@ class d_Sail : public d_Base {
   std::int32_t freedom_sailor_count() const;
   // -1 when the uid is not on board.
   std::int32_t Get_SailorIndex(std::int32_t uid) const;
-  // 0 when the uid is not on board.
-  std::int32_t Get_SailorStat(std::int32_t uid, e_EffectType type) const;
   // The free crew's final values of a type they have; percentage types read around 100.
   std::int32_t Get_SailorSumStat(e_EffectType type) const;
   // The whole crew's mean morale level; 0 for no crew.
@@ -92,12 +90,9 @@ class d_Sail : public d_Base {
   std::int32_t Get_DebuffSailorCount(e_BuffType type) const;
   // The free sailors' mean rebelliousness, floored; 0 without free sailors besides the captain.
   std::int32_t Get_Rebel() const;
-  bool Get_HaveItem(std::int32_t item_id) const;
-  std::vector<d_Sailor*> Get_HaveItem_Sailor(std::int32_t item_id) const;
   std::int32_t Get_TotalFoodConsumeCount() const;
   // True also for an index past the end of the crew.
   bool Get_DeathSailor(std::int32_t index) const;
-  bool Get_MissingSailor(std::int32_t index) const;
 
   void SaveSetting() override;
   void LoadSetting() override;
