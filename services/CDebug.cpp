@@ -4,17 +4,6 @@
 
 namespace tidebook {
 
-std::string CDebug::LogKey;
-
-GameLogger& CDebug::logger() {
-  static GameLogger default_logger("Default");
-  return default_logger;
-}
-
-bool CDebug::checkLogFilter(std::string_view format) {
-  return LogKey.empty() || format.find(LogKey) != std::string_view::npos;
-}
-
 void CDebug::Assert(bool condition, const TextFormat::Argument& assertStringFormat,
                     const Logger::Arguments& args) {
   if (condition) return;

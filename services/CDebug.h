@@ -4,7 +4,6 @@
 #include <string>
 #include <string_view>
 
-#include "services/GameLogger.h"
 #include "services/Logger.h"
 
 namespace tidebook {
@@ -19,19 +18,8 @@ class CDebug {
     std::string expression;
   };
 
-  static std::string LogKey;
-  static GameLogger& logger();
-
-  static bool checkLogFilter(std::string_view format);
-
   static void Log(std::string_view) {}
   static void Log(std::string_view, const Logger::Arguments&) {}
-  static void LogWarning(std::string_view) {}
-  static void LogWarning(std::string_view, const Logger::Arguments&) {}
-  static void LogError(std::string_view) {}
-  static void LogError(std::string_view, const Logger::Arguments&) {}
-  static void LogTrace(std::string_view) {}
-  static void LogTrace(std::string_view, const Logger::Arguments&) {}
 
   static void Assert(bool) {}
   static void Assert(bool, std::string_view) {}

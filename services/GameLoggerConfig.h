@@ -21,7 +21,6 @@ class GameLoggerConfig : public Singleton<GameLoggerConfig> {
   // Rebuilds the dictionary from the list; a name listed twice throws.
   void ApplyLoggerNameFilter();
 
-  bool CanPassLogLevel(ELogLevel logLevel) const { return logLevel >= LogLevelFilter; }
   bool CanPassLoggerName(const std::string& loggerName) const;
   bool CanLog(const std::string& loggerName) const;
   bool CanLogWarning(const std::string& loggerName) const;

@@ -19,10 +19,6 @@ void LoopSoundPlayer::Init(const SoundClip* clip) {
   audio_source->Play();
 }
 
-void LoopSoundPlayer::On_Play() { audio_source->Play(); }
-
-void LoopSoundPlayer::On_Stop() { audio_source->Stop(); }
-
 void LoopSoundPlayer::On_Destroy() { gameObject().world().Destroy(gameObject()); }
 
 }  // namespace tidebook

@@ -14,8 +14,6 @@ class LoopSoundPlayer : public Component {
 
   void Awake() override;
   void Init(const SoundClip* clip);
-  void On_Play();
-  void On_Stop();
   void On_Destroy();
 };
 

@@ -4,7 +4,9 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "platform/PlatformLog.h"
 #include "services/CDebug.h"
+#include "services/GameLogger.h"
 #include "services/GameLoggerConfig.h"
 
 namespace tidebook {
