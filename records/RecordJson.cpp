@@ -96,10 +96,8 @@ RecordJson::TimePoint RecordJson::TimeFrom(const Json& json, const std::string& 
       json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
     Mismatch(path, "whole milliseconds");
   }
-  // Far beyond any real clock, and would overflow the clock's finer ticks.
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1'000'000;
   const auto milliseconds = json.get<std::int64_t>();
-  if (milliseconds > kLimit || milliseconds < -kLimit) Mismatch(path, "a time within the clock's range");
+  if (milliseconds > RecordReader::kMostMilliseconds || milliseconds < -RecordReader::kMostMilliseconds) Mismatch(path, "a time within the clock's range");
   return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::milliseconds(milliseconds)));
 }
 
