@@ -2,16 +2,22 @@
 
 #include <openssl/evp.h>
 
+#include <array>
+#include <cstdint>
 #include <stdexcept>
 
 namespace tidebook {
 
 namespace {
 
-bool InAlphabet(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '+' ||
-         c == '/';
-}
+// Each byte's value as a Base64 digit, -1 outside the alphabet.
+constexpr std::array<std::int8_t, 256> kDigitValues = [] {
+  std::array<std::int8_t, 256> values{};
+  values.fill(-1);
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  for (std::int8_t i = 0; i < 64; ++i) values[static_cast<unsigned char>(kAlphabet[i])] = i;
+  return values;
+}();
 
 [[noreturn]] void Reject(const std::string& why) {
   throw std::runtime_error("invalid Base64 text: " + why);
@@ -38,17 +44,27 @@ std::string Base64::Decode(std::string_view text) {
   if (text.size() % 4 != 0) Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
   std::size_t padding = 0;
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
-  for (std::size_t i = 0; i < text.size() - padding; ++i) {
-    if (!InAlphabet(text[i])) Reject("unexpected character at offset " + std::to_string(i));
+  const std::size_t digits = text.size() - padding;
+  std::string bytes(3 * (text.size() / 4) - padding, '\0');
+  // Four digits give three bytes; bits below the last whole byte are dropped, as OpenSSL does.
+  std::uint32_t bits = 0;
+  std::size_t out = 0;
+  for (std::size_t i = 0; i < digits; ++i) {
+    const std::int8_t value = kDigitValues[static_cast<unsigned char>(text[i])];
+    if (value < 0) Reject("unexpected character at offset " + std::to_string(i));
+    bits = (bits << 6) | static_cast<std::uint32_t>(value);
+    if (i % 4 == 3) {
+      bytes[out++] = static_cast<char>(bits >> 16);
+      bytes[out++] = static_cast<char>(bits >> 8);
+      bytes[out++] = static_cast<char>(bits);
+      bits = 0;
+    }
   }
-  // EVP_DecodeBlock would skip blanks and count the padding as bytes; the checks above keep
-  // it to canonical input, and the padding is taken off afterwards.
-  std::string bytes(3 * (text.size() / 4), '\0');
-  const int length = EVP_DecodeBlock(reinterpret_cast<unsigned char*>(bytes.data()),
-                                     reinterpret_cast<const unsigned char*>(text.data()),
-                                     static_cast<int>(text.size()));
-  if (length < 0) Reject("cannot decode");
-  bytes.resize(static_cast<std::size_t>(length) - padding);
+  if (padding == 2) bytes[out] = static_cast<char>(bits >> 4);
+  if (padding == 1) {
+    bytes[out] = static_cast<char>(bits >> 10);
+    bytes[out + 1] = static_cast<char>(bits >> 2);
+  }
   return bytes;
 }
 
