@@ -38,11 +38,18 @@ class RecordJson {
   // which also words the error.
   template <StoredRecord Record>
   static void FromText(std::string_view text, Record& record) {
+    FromText(text, record, [] {});
+  }
+  // The same, calling before_document first when the text needs a document: the moment to
+  // refuse a text the document parser should not be given.
+  template <StoredRecord Record, typename BeforeDocument>
+  static void FromText(std::string_view text, Record& record, BeforeDocument&& before_document) {
     try {
       RecordReader(text).ReadWhole(record);
       return;
     } catch (const RecordReader::Unusual&) {
     }
+    before_document();
     FromJson(Parse(text), record, "");
   }
 
