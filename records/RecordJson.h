@@ -66,7 +66,7 @@ class RecordJson {
       // Field names are plain identifiers: nothing to escape.
       out.push_back('"');
       out.append(KeyOf(name));
-      out.append("\":");
+      out.append("\":", 2);
       AppendValue(value, out);
     });
     out.push_back('}');
@@ -76,7 +76,11 @@ class RecordJson {
   template <typename T>
   static void AppendValue(const T& value, std::string& out) {
     if constexpr (std::is_same_v<T, bool>) {
-      out.append(value ? "true" : "false");
+      if (value) {
+        out.append("true", 4);
+      } else {
+        out.append("false", 5);
+      }
     } else if constexpr (std::is_same_v<T, std::string>) {
       AppendString(value, out);
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -91,7 +95,7 @@ class RecordJson {
       if (value) {
         AppendValue(*value, out);
       } else {
-        out.append("null");
+        out.append("null", 4);
       }
     } else if constexpr (StoredRecord<T>) {
       AppendText(value, out);
