@@ -46,24 +46,30 @@ std::string Base64::Decode(std::string_view text) {
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const std::size_t digits = text.size() - padding;
   std::string bytes(3 * (text.size() / 4) - padding, '\0');
-  // Four digits give three bytes; bits below the last whole byte are dropped, as OpenSSL does.
-  std::uint32_t bits = 0;
-  std::size_t out = 0;
-  for (std::size_t i = 0; i < digits; ++i) {
-    const std::int8_t value = kDigitValues[static_cast<unsigned char>(text[i])];
-    if (value < 0) Reject("unexpected character at offset " + std::to_string(i));
-    bits = (bits << 6) | static_cast<std::uint32_t>(value);
-    if (i % 4 == 3) {
-      bytes[out++] = static_cast<char>(bits >> 16);
-      bytes[out++] = static_cast<char>(bits >> 8);
-      bytes[out++] = static_cast<char>(bits);
-      bits = 0;
+  const auto value = [&text](std::size_t i) { return kDigitValues[static_cast<unsigned char>(text[i])]; };
+  const auto reject_first_bad = [&](std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+      if (value(i) < 0) Reject("unexpected character at offset " + std::to_string(i));
     }
+  };
+  // Four digits give three bytes; bits below the last whole byte are dropped.
+  char* out = bytes.data();
+  std::size_t i = 0;
+  for (; i + 4 <= digits; i += 4) {
+    const std::int8_t a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
+    if ((a | b | c | d) < 0) reject_first_bad(i, i + 4);
+    const std::uint32_t bits = std::uint32_t(a) << 18 | std::uint32_t(b) << 12 | std::uint32_t(c) << 6 | std::uint32_t(d);
+    *out++ = static_cast<char>(bits >> 16);
+    *out++ = static_cast<char>(bits >> 8);
+    *out++ = static_cast<char>(bits);
   }
-  if (padding == 2) bytes[out] = static_cast<char>(bits >> 4);
+  reject_first_bad(i, digits);
+  std::uint32_t bits = 0;
+  for (; i < digits; ++i) bits = (bits << 6) | static_cast<std::uint32_t>(value(i));
+  if (padding == 2) out[0] = static_cast<char>(bits >> 4);
   if (padding == 1) {
-    bytes[out] = static_cast<char>(bits >> 10);
-    bytes[out + 1] = static_cast<char>(bits >> 2);
+    out[0] = static_cast<char>(bits >> 10);
+    out[1] = static_cast<char>(bits >> 2);
   }
   return bytes;
 }
