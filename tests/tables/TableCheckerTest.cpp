@@ -148,6 +148,12 @@ const BrokenCase kBrokenCases[] = {
     {"preceding node",
      [](TableSetFixture& s) { s.SetCell("l_EventPool.csv", 2, "EventAddConditionValue1", "66"); },
      "l_EventPool.csv", 2, "EventAddConditionValue1 66 names no l_EventNode row"},
+    {"captain class",
+     [](TableSetFixture& s) {
+       s.SetCell("l_EventPool.csv", 2, "EventAddConditionType1", "CaptainClass");
+       s.SetCell("l_EventPool.csv", 2, "EventAddConditionValue1", "8");
+     },
+     "l_EventPool.csv", 2, "EventAddConditionValue1 8 names no l_Class row"},
     {"achievement node",
      [](TableSetFixture& s) { s.SetCell("l_Achievement.csv", 2, "AchievementValue", "5"); },
      "l_Achievement.csv", 2, "AchievementValue 5 names no l_EventNode row"},
