@@ -15,13 +15,14 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kPanelY = 636.0f;
+constexpr float kPanelY = Event_Base::kHeight - 120.0f;
+constexpr float kBannerWidth = 440.0f;
 
 GameObject& Banner(GameObject& view, const std::string& name, e_Language lid, Color color) {
-  GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, 900, 110);
+  GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, kBannerWidth, 110);
   TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
   style.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, 900, 110);
+  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, kBannerWidth, 110);
   return banner;
 }
 
