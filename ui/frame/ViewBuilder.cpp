@@ -89,6 +89,15 @@ Button& ViewBuilder::IconButton(GameObject& parent, const std::string& name, con
   return button;
 }
 
+Image& ViewBuilder::GoldIcon(GameObject& parent, const std::string& name, float x, float y, float size) {
+  return Icon(parent, name, kGoldIcon, palette::Brass, x, y, size);
+}
+
+Button& ViewBuilder::CloseButton(GameObject& card, float card_width) {
+  return IconButton(card, "Close", "cross-mark", Button::Look::Parchment, CloseButtonX(card_width), kCloseTop,
+                    kCloseSize);
+}
+
 Image& ViewBuilder::Icon(GameObject& parent, const std::string& name, const std::string& icon, Color tint, float x,
                          float y, float size) {
   Image& image = Node(parent, name, x, y, size, size).AddComponent<Image>();

@@ -34,7 +34,7 @@ constexpr float kCargoIconWidth = 130.0f;
 CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
   TextStyle label = ViewBuilder::LineStyle(type_size::Body);
   ViewBuilder::LidText(parent, std::string(name) + "Label", lid, label, 64, y, 700, 60);
-  ViewBuilder::Icon(parent, std::string(name) + "Icon", "coins", palette::Brass, kWidth - 64 - 380, y + 4, 48);
+  ViewBuilder::GoldIcon(parent, std::string(name) + "Icon", kWidth - 64 - 380, y + 4, 48);
   TextStyle number = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   number.wrap = false;
   Label& value = ViewBuilder::Text(parent, name, "", number, kWidth - 64 - 320, y - 4, 320, 60);

@@ -103,7 +103,7 @@ Label& BigStat(GameObject& parent, const char* name, e_EffectType type, float x)
 
 GameObject& BonusButton(GameObject& parent, const char* name, Label*& cost_text, std::function<void()> press) {
   Button& button = ViewBuilder::LidButton(parent, name, e_Language::Bonus, Button::Look::Brass, 0, kBottomY, 420,
-                                          "coins");
+                                          ViewBuilder::kGoldIcon);
   button.onClick = std::move(press);
   GameObject& node = button.gameObject();
   Label& caption = *node.FindChild("Label")->GetComponent<Label>();
@@ -135,7 +135,7 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
                           .gameObject();
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   // Opened from the crew list in port nothing else closes the sheet.
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   // Left: the card, class, name and experience.

@@ -33,7 +33,7 @@ void Popup_SelectStory::BuildView(GameObject& view) {
   GameObject& slot = ViewBuilder::Node(card, "Slot", (kWidth - Item_Story::kWidth) / 2, 196, Item_Story::kWidth,
                                        Item_Story::kHeight);
   popup.item_story = &Item_Story::Build(slot);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 360) / 2, 420, 360);
   ok.onClick = [&popup] { popup.OnClick_OK(); };
