@@ -67,6 +67,10 @@ class ViewBuilder {
   static Button& CloseButton(GameObject& card, float card_width);
   // Where the close button's left edge lies, for a heading or rule that must stop short of it.
   static constexpr float CloseButtonX(float card_width) { return card_width - kCloseInset - kCloseSize; }
+  // An outcome in words, the same for every check, duel, search and voyage: success in moss,
+  // failure in signal red, both in the same face and size.
+  static Label& Outcome(GameObject& parent, const std::string& name, e_Language lid, bool success, TextAlign align,
+                        float x, float y, float w, float h, float size = type_size::Title);
   // The brass rule under a heading.
   static void Rule(GameObject& parent, float x, float y, float w);
   // A flat block of colour that never catches the pointer.

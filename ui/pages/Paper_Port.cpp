@@ -15,6 +15,7 @@
 #include "services/LocalText.h"
 #include "services/SoundManager.h"
 #include "tables/l_Language.h"
+#include "ui/frame/PageGrid.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
@@ -30,8 +31,8 @@
 namespace tidebook {
 
 namespace {
-constexpr float kTabWidth = 256.0f;
-constexpr float kTabGap = 20.0f;
+// Three tabs of four columns each.
+constexpr int kTabColumns = 4;
 constexpr float kSpreadWidth = 2 * ViewBuilder::kPageWidth;
 constexpr float kDotSize = 24.0f;
 constexpr float kDotPitch = 44.0f;
@@ -51,12 +52,12 @@ void Paper_Port::BuildView(GameObject& view) {
   ViewBuilder::GoldIcon(left, "Coin", ViewBuilder::kPageWidth - layout::PageMargin - 372, 46, 56);
   ViewBuilder::Rule(left, layout::PageMargin, 112, ViewBuilder::kContentWidth);
 
-  GameObject& views = ViewBuilder::Node(view, "Views", 0, 0, kSpreadWidth, ViewBuilder::kPageHeight);
-  // A view sliding in or out is cut at the book's edges.
+  GameObject& views = ViewBuilder::Node(view, "Views", 0, 0, kSpreadWidth, PortLayout::kViewsBottom);
+  // A view sliding in or out is cut at the book's edges and above the tabs.
   views.AddComponent<Mask>();
   paper.scroll = &views.AddComponent<SwipePager>();
   // Drags start between the wallet line and the tabs, which stay where they are.
-  paper.scroll->catch_area = {0, PortLayout::kTop, kSpreadWidth, PortLayout::kLeftBottom - PortLayout::kTop};
+  paper.scroll->catch_area = {0, PortLayout::kTop, kSpreadWidth, PortLayout::kViewsBottom - PortLayout::kTop};
   paper.scroll->on_move = [&paper](float offset) { paper.SlideViews(offset); };
   paper.scroll->on_settle = [&paper](int index) { paper.ShowView(index); };
   paper.list_view[0] = &Port_Crew::Build(ViewBuilder::Node(views, "Port_Crew", 0, 0, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight));
@@ -74,12 +75,12 @@ void Paper_Port::BuildView(GameObject& view) {
                       {"Tab_Port", PortLook::Text(PortText::PortTab), "anchor", &Paper_Port::OnClick_Port},
                       {"Tab_Captain", e_Language::Captain, "captain-hat-profile", &Paper_Port::OnClick_Captain}};
   for (int i = 0; i < 3; ++i) {
-    const float x = layout::PageMargin + i * (kTabWidth + kTabGap);
-    Button& button = ViewBuilder::LidButton(left, tabs[i].name, tabs[i].lid, Button::Look::Parchment, x, PortLayout::kTabY,
-                                            kTabWidth, tabs[i].icon);
+    const float tab_width = PageGrid::Width(kTabColumns);
+    Button& button = ViewBuilder::LidButton(left, tabs[i].name, tabs[i].lid, Button::Look::Parchment,
+                                            PageGrid::X(i * kTabColumns), PortLayout::kTabY, tab_width, tabs[i].icon);
     button.onClick = [&paper, action = tabs[i].action] { (paper.*action)(); };
     paper.obj_button_on[i] =
-        &ViewBuilder::Block(button.gameObject(), "On", 12, layout::TouchTarget - 10, kTabWidth - 24, 6, palette::Brass)
+        &ViewBuilder::Block(button.gameObject(), "On", 12, layout::TouchTarget - 10, tab_width - 24, 6, palette::Brass)
              .gameObject();
   }
   constexpr float kOptionSize = layout::TouchTarget;
@@ -87,10 +88,13 @@ void Paper_Port::BuildView(GameObject& view) {
                                            ViewBuilder::kPageWidth - layout::PageMargin - kOptionSize, 20, kOptionSize);
   option.onClick = [&paper] { paper.OnClick_Option(); };
   option.gameObject().AddComponent<TutorialTarget>("obj_tuto_8_2");
-  const float dots_x = (ViewBuilder::kPageWidth - 2 * kDotPitch - kDotSize) / 2;
+  // The dots sit at the foot of the right page, level with the tabs, off the middle where a
+  // pointer at the quay rests.
+  const float dots_x = ViewBuilder::kPageWidth - layout::PageMargin - 2 * kDotPitch - kDotSize;
+  const float dots_y = PortLayout::kTabY + (layout::TouchTarget - kDotSize) / 2;
   for (int i = 0; i < 3; ++i) {
     paper.image_page_dots[i] = &ViewBuilder::Icon(paper.RightPage(), "PageDot" + std::to_string(i), kDotIcon,
-                                                  palette::FadedInk, dots_x + i * kDotPitch, 52, kDotSize);
+                                                  palette::FadedInk, dots_x + i * kDotPitch, dots_y, kDotSize);
   }
   paper.Story();
   paper.SetupViews();
@@ -106,7 +110,6 @@ void Paper_Port::SetupViews() {
     image_page_dots[i]->SetIcon(kDotIcon, i == view_index ? palette::Brass : palette::FadedInk.WithAlpha(0.45f));
   }
   scroll->SetPages(3, view_index, kSpreadWidth);
-  scroll->gameObject().transform().size.y = ViewBuilder::kPageHeight;
   list_view[view_index]->Initialize();
 }
 
@@ -119,8 +122,6 @@ void Paper_Port::ApplyScrollRule() {
 }
 
 void Paper_Port::SlideViews(float offset) {
-  // While the views slide they are cut above the tabs, which stay in front of them.
-  scroll->gameObject().transform().size.y = offset != 0 ? PortLayout::kLeftBottom : ViewBuilder::kPageHeight;
   const int uncovered = offset < 0 ? view_index + 1 : view_index - 1;
   for (int i = 0; i < 3; ++i) {
     GameObject& node = list_view[i]->gameObject();

@@ -52,12 +52,14 @@ void CountUp(CountingLabel& label, std::int32_t value) {
 void Popup_FinishSail::BuildView(GameObject& view) {
   Popup_FinishSail& popup = view.AddComponent<Popup_FinishSail>();
   GameObject& card = popup.BuildCard(kWidth, kHeight);
-  popup.obj_success = &PopupLayout::Heading(card, e_Language::Title_SailingSuccess, kWidth).gameObject();
-  TextStyle failure = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::SignalRed);
-  failure.wrap = false;
-  popup.obj_failure =
-      &ViewBuilder::LidText(card, "Failure", e_Language::Title_SailingFailure, failure, 64, 36, kWidth - 128, 60)
-           .gameObject();
+  // The voyage's outcome is the card's heading, above its rule, in the outcome's colour.
+  popup.obj_success = &ViewBuilder::Outcome(card, "Heading", e_Language::Title_SailingSuccess, true, TextAlign::Center,
+                                            64, 36, kWidth - 128, 60, type_size::Heading)
+                           .gameObject();
+  popup.obj_failure = &ViewBuilder::Outcome(card, "Failure", e_Language::Title_SailingFailure, false, TextAlign::Center,
+                                            64, 36, kWidth - 128, 60, type_size::Heading)
+                           .gameObject();
+  ViewBuilder::Rule(card, 64, 104, kWidth - 128);
   TextStyle info = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   info.wrap = false;
   popup.text_sail_info = &ViewBuilder::Text(card, "SailInfo", "", info, 64, 124, 560, 48);

@@ -23,6 +23,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/port/PortLook.h"
 #include "ui/items/Item_Card.h"
 #include "ui/items/Item_Item.h"
 #include "ui/items/Item_StatSmall.h"
@@ -210,6 +211,12 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
     list->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Item>()->ScrollCellIndex(index); });
   };
   list_view("ConditionView", popup.obj_condition, popup.scroll_debuff, false);
+  // An empty condition list says so, and what would appear in it.
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  popup.obj_condition_empty = &ViewBuilder::LidText(*popup.obj_condition, "Empty", PortLook::Text(PortText::NoCondition),
+                                                    empty, 48, 0, kRightWidth - 96, kViewHeight)
+                                   .gameObject();
   list_view("ItemView", popup.obj_item, popup.scroll_item, true);
 
   // Bottom row: what may be done with this sailor here.
@@ -350,6 +357,7 @@ void Popup_SailorInfo::setup_middle() {
   show_skill(*image_passive, sailor_data->l_passive_skill);
 
   scroll_debuff->SetTotalCount(static_cast<int>(sailor_data->list_condition.size()));
+  obj_condition_empty->SetActive(sailor_data->list_condition.empty());
   scroll_debuff->RefillFromStart();
   scroll_item->SetTotalCount(static_cast<int>(sailor_data->list_item.size()));
   scroll_item->RefillFromStart();
