@@ -74,12 +74,12 @@ void Popup_Event::BuildView(GameObject& view) {
   popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
                                                           kForwardX, kButtonY, kForwardWidth,
                                                           "fast-forward-button"));
-  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kForwardX,
+  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Ink, kForwardX,
                                                kButtonY, kForwardWidth, "check-mark");
   popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };
   popup.btn_Decision->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Decision_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "DecisionDimmed", e_Language::Confirm,
-                                                             Button::Look::Brass, kForwardX, kButtonY,
+                                                             Button::Look::Ink, kForwardX, kButtonY,
                                                              kForwardWidth, "check-mark"));
   popup.btn_OK = &ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kMiddleX, kButtonY,
                                          kForwardWidth);
