@@ -8,6 +8,7 @@
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
 #include "engine/render/OpacityGroup.h"
+#include "engine/render/RenderCache.h"
 #include "engine/widgets/Panel.h"
 #include "ui/frame/ViewBuilder.h"
 
@@ -60,6 +61,8 @@ GameObject& Popup_Base::BuildCard(float w, float h) {
   GameObject& view = gameObject();
   ViewBuilder::Fill(view, ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight);
   view.AddComponent<Panel>(Panel::Look::Overlay);
+  // Once it has opened and holds still, the popup is drawn as one picture.
+  view.AddComponent<RenderCache>();
   GameObject& card = view.CreateChild("Card");
   card.transform().size = {w, h};
   card.AddComponent<Panel>(Panel::Look::Card);
