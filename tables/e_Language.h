@@ -239,7 +239,7 @@ class e_Language {
       Family{"Guide", 40100, 270},
       Family{"ETC", 41000, 30},
       Family{"Port", 41100, 40},
-      Family{"Refusal", 41200, 40},
+      Family{"Refusal", 41200, 43},
   });
 
   constexpr e_Language() = default;

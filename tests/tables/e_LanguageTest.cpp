@@ -43,7 +43,7 @@ TEST(LanguageIds, EveryNameRoundTrips) {
     ++defined;
     ASSERT_EQ(e_Language::FromName(id.Name()), id) << number;
   }
-  EXPECT_EQ(defined, 12663);
+  EXPECT_EQ(defined, 12666);
 }
 
 TEST(LanguageIds, NamedConstantsAreTheirNumbers) {

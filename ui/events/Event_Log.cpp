@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "rules/commands/EventChecks.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_Language.h"
@@ -26,6 +27,9 @@ constexpr float kChoiceHeight = 3 * kChoiceRowHeight + 2 * kChoiceGap;
 constexpr float kChoiceY = Event_Base::kHeight - kChoiceHeight;
 constexpr float kChoiceWidth = Event_Base::kWidth;
 constexpr float kBadgeSize = 72.0f;
+constexpr float kTitleX = 84.0f;
+constexpr float kTitleWidth = kChoiceWidth - kTitleX - kBadgeSize - 32;
+constexpr float kReasonHeight = 36.0f;
 }  // namespace
 
 void Event_Log::BuildView(GameObject& view) {
@@ -61,8 +65,12 @@ void Event_Log::BuildView(GameObject& view) {
     TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Left);
     title.vertical_align = TextVerticalAlign::Middle;
     title.shrink_to_fit = true;
-    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, 84, 4, kChoiceWidth - 84 - kBadgeSize - 32,
-                                          kChoiceRowHeight - 8);
+    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, kTitleX, 4, kTitleWidth, kChoiceRowHeight - 8);
+    // A choice out of reach says why under its title, before it is tapped.
+    TextStyle reason = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Left, palette::SignalRed);
+    reason.shrink_to_fit = true;
+    entry.text_reason = &ViewBuilder::Text(node, "Reason", "", reason, kTitleX, kChoiceRowHeight - 4 - kReasonHeight,
+                                           kTitleWidth, kReasonHeight);
     GameObject& badge = ViewBuilder::Node(node, "Badge", kChoiceWidth - kBadgeSize - 16,
                                           (kChoiceRowHeight - kBadgeSize) / 2, kBadgeSize, kBadgeSize);
     badge.AddComponent<Panel>(Panel::Look::Badge);
@@ -94,7 +102,6 @@ void Event_Log::Initialize(EventViewHost& host, d_Event& event) {
   }
   setup_log();
   setup_choices();
-  if (!event.sound_played) InGameManager::I()->PlayEventSound(event);
 }
 
 void Event_Log::setup_log() {
@@ -141,6 +148,11 @@ void Event_Log::setup_choices() {
     if (!exists) continue;
     const l_EventChoice& choice = *event.list_choice[i];
     entry.text_title->SetText(l_Language::GetLanguage(choice.ChoiceTitleLID()));
+    const CommandCheck can_take = EventChecks::Choose(Story(), static_cast<std::int32_t>(i));
+    entry.text_reason->gameObject().SetActive(!can_take);
+    entry.text_reason->SetText(can_take.ReasonText());
+    // The title gives the reason the bottom of the button.
+    entry.text_title->gameObject().transform().size.y = kChoiceRowHeight - 8 - (can_take ? 0 : kReasonHeight);
     const bool badge = choice.ChoiceType() == e_ChoiceType::Dice || choice.Is_Searching();
     entry.obj_badge->SetActive(badge);
     if (badge) entry.text_badge->SetText(std::to_string(choice.ChoiceTypeValue()));

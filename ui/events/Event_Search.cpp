@@ -40,14 +40,6 @@ TextStyle Number(float size) {
   return number;
 }
 
-GameObject& Banner(GameObject& parent, const std::string& name, e_Language lid, Color color, float y) {
-  GameObject& banner = ViewBuilder::Node(parent, name, 0, y, kInfoWidth, 110);
-  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
-  style.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, kInfoWidth, 110);
-  return banner;
-}
-
 }  // namespace
 
 void Event_Search::BuildView(GameObject& view) {
@@ -86,8 +78,12 @@ void Event_Search::BuildView(GameObject& view) {
   TextStyle roll = Number(type_size::Title);
   roll.align = TextAlign::Left;
   search.text_roll = &ViewBuilder::Text(two, "Roll", "", roll, 0, below + 56, kInfoWidth, 100);
-  search.obj_success = &Banner(two, "Success", e_Language::Success, palette::Moss, kPanelY);
-  search.obj_failure = &Banner(two, "Failure", e_Language::Failure, palette::SignalRed, kPanelY);
+  search.obj_success =
+      &ViewBuilder::Outcome(two, "Success", e_Language::Success, true, TextAlign::Left, 0, kPanelY, kInfoWidth, 110)
+           .gameObject();
+  search.obj_failure =
+      &ViewBuilder::Outcome(two, "Failure", e_Language::Failure, false, TextAlign::Left, 0, kPanelY, kInfoWidth, 110)
+           .gameObject();
   for (int i = 0; i < kSearchCardPlaces; ++i) {
     const float x = kGridX + static_cast<float>(i % kCardColumns) * (Item_Search::kWidth + kCardGapX);
     const float y = kStageY + static_cast<float>(i / kCardColumns) * (Item_Search::kHeight + kCardGapY);

@@ -254,6 +254,8 @@ void Item_EventSailor::Initialize_Finish(d_Sailor& sailor, float time) {
   data = &sailor;
   is_finish_done = false;
   item_card->Initialize(false, &sailor);
+  // The share is about the voyage just ended, not where the sailor stands in port.
+  item_card->image_state->gameObject().SetActive(false);
   StopAllRoutines();
   StartRoutine(play_level(time));
 }

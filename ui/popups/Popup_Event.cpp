@@ -9,6 +9,7 @@
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "rules/EventCalculator.h"
+#include "rules/commands/EventChecks.h"
 #include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
@@ -73,12 +74,12 @@ void Popup_Event::BuildView(GameObject& view) {
   popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
                                                           kForwardX, kButtonY, kForwardWidth,
                                                           "fast-forward-button"));
-  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kForwardX,
+  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Ink, kForwardX,
                                                kButtonY, kForwardWidth, "check-mark");
   popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };
   popup.btn_Decision->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Decision_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "DecisionDimmed", e_Language::Confirm,
-                                                             Button::Look::Brass, kForwardX, kButtonY,
+                                                             Button::Look::Ink, kForwardX, kButtonY,
                                                              kForwardWidth, "check-mark"));
   popup.btn_OK = &ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kMiddleX, kButtonY,
                                          kForwardWidth);
@@ -94,6 +95,13 @@ void Popup_Event::Initialize() {
   data_event = &data_sail->cur_event;
   if (data_event->state == eEventState::None) InGameManager::I()->StartEvent();
   Refresh();
+  PlayNodeSound();
+}
+
+void Popup_Event::PlayNodeSound() {
+  if (data_event && !data_event->sound_played && data_event->Get_EventView() == eEventView::Log) {
+    InGameManager::I()->PlayEventSound(*data_event);
+  }
 }
 
 void Popup_Event::Refresh() {
@@ -148,7 +156,9 @@ void Popup_Event::SetupButtons() {
   const eEventState s = data_event->state;
   const bool typed = data_event->Cur_ChoiceType() != e_ChoiceType::None;
   const bool chosen = data_event->select_choice_index >= 0;
-  const bool c = choice_possibility;
+  // Whether the chosen choice can be taken is the rules' answer.
+  const bool c = s == eEventState::LogSecond ? static_cast<bool>(EventChecks::ConfirmEventChoice(*data_story))
+                                             : choice_possibility;
   const bool failed = data_sail->is_failure;
   const bool log_second = s == eEventState::LogSecond;
   const bool choosing_sailor = s == eEventState::ChoiceSailor;
@@ -181,17 +191,20 @@ void Popup_Event::ReportTutorial() {
 void Popup_Event::OnClick_Left() {
   if (on_click_left_handler) on_click_left_handler();
   Refresh();
+  PlayNodeSound();
 }
 
 void Popup_Event::OnClick_Right() {
   if (on_click_right_handler) on_click_right_handler();
   Refresh();
+  PlayNodeSound();
   ReportTutorial();
 }
 
 void Popup_Event::OnClick_Decision() {
   if (on_click_decision_handler) on_click_decision_handler();
   Refresh();
+  PlayNodeSound();
   ReportTutorial();
 }
 

@@ -54,6 +54,9 @@ class Popup_Event : public Popup_Base, public EventViewHost {
   void SetupView();
   void SetupButtons();
   void ReportTutorial();
+  // The node's sound, once per event, when its texts are shown: a step of the popup's opening and
+  // of the player's taps, never of a refresh.
+  void PlayNodeSound();
 };
 
 }  // namespace tidebook

@@ -35,7 +35,7 @@ constexpr float kCargoIconWidth = 130.0f;
 CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
   TextStyle label = ViewBuilder::LineStyle(type_size::Body);
   ViewBuilder::LidText(parent, std::string(name) + "Label", lid, label, kSide, y, 420, 60);
-  ViewBuilder::Icon(parent, std::string(name) + "Icon", "coins", palette::Brass, kWidth - kSide - 300, y + 4, 48);
+  ViewBuilder::GoldIcon(parent, std::string(name) + "Icon", kWidth - kSide - 300, y + 4, 48);
   TextStyle number = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   number.wrap = false;
   Label& value = ViewBuilder::Text(parent, name, "", number, kWidth - kSide - 240, y - 4, 240, 60);
@@ -53,12 +53,14 @@ void CountUp(CountingLabel& label, std::int32_t value) {
 void Popup_FinishSail::BuildView(GameObject& view) {
   Popup_FinishSail& popup = view.AddComponent<Popup_FinishSail>();
   GameObject& card = popup.BuildLogPage();
-  popup.obj_success = &PopupLayout::Heading(card, e_Language::Title_SailingSuccess, kWidth).gameObject();
-  TextStyle failure = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::SignalRed);
-  failure.wrap = false;
-  popup.obj_failure =
-      &ViewBuilder::LidText(card, "Failure", e_Language::Title_SailingFailure, failure, kSide, 36, kWidth - 2 * kSide, 60)
-           .gameObject();
+  // The voyage's outcome is the page's heading, above its rule, in the outcome's colour.
+  popup.obj_success = &ViewBuilder::Outcome(card, "Heading", e_Language::Title_SailingSuccess, true, TextAlign::Center,
+                                            kSide, 36, kWidth - 2 * kSide, 60, type_size::Heading)
+                           .gameObject();
+  popup.obj_failure = &ViewBuilder::Outcome(card, "Failure", e_Language::Title_SailingFailure, false, TextAlign::Center,
+                                            kSide, 36, kWidth - 2 * kSide, 60, type_size::Heading)
+                           .gameObject();
+  ViewBuilder::Rule(card, kSide, 104, kWidth - 2 * kSide);
   TextStyle info = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   info.wrap = false;
   popup.text_sail_info = &ViewBuilder::Text(card, "SailInfo", "", info, kSide, 124, 400, 48);
@@ -110,10 +112,11 @@ void Popup_FinishSail::BuildView(GameObject& view) {
 }
 
 void Popup_FinishSail::Initialize() {
-  is_cargo_view = true;
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return;
+  // Reopened after the crew's share was read, the summary goes on from the level changes.
+  is_cargo_view = !story->Has_Seen(eVoyageEndSeen::CrewShare);
   data_sail = &story->data_sail;
   data_ship = story->Cur_Ship();
   data_wallet = &story->data_wallet;
@@ -196,13 +199,16 @@ void Popup_FinishSail::ShowOk() {
 void Popup_FinishSail::OnClick_Right() {
   // Reported first: a distribution with nothing to fill shows OK at once and reports the next step.
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::CrewShare);
   is_cargo_view = false;
   Build();
   SetupHeader();
 }
 
 void Popup_FinishSail::OnClick_Ok() {
-  // The voyage has ended, so the story's place is the port: a forward turn to the port page.
+  // The voyage has ended and its summary is read, so the story's place is the port: a forward
+  // turn to the port page.
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::LevelUps);
   UIManager::I()->Show_InGame();
   OnClose();
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_13);
