@@ -176,14 +176,25 @@ std::string_view RecordReader::NumberToken(bool& integral) {
 
 namespace {
 
-// An integral token as the general reader keeps it: negative ones as signed, the others as
-// unsigned 64-bit numbers; false when it fits neither.
-bool WholeNumber(std::string_view token, std::int64_t& negative, std::uint64_t& positive, bool& is_negative) {
-  is_negative = token.front() == '-';
+// A number token as the general reader keeps it: an integral one that fits in 64 bits as a
+// signed number when negative and an unsigned one otherwise; anything else it reads as a double.
+struct Number {
+  std::string_view token;
+  bool whole = false;
+  bool negative = false;
+  std::int64_t below_zero = 0;
+  std::uint64_t from_zero = 0;
+};
+
+Number Classified(std::string_view token, bool integral) {
+  Number number{token};
+  number.negative = token.front() == '-';
+  if (!integral) return number;
   const char* end = token.data() + token.size();
-  const std::from_chars_result read =
-      is_negative ? std::from_chars(token.data(), end, negative) : std::from_chars(token.data(), end, positive);
-  return read.ec == std::errc() && read.ptr == end;
+  const std::from_chars_result read = number.negative ? std::from_chars(token.data(), end, number.below_zero)
+                                                      : std::from_chars(token.data(), end, number.from_zero);
+  number.whole = read.ec == std::errc() && read.ptr == end;
+  return number;
 }
 
 }  // namespace
@@ -191,43 +202,42 @@ bool WholeNumber(std::string_view token, std::int64_t& negative, std::uint64_t& 
 std::int32_t RecordReader::ReadInt32() {
   bool integral = false;
   const std::string_view token = NumberToken(integral);
-  std::int64_t negative = 0;
-  std::uint64_t positive = 0;
-  bool is_negative = false;
-  if (!integral || !WholeNumber(token, negative, positive, is_negative)) GiveUp();
-  if (is_negative) {
-    if (negative < std::numeric_limits<std::int32_t>::min()) GiveUp();
-    return static_cast<std::int32_t>(negative);
+  const Number number = Classified(token, integral);
+  if (!number.whole) GiveUp();
+  if (number.negative) {
+    if (number.below_zero < std::numeric_limits<std::int32_t>::min()) GiveUp();
+    return static_cast<std::int32_t>(number.below_zero);
   }
-  if (positive > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) GiveUp();
-  return static_cast<std::int32_t>(positive);
+  if (number.from_zero > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) GiveUp();
+  return static_cast<std::int32_t>(number.from_zero);
 }
 
 float RecordReader::ReadFloat() {
   bool integral = false;
   const std::string_view token = NumberToken(integral);
-  std::int64_t negative = 0;
-  std::uint64_t positive = 0;
-  bool is_negative = false;
+  const Number number = Classified(token, integral);
   // A whole number goes through the integer the general reader keeps ("-0" is a plain zero).
-  if (integral && WholeNumber(token, negative, positive, is_negative)) {
-    return static_cast<float>(is_negative ? static_cast<double>(negative) : static_cast<double>(positive));
+  if (number.whole) {
+    return static_cast<float>(number.negative ? static_cast<double>(number.below_zero)
+                                              : static_cast<double>(number.from_zero));
   }
+  const char* end = number.token.data() + number.token.size();
   double value = 0;
-  const std::from_chars_result read = std::from_chars(token.data(), token.data() + token.size(), value);
-  if (read.ec != std::errc() || read.ptr != token.data() + token.size()) GiveUp();
+  const std::from_chars_result read = std::from_chars(number.token.data(), end, value);
+  if (read.ec != std::errc() || read.ptr != end) GiveUp();
   return static_cast<float>(value);
 }
 
 RecordReader::TimePoint RecordReader::ReadTime() {
   bool integral = false;
   const std::string_view token = NumberToken(integral);
-  std::int64_t negative = 0;
-  std::uint64_t positive = 0;
-  bool is_negative = false;
-  if (!integral || !WholeNumber(token, negative, positive, is_negative)) GiveUp();
-  if (is_negative ? negative < -kMostMilliseconds : positive > static_cast<std::uint64_t>(kMostMilliseconds)) GiveUp();
-  const std::int64_t milliseconds = is_negative ? negative : static_cast<std::int64_t>(positive);
+  const Number number = Classified(token, integral);
+  if (!number.whole) GiveUp();
+  if (number.negative ? number.below_zero < -kMostMilliseconds
+                      : number.from_zero > static_cast<std::uint64_t>(kMostMilliseconds)) {
+    GiveUp();
+  }
+  const std::int64_t milliseconds = number.negative ? number.below_zero : static_cast<std::int64_t>(number.from_zero);
   return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::milliseconds(milliseconds)));
 }
 
