@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -16,29 +18,103 @@
 #include "frame/InGameManager.h"
 #include "frame/IngameSceneManager.h"
 #include "records/FileManager.h"
+#include "records/d_Story.h"
+#include "rules/DataController.h"
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "tables/l_Chapter.h"
+#include "tables/l_EventPool.h"
+#include "tables/l_Sailor.h"
 #include "tests/support/ManagerReset.h"
+#include "ui/book/BookCover.h"
+#include "ui/frame/RootUI.h"
 #include "ui/frame/UIManager.h"
 
 namespace tidebook {
 namespace {
 
-// The way to each screen from a fresh start, as a player taps it.
-const std::string kToPort =
-    "frames 5\ntap BookCover\nframes 60\ntap Page_Main/PageRight/NewStory\nframes 50\n"
-    "tap Page_CapSelect/OK\nframes 15\ntap Popup_ChangeName/Card/OK\nframes 50\n"
-    "tap Page_Story/PageRight/Slots/Content/Cell0\nframes 15\ntap Popup_SelectStory/Card/OK\nframes 70\n";
+// A story as a player would have it when the screen's way starts: made through the game's own
+// operations on the saved story, past the tutorial, so no lesson stands in the way of a tap.
+using Preparation = std::function<void(DataController&)>;
 
-const std::map<std::string, std::string>& Screens() {
-  static const std::map<std::string, std::string> screens = {
-      {"1 title", "frames 5\ntap BookCover\nframes 60\n"},
-      {"2 port", kToPort},
-      {"3 tavern", kToPort + "tap Page_Port/Views/Port_Main/Tavern\nframes 20\n"},
-      {"4 clinic", kToPort + "tap Page_Port/Views/Port_Main/Clinic\nframes 20\n"},
-      {"5 shipyard", kToPort + "tap Page_Port/Views/Port_Main/Shipyard\nframes 20\n"},
-      {"6 crew", kToPort + "tap Page_Port/PageLeft/Tab_Crew\nframes 5\n"},
+struct Screen {
+  Preparation prepare;  // none: a fresh start
+  std::string way;      // the taps from the cover to the screen
+};
+
+void InPort(DataController& game) {
+  game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
+  game.FinishTutorial();
+  d_Story& story = *game.cur_story();
+  game.FirstIntoStory();
+  game.UnlockShip(0);
+  game.ReadyShip(0);
+  while (!story.Is_FullShip()) {
+    const std::int32_t aboard = story.sailor_last_id++;
+    story.AddCrew(game.CreateSailor(aboard));
+    game.OnBoardSailor(aboard);
+  }
+}
+
+d_Event EventOfId(std::int32_t event_id, d_Sail& voyage, d_Story& story) {
+  d_Event event;
+  event.Initialize(*l_EventPool::First([event_id](const l_EventPool& row) { return row.EventID() == event_id; }));
+  event.data_capture.Initialize(voyage.list_sailor, *story.Cur_Ship());
+  return event;
+}
+
+// At sea on the first chapter in this weather; the day's event opens with a dice check and the
+// next one is a search (event_id 1), or it is the smuggler's duel (4).
+Preparation AtSea(e_WeatherType weather, std::int32_t event_id = 1) {
+  return [weather, event_id](DataController& game) {
+    InPort(game);
+    d_Story& story = *game.cur_story();
+    game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
+    d_Sail& voyage = story.data_sail;
+    voyage.data_weather.cur_weather = weather;
+    voyage.cur_event = EventOfId(event_id, voyage, story);
+    voyage.next_event = EventOfId(5, voyage, story);
+  };
+}
+
+// The lines of a shipped interface script up to its screenshot of this name, the shots left out.
+std::string ScriptUpTo(const std::string& script, const std::string& shot) {
+  std::ifstream file(std::string(TIDEBOOK_RESOURCE_DIR) + "/tests/ui/scripts/" + script);
+  std::string way, line;
+  while (std::getline(file, line)) {
+    if (line.starts_with("shot ")) {
+      if (line == "shot " + shot) return way;
+      continue;
+    }
+    way += line + "\n";
+  }
+  return way + "expect " + shot + "-was-not-found-in-" + script + "\n";
+}
+
+const std::string kCover = "frames 5\ntap BookCover\nframes 60\n";
+const std::string kContinue = kCover + "tap Page_Main/PageRight/Continue\nframes 80\n";
+const std::string kQuay = "tap Page_Port/Views/Port_Main/Quay\nframes 20\ntap Popup_Sail/Card/Sail\nframes 90\n";
+
+const std::map<std::string, Screen>& Screens() {
+  static const std::map<std::string, Screen> screens = {
+      {"01 title", {nullptr, kCover}},
+      {"02 port", {InPort, kContinue}},
+      {"03 tavern", {InPort, kContinue + "tap Page_Port/Views/Port_Main/Tavern\nframes 20\n"}},
+      {"04 clinic", {InPort, kContinue + "tap Page_Port/Views/Port_Main/Clinic\nframes 20\n"}},
+      {"05 shipyard", {InPort, kContinue + "tap Page_Port/Views/Port_Main/Shipyard\nframes 20\n"}},
+      {"06 crew", {InPort, kContinue + "tap Page_Port/PageLeft/Tab_Crew\nframes 10\n"}},
+      {"07 sailor sheet",
+       {InPort, kContinue + "tap Page_Port/PageLeft/Tab_Crew\nframes 10\ntap Page_Port/Views/Port_Crew/Sheets\nframes 5\n"
+                            "tap Page_Port/Views/Port_Crew/Sailors/Content/Cell1/Card\nframes 20\nexpect Popup_SailorInfo\n"}},
+      {"08 chapter page", {InPort, kContinue + kQuay + "expect Page_Chapter\n"}},
+      {"09 sail clear", {AtSea(e_WeatherType::Clean), kContinue + "expect Page_Sail\n"}},
+      {"10 sail storm", {AtSea(e_WeatherType::Storm), kContinue + "expect Page_Sail\n"}},
+      {"11 event log", {AtSea(e_WeatherType::Clean), kContinue + "tap Page_Sail/PageRight/EventButton\nframes 20\nexpect Popup_Event/Card/Event_Log\n"}},
+      {"12 dice", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_dice_choice.png")}},
+      {"13 search", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_search_cards.png")}},
+      {"14 duel", {AtSea(e_WeatherType::Clean, 4), ScriptUpTo("voyage_duel.txt", "voyage_duel_fight.png")}},
+      {"15 day end", {AtSea(e_WeatherType::Clean), kContinue + "tap Page_Sail/PageRight/NextButton\nframes 20\nexpect Popup_FinishDay\n"}},
   };
   return screens;
 }
@@ -46,12 +122,39 @@ const std::map<std::string, std::string>& Screens() {
 // One game in this process, as main starts it, headless but drawing every changed frame.
 class Game {
  public:
-  explicit Game(const std::string& script) {
+  explicit Game(const Screen& screen) : Game(screen.prepare, screen.way) {}
+  Game(const Preparation& prepare, const std::string& way) {
     home_ = std::filesystem::temp_directory_path() / ("tidebook-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(home_);
     ::setenv("TIDEBOOK_HOME", home_.c_str(), 1);
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);
     ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+    if (prepare) {
+      // A first run writes the story; the screen is then reached from a fresh start on it.
+      Boot("frames 1\n");
+      for (int frame = 0; frame < 600 && !CoverLoaded(); ++frame) app_->StepFrame();
+      DataController& game = *GameManager::I()->DataController();
+      prepare(game);
+      game.Save();
+      ShutDown();
+    }
+    Boot(way);
+    while (!runner_->finished()) app_->StepFrame();
+    // Whatever the last tap set moving comes to rest.
+    for (int i = 0; i < 120; ++i) app_->StepFrame();
+  }
+  ~Game() {
+    ShutDown();
+    std::filesystem::remove_all(home_);
+  }
+  Application& app() { return *app_; }
+  bool failed() const { return runner_->failed(); }
+
+ private:
+  static bool CoverLoaded() {
+    return UIManager::ExistInstance() && UIManager::I()->root_ui && UIManager::I()->root_ui->book_cover->loading_complete;
+  }
+  void Boot(const std::string& script) {
     ApplicationOptions options;
     options.headless = true;
     options.draw_frames = true;
@@ -64,27 +167,21 @@ class Game {
     runner_->SetQuitWhenFinished(false);
     runner_->Attach(*app_);
     app_->world().scenes().LoadAsync("Main");
-    while (!runner_->finished()) app_->StepFrame();
-    // Whatever the last tap set moving comes to rest.
-    for (int i = 0; i < 120; ++i) app_->StepFrame();
   }
-  ~Game() {
+  void ShutDown() {
+    runner_.reset();
     app_.reset();
     ResetManagersForNewGame();
-    std::filesystem::remove_all(home_);
   }
-  Application& app() { return *app_; }
-  bool failed() const { return runner_->failed(); }
 
- private:
   std::filesystem::path home_;
   std::unique_ptr<Application> app_;
   std::unique_ptr<ScriptRunner> runner_;
 };
 
 // A frame of a screen at rest: the loop finds nothing changed and draws nothing.
-void BM_ScreenStillFrame(benchmark::State& state, const std::string& script) {
-  Game game(script);
+void BM_ScreenStillFrame(benchmark::State& state, const Screen& screen) {
+  Game game(screen);
   if (game.failed()) state.SkipWithError("the way to the screen failed");
   const std::uint64_t presented = game.app().frames_presented();
   for (auto _ : state) game.app().StepFrame();
@@ -92,8 +189,8 @@ void BM_ScreenStillFrame(benchmark::State& state, const std::string& script) {
 }
 
 // The same screen drawn whole every frame, as after a change anywhere on it.
-void BM_ScreenDrawnFrame(benchmark::State& state, const std::string& script) {
-  Game game(script);
+void BM_ScreenDrawnFrame(benchmark::State& state, const Screen& screen) {
+  Game game(screen);
   if (game.failed()) state.SkipWithError("the way to the screen failed");
   for (auto _ : state) {
     game.app().StepFrame();
@@ -102,29 +199,39 @@ void BM_ScreenDrawnFrame(benchmark::State& state, const std::string& script) {
   }
 }
 
-// Every frame of a page turn to the port's crew tab and back, drawn.
+// A frame of a page turn to the port's crew tab: each iteration turns a page and plays it out;
+// "per_frame" is the CPU time of one presented frame of it.
 void BM_PageTurnFrame(benchmark::State& state) {
-  Game game(kToPort);
+  Game game(Screens().at("02 port"));
   if (game.failed()) state.SkipWithError("the way to the port failed");
+  const std::uint64_t presented = game.app().frames_presented();
   for (auto _ : state) {
     state.PauseTiming();
     UIManager::I()->Show_Paper(true, eUI_Paper::Page_Port);
     state.ResumeTiming();
-    for (int frame = 0; frame < 50; ++frame) {
-      game.app().StepFrame();
-      game.app().RenderFrame();
-      SDL_RenderPresent(game.app().renderer().native());
-    }
+    for (int frame = 0; frame < 50; ++frame) game.app().StepFrame();
   }
-  state.SetItemsProcessed(state.iterations() * 50);
+  state.counters["per_frame"] = benchmark::Counter(static_cast<double>(game.app().frames_presented() - presented),
+                                                   benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PageTurnFrame)->Unit(benchmark::kMillisecond);
 
+// A second of the port held still at 60 frames a second: what idling costs the processor (a
+// window also sleeps between them).
+void BM_IdleSecond(benchmark::State& state) {
+  Game game(Screens().at("02 port"));
+  if (game.failed()) state.SkipWithError("the way to the port failed");
+  for (auto _ : state) {
+    for (int frame = 0; frame < 60; ++frame) game.app().StepFrame();
+  }
+}
+BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond);
+
 const bool registered = [] {
-  for (const auto& [name, script] : Screens()) {
-    benchmark::RegisterBenchmark(("BM_ScreenStillFrame/" + name).c_str(), BM_ScreenStillFrame, script)
+  for (const auto& [name, screen] : Screens()) {
+    benchmark::RegisterBenchmark(("BM_ScreenStillFrame/" + name).c_str(), BM_ScreenStillFrame, screen)
         ->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark(("BM_ScreenDrawnFrame/" + name).c_str(), BM_ScreenDrawnFrame, script)
+    benchmark::RegisterBenchmark(("BM_ScreenDrawnFrame/" + name).c_str(), BM_ScreenDrawnFrame, screen)
         ->Unit(benchmark::kMillisecond);
   }
   return true;

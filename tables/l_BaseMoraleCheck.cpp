@@ -19,23 +19,12 @@ const std::optional<std::map<std::int32_t, l_BaseMoraleCheck>>& l_BaseMoraleChec
 }
 
 void l_BaseMoraleCheck::ListToDictionary() {
-  Dictionary() = RowsByKey<l_BaseMoraleCheck>(
-      "Id", [](const l_BaseMoraleCheck& row) { return row.Id(); },
-      [](const l_BaseMoraleCheck& row) { return row; });
+  Dictionary() = RowsByKey<l_BaseMoraleCheck, std::int32_t>([](const l_BaseMoraleCheck& row) { return row; });
 }
 
 void l_BaseMoraleCheck::Unload() {
   TableRows<l_BaseMoraleCheck>::Unload();
   Dictionary().reset();
-}
-
-void l_BaseMoraleCheck::SetFieldValues(l_BaseMoraleCheck& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.allDice = values.Int("AllDice");
-  row.refuse = values.Int("Refuse");
-  row.leave = values.Int("Leave");
-  row.revolt = values.Int("Revolt");
-  row.loyalty = values.Int("Loyalty");
 }
 
 }  // namespace tidebook

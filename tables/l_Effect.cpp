@@ -17,19 +17,12 @@ std::optional<std::map<std::int32_t, l_Effect>>& Dictionary() {
 const std::optional<std::map<std::int32_t, l_Effect>>& l_Effect::Dic() { return Dictionary(); }
 
 void l_Effect::ListToDictionary() {
-  Dictionary() = RowsByKey<l_Effect>(
-      "Id", [](const l_Effect& row) { return row.Id(); }, [](const l_Effect& row) { return row; });
+  Dictionary() = RowsByKey<l_Effect, std::int32_t>([](const l_Effect& row) { return row; });
 }
 
 void l_Effect::Unload() {
   TableRows<l_Effect>::Unload();
   Dictionary().reset();
-}
-
-void l_Effect::SetFieldValues(l_Effect& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.value = values.Int("Value");
 }
 
 }  // namespace tidebook

@@ -22,22 +22,12 @@ std::optional<std::map<e_EffectType, l_EffectType>>& Dictionary() {
 const std::optional<std::map<e_EffectType, l_EffectType>>& l_EffectType::Dic() { return Dictionary(); }
 
 void l_EffectType::ListToDictionary() {
-  Dictionary() = RowsByKey<l_EffectType>(
-      "EffectType", [](const l_EffectType& row) { return row.EffectType(); },
-      [](const l_EffectType& row) { return row; });
+  Dictionary() = RowsByKey<l_EffectType, e_EffectType>([](const l_EffectType& row) { return row; });
 }
 
 void l_EffectType::Unload() {
   TableRows<l_EffectType>::Unload();
   Dictionary().reset();
-}
-
-void l_EffectType::SetFieldValues(l_EffectType& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.valueType = values.Int("ValueType");
-  row.maxValue = values.Int("MaxValue");
-  row.effectNameLID = values.Int("EffectNameLID");
 }
 
 }  // namespace tidebook

@@ -17,20 +17,12 @@ std::optional<std::map<e_EffectType, e_EffectType>>& Dictionary() {
 const std::optional<std::map<e_EffectType, e_EffectType>>& l_LinkBuff::Dic() { return Dictionary(); }
 
 void l_LinkBuff::ListToDictionary() {
-  Dictionary() = RowsByKey<l_LinkBuff>(
-      "EffectType", [](const l_LinkBuff& row) { return row.EffectType(); },
-      [](const l_LinkBuff& row) { return row.LinkType(); });
+  Dictionary() = RowsByKey<l_LinkBuff, e_EffectType>([](const l_LinkBuff& row) { return row.LinkType(); });
 }
 
 void l_LinkBuff::Unload() {
   TableRows<l_LinkBuff>::Unload();
   Dictionary().reset();
-}
-
-void l_LinkBuff::SetFieldValues(l_LinkBuff& row, const CsvRow& values) {
-  row.iD = values.Int("ID");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.linkType = values.Enum<e_EffectType>("LinkType");
 }
 
 }  // namespace tidebook

@@ -17,22 +17,12 @@ std::optional<std::map<e_ShipType, l_ShipType>>& Dictionary() {
 const std::optional<std::map<e_ShipType, l_ShipType>>& l_ShipType::Dic() { return Dictionary(); }
 
 void l_ShipType::ListToDictionary() {
-  Dictionary() = RowsByKey<l_ShipType>(
-      "ShipType", [](const l_ShipType& row) { return row.ShipType(); },
-      [](const l_ShipType& row) { return row; });
+  Dictionary() = RowsByKey<l_ShipType, e_ShipType>([](const l_ShipType& row) { return row; });
 }
 
 void l_ShipType::Unload() {
   TableRows<l_ShipType>::Unload();
   Dictionary().reset();
-}
-
-void l_ShipType::SetFieldValues(l_ShipType& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.shipType = values.Enum<e_ShipType>("ShipType");
-  row.deckAssetName = values.Text("DeckAssetName");
-  row.shipAssetname = values.Text("ShipAssetname");
-  row.shipNameLID = values.Int("ShipNameLID");
 }
 
 }  // namespace tidebook

@@ -287,7 +287,8 @@ bool Application::PresentIfChanged() {
   presented_fingerprint_ = fingerprint;
   RenderFrame();
   SDL_RenderPresent(native_renderer_);
-  ++frames_presented_;
+  // What the start-up benchmark waits for.
+  if (++frames_presented_ == 1) PlatformLog::Info("first frame presented");
   return true;
 }
 

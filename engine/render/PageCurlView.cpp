@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
+#include "engine/render/CurlCompositor.h"
 #include "engine/render/Palette.h"
 #include "engine/render/SceneDrawer.h"
 
@@ -118,9 +119,10 @@ void PageCurlView::Land(bool turned) {
   if (!turned) std::swap(current_, previous_);
   phase_ = Phase::Resting;
   corner_ = Geometry().StartCorner(direction_);
-  // Two book-sized targets are a lot of memory on a phone; a resting book needs none.
-  previous_target_.reset();
-  current_target_.reset();
+  // Two book-sized pictures are a lot of memory on a phone; a resting book needs none.
+  previous_image_ = PaperImage{};
+  current_image_ = PaperImage{};
+  composed_.reset();
   UpdatePages();
   const auto listeners = listeners_;
   for (const auto& [id, listener] : listeners) listener(turned);
@@ -141,8 +143,9 @@ void PageCurlView::OnDestroy() {
     if (auto* watch = paper->GetComponent<PaperWatch>()) watch->Forget();
   }
   current_ = previous_ = nullptr;
-  previous_target_.reset();
-  current_target_.reset();
+  previous_image_ = PaperImage{};
+  current_image_ = PaperImage{};
+  composed_.reset();
 }
 
 std::uint64_t PageCurlView::StateHash() const {
@@ -151,7 +154,9 @@ std::uint64_t PageCurlView::StateHash() const {
 
 void PageCurlView::Draw(const DrawContext& context) {
   const bool curling = IsTurning() && RenderPapers(context);
-  if (curling) {
+  if (curling && context.renderer.software()) {
+    ComposeCurl(context);
+  } else if (curling) {
     DrawCurl(context);
   } else if (current_) {
     SceneDrawer::DrawSubtree(*current_, context.renderer, context.transform, context.alpha);
@@ -168,19 +173,25 @@ bool PageCurlView::RenderPapers(const DrawContext& context) {
   const int width = static_cast<int>(std::min(kMaxTargetSide, std::ceil(context.rect.w * scale)));
   const int height = static_cast<int>(std::min(kMaxTargetSide, std::ceil(context.rect.h * scale)));
   if (width <= 0 || height <= 0) return false;
-  RenderInto(previous_target_, previous_, context, width, height);
-  RenderInto(current_target_, current_, context, width, height);
-  return previous_target_ && current_target_;
+  RenderInto(previous_image_, previous_, context, width, height);
+  RenderInto(current_image_, current_, context, width, height);
+  if (context.renderer.software()) return !previous_image_.pixels.Empty() && !current_image_.pixels.Empty();
+  return previous_image_.target && current_image_.target;
 }
 
-void PageCurlView::RenderInto(TexturePtr& target, GameObject* paper, const DrawContext& context,
-                              int width, int height) {
+void PageCurlView::RenderInto(PaperImage& image, GameObject* paper, const DrawContext& context, int width,
+                              int height) {
   Renderer& renderer = context.renderer;
-  if (!target || target->width() != width || target->height() != height) {
-    target = Texture::CreateTarget(renderer.native(), width, height);
-    if (!target) return;
+  // A turn lasts many frames and the papers rarely change during it: each is drawn once.
+  const std::uint64_t fingerprint =
+      Fingerprint().Add(paper ? SceneDrawer::Fingerprint(*paper) : 0).Add(page_colour_.Packed()).Add(width).Add(height).value();
+  if (image.made && image.fingerprint == fingerprint) return;
+  image.made = false;
+  if (!image.target || image.target->width() != width || image.target->height() != height) {
+    image.target = Texture::CreateTarget(renderer.native(), width, height);
+    if (!image.target) return;
   }
-  renderer.BeginTarget(*target);
+  renderer.BeginTarget(*image.target);
   renderer.Clear(page_colour_);
   if (paper) {
     const RectF& rect = context.rect;
@@ -189,6 +200,35 @@ void PageCurlView::RenderInto(TexturePtr& target, GameObject* paper, const DrawC
     SceneDrawer::DrawSubtree(*paper, renderer, book_to_target);
   }
   renderer.EndTarget();
+  if (renderer.software()) {
+    if (!renderer.ReadPixels(*image.target, image.pixels)) return;
+    // The pixels are what the curl paints from; the target would only double the memory.
+    image.target.reset();
+  }
+  image.fingerprint = fingerprint;
+  image.made = true;
+}
+
+std::vector<CurlPolygon> PageCurlView::DropShadows(const CurlShape& shape, float& layer_alpha) const {
+  std::vector<CurlPolygon> layers;
+  const PageCurlGeometry geometry = Geometry();
+  const float strength = std::clamp(std::min(shape.progress, 1.0f - shape.progress) * 6.0f, 0.0f, 1.0f);
+  layer_alpha = kDropShadowAlpha * strength / kDropShadowLayers;
+  if (strength <= 0.0f) return layers;
+  const Vector2 start = geometry.StartCorner(direction_);
+  const Vector2 lift{start.x - shape.corner.x, start.y - shape.corner.y};
+  const float lift_length = std::max(1e-3f, std::hypot(lift.x, lift.y));
+  for (int layer = 1; layer <= kDropShadowLayers; ++layer) {
+    const float offset = kDropShadowReach * geometry.page_width() * strength * layer / kDropShadowLayers;
+    CurlPolygon drop = shape.back;
+    for (CurlVertex& vertex : drop.vertices) {
+      vertex.position.x -= lift.x / lift_length * offset;
+      vertex.position.y -= lift.y / lift_length * offset;
+      vertex.shade = layer_alpha;
+    }
+    layers.push_back(std::move(drop));
+  }
+  return layers;
 }
 
 void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* texture,
@@ -205,12 +245,14 @@ void PageCurlView::DrawPolygon(const DrawContext& context, const Texture* textur
   context.renderer.DrawMesh(texture, scratch_vertices_, polygon.FanIndices(), context.transform);
 }
 
+float PageCurlView::WashAlpha(const CurlShape& shape) {
+  return kBackWashAlpha * std::clamp(std::min(shape.progress, 1.0f - shape.progress) * 6.0f, 0.0f, 1.0f);
+}
+
 void PageCurlView::DrawCurl(const DrawContext& context) {
-  const PageCurlGeometry geometry = Geometry();
-  const CurlShape shape = geometry.Build(direction_, corner_);
-  const Texture* before = previous_target_.get();
-  const Texture* after = current_target_.get();
-  const float w = geometry.page_width();
+  const CurlShape shape = Geometry().Build(direction_, corner_);
+  const Texture* before = previous_image_.target.get();
+  const Texture* after = current_image_.target.get();
 
   // The old paper lies under everything and shows wherever the sheet has not lifted: drawn
   // whole as one picture, it stays as sharp as the page at rest.
@@ -219,30 +261,49 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
   DrawPolygon(context, after, shape.revealed, colors::White, false);
   DrawPolygon(context, nullptr, shape.crease, palette::Ink, true);
   DrawPolygon(context, nullptr, shape.fold_shadow, palette::Ink, true);
-
   // The lifted flap throws a soft shadow away from the fold onto what lies beneath it, made of
   // a few offset layers so that its edge is blurred.
-  const float strength = std::clamp(std::min(shape.progress, 1.0f - shape.progress) * 6.0f, 0.0f, 1.0f);
-  if (strength > 0.0f) {
-    const Vector2 start = geometry.StartCorner(direction_);
-    const Vector2 lift{start.x - shape.corner.x, start.y - shape.corner.y};
-    const float lift_length = std::max(1e-3f, std::hypot(lift.x, lift.y));
-    for (int layer = 1; layer <= kDropShadowLayers; ++layer) {
-      const float offset = kDropShadowReach * w * strength * layer / kDropShadowLayers;
-      CurlPolygon drop = shape.back;
-      for (CurlVertex& vertex : drop.vertices) {
-        vertex.position.x -= lift.x / lift_length * offset;
-        vertex.position.y -= lift.y / lift_length * offset;
-        vertex.shade = kDropShadowAlpha * strength / kDropShadowLayers;
-      }
-      DrawPolygon(context, nullptr, drop, palette::Ink, true);
-    }
-  }
+  float layer_alpha = 0.0f;
+  for (const CurlPolygon& drop : DropShadows(shape, layer_alpha)) DrawPolygon(context, nullptr, drop, palette::Ink, true);
   DrawPolygon(context, after, shape.back, colors::White, false);
   CurlPolygon wash = shape.back;
-  for (CurlVertex& vertex : wash.vertices) vertex.shade = kBackWashAlpha * strength;
+  for (CurlVertex& vertex : wash.vertices) vertex.shade = WashAlpha(shape);
   DrawPolygon(context, nullptr, wash, kBackWash, true);
   DrawPolygon(context, nullptr, shape.back_shading, palette::Ink, true);
+}
+
+void PageCurlView::ComposeCurl(const DrawContext& context) {
+  const int width = previous_image_.pixels.width, height = previous_image_.pixels.height;
+  if (!composed_ || composed_->width() != width || composed_->height() != height) {
+    composed_ = Texture::CreateStreaming(context.renderer.native(), width, height);
+    if (!composed_) return;
+    composed_->SetOpaque(true);
+  }
+  int pitch = 0;
+  std::uint32_t* pixels = composed_->Lock(pitch);
+  if (!pixels) return;
+  const RectF& rect = context.rect;
+  const float sx = width / rect.w, sy = height / rect.h;
+  const Vector2 centre = rect.Center();
+  // Book coordinates (y up, from the spine's middle) to the picture's pixels.
+  const Affine2D book_to_pixels{sx, 0.0f, 0.0f, -sy, (centre.x - rect.x) * sx, (centre.y - rect.y) * sy};
+  CurlCompositor compositor(pixels, width, height, pitch, book_to_pixels);
+  const CurlShape shape = Geometry().Build(direction_, corner_);
+  compositor.Copy(previous_image_.pixels);
+  if (shape.folded) {
+    const PixelGrid& after = current_image_.pixels;
+    compositor.FillTextured(shape.revealed, after);
+    compositor.FillShaded(shape.crease, palette::Ink);
+    compositor.FillShaded(shape.fold_shadow, palette::Ink);
+    float layer_alpha = 0.0f;
+    for (const CurlPolygon& drop : DropShadows(shape, layer_alpha)) {
+      compositor.FillShadedAround(drop, palette::Ink, layer_alpha, shape.back);
+    }
+    compositor.FillTextured(shape.back, after, kBackWash, WashAlpha(shape));
+    compositor.FillShaded(shape.back_shading, palette::Ink);
+  }
+  composed_->Unlock();
+  context.renderer.DrawTexture(*composed_, rect, context.transform, colors::White.WithAlpha(context.alpha));
 }
 
 }  // namespace tidebook

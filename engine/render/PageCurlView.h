@@ -8,6 +8,7 @@
 #include "engine/render/Color.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/PageCurlGeometry.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/render/Palette.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -82,10 +83,23 @@ class PageCurlView : public Drawable {
   void PaperGone(GameObject& paper);
   void Land(bool turned);
   void FinishNow();
+  // A paper as drawn for the curl, made again only when the paper's drawing changes; with the
+  // software renderer its pixels are kept instead of the target.
+  struct PaperImage {
+    TexturePtr target;
+    PixelGrid pixels;
+    std::uint64_t fingerprint = 0;
+    bool made = false;
+  };
+
   bool RenderPapers(const DrawContext& context);
-  void RenderInto(TexturePtr& target, GameObject* paper, const DrawContext& context, int width,
-                  int height);
+  void RenderInto(PaperImage& image, GameObject* paper, const DrawContext& context, int width, int height);
+  // The flap's soft shadow: a few offset copies of it, each this faint.
+  std::vector<CurlPolygon> DropShadows(const CurlShape& shape, float& layer_alpha) const;
+  static float WashAlpha(const CurlShape& shape);
   void DrawCurl(const DrawContext& context);
+  // The same curl painted on the CPU into one streamed picture (software renderer).
+  void ComposeCurl(const DrawContext& context);
   void DrawPolygon(const DrawContext& context, const Texture* texture, const CurlPolygon& polygon,
                    Color colour, bool shade_is_alpha);
 
@@ -97,8 +111,9 @@ class PageCurlView : public Drawable {
   bool landing_turns_ = false;
   Tweener::TweenId landing_tween_ = 0;
   Color page_colour_ = palette::Parchment;
-  TexturePtr previous_target_;
-  TexturePtr current_target_;
+  PaperImage previous_image_;
+  PaperImage current_image_;
+  TexturePtr composed_;
   ListenerId next_listener_id_ = 1;
   std::vector<std::pair<ListenerId, FlipListener>> listeners_;
   std::vector<MeshVertex> scratch_vertices_;

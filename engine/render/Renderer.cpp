@@ -365,8 +365,21 @@ void Renderer::ApplyClip() {
   SDL_RenderSetClipRect(native_, &pixels);
 }
 
-void Renderer::BeginTarget(Texture& target) {
-  surfaces_.push_back(Surface{target.native(), Affine2D{}, {}});
+void Renderer::OutputSize(int& width, int& height) const {
+  width = height = 0;
+  SDL_GetRendererOutputSize(native_, &width, &height);
+}
+
+void Renderer::CopyToOutput(const Texture& texture, int x, int y) {
+  const SDL_Rect output{x, y, texture.width(), texture.height()};
+  SDL_SetTextureColorMod(texture.native(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture.native(), 255);
+  SDL_SetTextureBlendMode(texture.native(), texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_RenderCopy(native_, texture.native(), nullptr, &output);
+}
+
+void Renderer::BeginTarget(Texture& target, float pixel_scale) {
+  surfaces_.push_back(Surface{target.native(), Affine2D{}, pixel_scale, {}});
   SDL_SetRenderTarget(native_, target.native());
   ApplyClip();
 }
@@ -376,6 +389,18 @@ void Renderer::EndTarget() {
   surfaces_.pop_back();
   SDL_SetRenderTarget(native_, current().target);
   ApplyClip();
+}
+
+bool Renderer::ReadPixels(Texture& target, PixelGrid& grid) {
+  grid.width = target.width();
+  grid.height = target.height();
+  grid.pixels.resize(static_cast<std::size_t>(grid.width) * grid.height);
+  BeginTarget(target);
+  const bool read = SDL_RenderReadPixels(native_, nullptr, SDL_PIXELFORMAT_ARGB8888, grid.pixels.data(),
+                                         grid.width * static_cast<int>(sizeof(std::uint32_t))) == 0;
+  EndTarget();
+  if (!read) grid = PixelGrid{};
+  return read;
 }
 
 }  // namespace tidebook

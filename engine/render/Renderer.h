@@ -8,6 +8,7 @@
 #include "engine/core/Affine2D.h"
 #include "engine/core/RectF.h"
 #include "engine/render/Color.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/render/Texture.h"
 
 struct SDL_Renderer;
@@ -42,12 +43,16 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* native() const { return native_; }
+  // SDL's software rasteriser: big triangles are slow there, plain copies fast.
+  bool software() const { return software_; }
 
   // Canvas to output pixels for the main output; the application sets it from the window size.
   void SetView(const Affine2D& canvas_to_output);
   const Affine2D& view() const;
   // Output pixels per canvas unit: text and icons rasterise at this scale to stay crisp.
-  float PixelScale() const { return view().ScaleFactor(); }
+  float PixelScale() const { return surfaces_.size() > 1 ? current().pixel_scale : view().ScaleFactor(); }
+  // The current target's size in pixels.
+  void OutputSize(int& width, int& height) const;
 
   // Fills the whole output of the current target, clip ignored.
   void Clear(Color color);
@@ -71,14 +76,21 @@ class Renderer {
   // The current clip in canvas units of the current target; none means unclipped.
   bool HasClip() const;
 
-  // Draws into target until EndTarget; its view is the identity (one unit, one pixel).
-  void BeginTarget(Texture& target);
+  // Draws into target until EndTarget; its view is the identity (one unit, one pixel). Text and
+  // icons rasterise at pixel_scale there (the window's, for a picture of what it shows).
+  void BeginTarget(Texture& target, float pixel_scale = 1.0f);
+  bool InTarget() const { return surfaces_.size() > 1; }
+  // The texture at its own size with its top left at output pixel (x, y), past the view.
+  void CopyToOutput(const Texture& texture, int x, int y);
   void EndTarget();
+  // The target's pixels as ARGB8888; false (and grid emptied) when SDL cannot read them.
+  bool ReadPixels(Texture& target, PixelGrid& grid);
 
  private:
   struct Surface {
     SDL_Texture* target = nullptr;
     Affine2D view;
+    float pixel_scale = 1.0f;
     std::vector<RectF> clips;  // in output pixels, each already intersected with the one below
   };
 

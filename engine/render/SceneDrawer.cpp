@@ -10,6 +10,7 @@
 #include "engine/render/Drawable.h"
 #include "engine/render/Mask.h"
 #include "engine/render/OpacityGroup.h"
+#include "engine/render/RenderCache.h"
 #include "engine/render/Renderer.h"
 
 namespace tidebook {
@@ -25,6 +26,9 @@ void DrawNode(GameObject& object, Renderer& renderer, const Affine2D& parent_map
   float alpha = parent_alpha;
   if (auto* group = object.GetComponent<OpacityGroup>(); group && group->enabled()) alpha *= group->alpha;
   if (alpha <= 0.0f) return;
+  if (auto* cache = object.GetComponent<RenderCache>(); cache && cache->enabled()) {
+    if (cache->Draw(object, renderer, parent_map, parent_alpha)) return;
+  }
 
   Drawable* drawable = object.GetComponent<Drawable>();
   if (drawable && !drawable->enabled()) drawable = nullptr;

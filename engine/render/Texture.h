@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+
+#include "engine/render/PixelGrid.h"
 
 struct SDL_Texture;
 struct SDL_Surface;
@@ -21,6 +24,14 @@ class Texture {
   static std::shared_ptr<Texture> FromSurface(SDL_Renderer* renderer, SDL_Surface* surface);
   // A texture that can be drawn into (Renderer::BeginTarget) and then drawn itself.
   static std::shared_ptr<Texture> CreateTarget(SDL_Renderer* renderer, int width, int height);
+  // A texture holding these pixels, blended by their alpha.
+  static std::shared_ptr<Texture> FromPixels(SDL_Renderer* renderer, const PixelGrid& grid);
+  // A texture whose ARGB8888 pixels are written on the CPU between Lock and Unlock.
+  static std::shared_ptr<Texture> CreateStreaming(SDL_Renderer* renderer, int width, int height);
+
+  // Streaming textures only: the pixels to write and their pitch in pixels, or null.
+  std::uint32_t* Lock(int& pitch);
+  void Unlock();
 
   SDL_Texture* native() const { return texture_; }
   int width() const { return width_; }

@@ -50,6 +50,19 @@ class TestSpread : public Drawable {
   Color right_;
 };
 
+// A spread that counts how often it is drawn and can be told to look different.
+class CountingSpread : public TestSpread {
+ public:
+  using TestSpread::TestSpread;
+  void Draw(const DrawContext& context) override {
+    ++draws;
+    TestSpread::Draw(context);
+  }
+  std::uint64_t StateHash() const override { return look; }
+  int draws = 0;
+  std::uint64_t look = 0;
+};
+
 const Color kOldLeft = Color::FromHex("#E9DDBF");
 const Color kOldRight = Color::FromHex("#BFD3CF");
 const Color kNewLeft = Color::FromHex("#E6B49A");
@@ -228,6 +241,26 @@ TEST_F(PageCurlViewTest, APaperDestroyedElsewhereIsForgotten) {
   EXPECT_EQ(book->CurrentPaper(), nullptr);
   world.Tick(kFrame);
   Render();  // draws an empty book without touching the freed paper
+}
+
+TEST_F(PageCurlViewTest, ATurnDrawsEachPaperOnceUnlessItChanges) {
+  GameObject& next = world.CreateObject("Counted");
+  next.transform().anchor = {0.0f, 0.0f};
+  next.transform().pivot = {0.0f, 0.0f};
+  next.transform().size = {1000.0f, 600.0f};
+  CountingSpread& spread = next.AddComponent<CountingSpread>(kNewLeft, kNewRight);
+  book->BeginDrag(TurnDirection::Forward, next, {450.0f, -270.0f});
+  for (float x : {300.0f, 100.0f, -100.0f}) {
+    book->MoveCornerTo({x, -200.0f});
+    Render();
+  }
+  EXPECT_EQ(spread.draws, 1) << "an unchanged paper was drawn again for each frame of the turn";
+  EXPECT_TRUE(Near(PixelAt({480, -240}), kNewRight));
+
+  spread.look = 1;
+  book->MoveCornerTo({-200.0f, -200.0f});
+  Render();
+  EXPECT_EQ(spread.draws, 2) << "a paper that changed during the turn kept its old picture";
 }
 
 }  // namespace

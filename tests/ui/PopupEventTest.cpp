@@ -47,6 +47,10 @@ class PopupEvent : public VoyageFixture {
 TEST_F(PopupEvent, EachStepShowsItsOneViewAndTheButtonsItOffers) {
   Popup_Event& popup = Open(1);
   EXPECT_EQ(event().state, eEventState::LogReward) << "opening the popup starts the event";
+  EXPECT_TRUE(event().sound_played) << "and plays the node's sound";
+  const std::optional<std::string> opened = GameManager::I()->DataController()->data_center().GetData_Story(0);
+  popup.Refresh();
+  EXPECT_EQ(GameManager::I()->DataController()->data_center().GetData_Story(0), opened) << "a refresh changes nothing";
   EXPECT_EQ(Views(popup), (std::vector<bool>{true, false, false, false}));
   EXPECT_TRUE(Shown(popup.btn_Right));
   EXPECT_FALSE(Shown(popup.btn_Left));

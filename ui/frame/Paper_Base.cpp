@@ -1,6 +1,7 @@
 #include "ui/frame/Paper_Base.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/render/RenderCache.h"
 #include "engine/widgets/Panel.h"
 #include "ui/frame/ViewBuilder.h"
 
@@ -9,6 +10,8 @@ namespace tidebook {
 void Paper_Base::BuildSpread() {
   GameObject& paper = gameObject();
   ViewBuilder::Fill(paper, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight);
+  // At rest a spread is one picture: a change elsewhere on the screen copies it whole.
+  paper.AddComponent<RenderCache>(true);
   ViewBuilder::Node(paper, "PageLeft", 0, 0, ViewBuilder::kPageWidth, ViewBuilder::kPageHeight)
       .AddComponent<Panel>(Panel::Look::PageLeft);
   ViewBuilder::Node(paper, "PageRight", ViewBuilder::kPageWidth, 0, ViewBuilder::kPageWidth, ViewBuilder::kPageHeight)

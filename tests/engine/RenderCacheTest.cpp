@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Drawable.h"
+#include "engine/render/RenderCache.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SceneDrawer.h"
+
+namespace tidebook {
+namespace {
+
+// A translucent square and an opaque bar over it, counting its draws.
+class Sticker : public Drawable {
+ public:
+  void Draw(const DrawContext& context) override {
+    ++draws;
+    const RectF& r = context.rect;
+    context.renderer.FillRect(r, colour.WithAlpha(0.55f * context.alpha), context.transform);
+    context.renderer.FillRect({r.x + 10, r.y + 10, r.w * 0.5f, 12}, Color{20, 120, 60, 255}, context.transform);
+  }
+  std::uint64_t StateHash() const override { return colour.Packed(); }
+  Color colour{200, 40, 30, 255};
+  int draws = 0;
+};
+
+class RenderCacheTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 320, 240, 32, SDL_PIXELFORMAT_ARGB8888);
+    native = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<Renderer>(native);
+    GameObject& object = world.CreateObject("Sticker");
+    object.transform().anchor = {0.0f, 0.0f};
+    object.transform().pivot = {0.0f, 0.0f};
+    object.transform().position = {40.0f, 30.0f};
+    object.transform().size = {120.0f, 90.0f};
+    sticker = &object.AddComponent<Sticker>();
+    cache = &object.AddComponent<RenderCache>();
+  }
+  void TearDown() override {
+    renderer.reset();
+    SDL_DestroyRenderer(native);
+    SDL_FreeSurface(surface);
+  }
+  // A frame over a patterned background, its pixels.
+  std::vector<std::uint32_t> Frame() {
+    renderer->Clear(Color{240, 230, 200, 255});
+    renderer->FillRect({0, 0, 100, 240}, Color{30, 30, 90, 255});
+    SceneDrawer::Draw(world, *renderer);
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    return {pixels, pixels + 320 * 240};
+  }
+  static int LargestDifference(const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b) {
+    int largest = 0;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        largest = std::max(largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+      }
+    }
+    return largest;
+  }
+
+  World world;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* native = nullptr;
+  std::unique_ptr<Renderer> renderer;
+  Sticker* sticker = nullptr;
+  RenderCache* cache = nullptr;
+};
+
+TEST_F(RenderCacheTest, AStillSubtreeIsCopiedFromItsPictureAndLooksTheSame) {
+  const std::vector<std::uint32_t> live = Frame();
+  EXPECT_FALSE(cache->cached()) << "a subtree just seen is drawn as usual";
+  Frame();
+  EXPECT_TRUE(cache->cached()) << "a subtree that held still for a frame was not kept";
+  const int draws = sticker->draws;
+  const std::vector<std::uint32_t> copied = Frame();
+  EXPECT_EQ(sticker->draws, draws) << "the kept picture was drawn again";
+  // Translucent paint comes out as it would straight on the background, to rounding.
+  EXPECT_LE(LargestDifference(live, copied), 2);
+}
+
+TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
+  Frame();
+  Frame();
+  sticker->colour = Color{30, 60, 200, 255};
+  const int draws = sticker->draws;
+  const std::vector<std::uint32_t> changed = Frame();
+  EXPECT_EQ(sticker->draws, draws + 1);
+  EXPECT_FALSE(cache->cached());
+  const auto pixel = changed[static_cast<std::size_t>(100) * 320 + 150];
+  EXPECT_GT(pixel & 0xFF, (pixel >> 16) & 0xFF) << "the old picture showed after the change";
+  Frame();
+  EXPECT_TRUE(cache->cached());
+}
+
+}  // namespace
+}  // namespace tidebook

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/RectF.h"
+
+namespace tidebook {
+
+// Where the tutorial's hand rests: beside its target, never on it, with the finger aimed at the
+// target's centre. It stays inside the book and, of the sides with room, takes the one that
+// covers the least text; below the target is preferred, then right, left and above.
+class TutorialHand {
+ public:
+  enum class Side { Below, Right, Left, Above };
+
+  struct Placement {
+    Side side = Side::Below;
+    Vector2 centre;            // of the hand's square, on the canvas
+    float rotation_degrees = 0.0f;
+    Vector2 tip;               // where the finger ends, on the canvas
+  };
+
+  // The picture's finger points down and to the right; these say where its tip lies from the
+  // picture's centre, in sizes of the picture, and the finger's angle (y grows downwards).
+  static constexpr float kTipX = 0.44f;
+  static constexpr float kTipY = 0.27f;
+  static constexpr float kFingerDegrees = 45.0f;
+  // Room left between the fingertip and the target's frame.
+  static constexpr float kGap = 6.0f;
+
+  static Placement Place(const RectF& target, float hand_size, const RectF& area, const std::vector<RectF>& texts);
+  // The square the hand covers once placed.
+  static RectF Square(const Placement& placement, float hand_size);
+};
+
+}  // namespace tidebook
