@@ -27,6 +27,9 @@ constexpr float kChoiceHeight = 3 * kChoiceRowHeight + 2 * kChoiceGap;
 constexpr float kChoiceY = Event_Base::kHeight - kChoiceHeight;
 constexpr float kChoiceWidth = Event_Base::kWidth;
 constexpr float kBadgeSize = 72.0f;
+constexpr float kTagHeight = 88.0f;
+constexpr float kTagY = Event_Base::kHeight - kTagHeight;
+constexpr float kListGap = 16.0f;
 constexpr float kTitleX = 84.0f;
 constexpr float kTitleWidth = kChoiceWidth - kTitleX - kBadgeSize - 32;
 constexpr float kReasonHeight = 36.0f;
@@ -39,7 +42,7 @@ void Event_Log::BuildView(GameObject& view) {
   TextStyle desc = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   log.text_short_desc = &ViewBuilder::Text(view, "ShortDesc", "", desc, 116, 72, kWidth - 116, 48);
 
-  GameObject& list = ViewBuilder::Node(view, "Log", 0, kListY, kWidth, kChoiceY - kListY - 16);
+  GameObject& list = ViewBuilder::Node(view, "Log", 0, kListY, kWidth, kChoiceY - kListY - kListGap);
   list.AddComponent<Panel>(Panel::Look::Inset);
   log.scroll = &list.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_Log::kRowHeight, 4.0f);
   log.scroll->SetCellBuilder([&log](GameObject& cell) {
@@ -82,11 +85,11 @@ void Event_Log::BuildView(GameObject& view) {
   }
   log.obj_choice = &choices;
 
-  GameObject& tag = ViewBuilder::Node(view, "ResultTag", (kWidth - 420) / 2, kChoiceY + 20, 420, 88);
+  GameObject& tag = ViewBuilder::Node(view, "ResultTag", (kWidth - 420) / 2, kTagY, 420, kTagHeight);
   tag.AddComponent<Panel>(Panel::Look::Inset);
   TextStyle result = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::Brass);
   result.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(tag, "Label", e_Language::Result, result, 0, 0, 420, 88);
+  ViewBuilder::LidText(tag, "Label", e_Language::Result, result, 0, 0, 420, kTagHeight);
   log.obj_result_tag = &tag;
 }
 
@@ -106,6 +109,10 @@ void Event_Log::Initialize(EventViewHost& host, d_Event& event) {
 
 void Event_Log::setup_log() {
   const d_Event& event = *data_event;
+  // The log runs down to whatever stands under it: the choices, the result tag, or nothing.
+  const bool choosing = event.state == eEventState::LogSecond && !event.list_choice.empty();
+  const float bottom = choosing ? kChoiceY - kListGap : event.state == eEventState::End ? kTagY - kListGap : kHeight;
+  scroll->gameObject().transform().size.y = bottom - kListY;
   if (event.state == eEventState::End) {
     list_log = event.list_result_log;
     start_line = 0;
