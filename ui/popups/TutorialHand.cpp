@@ -1,5 +1,6 @@
 #include "ui/popups/TutorialHand.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -23,6 +24,17 @@ float Outside(const RectF& square, const RectF& area) { return Area(square) - Ar
 
 }  // namespace
 
+TutorialHand::Placement TutorialHand::Aim(Side side, Vector2 tip, Vector2 centre, float hand_size) {
+  Placement placement;
+  placement.side = side;
+  placement.tip = tip;
+  placement.rotation_degrees =
+      std::atan2(centre.y - tip.y, centre.x - tip.x) * 180.0f / std::numbers::pi_v<float> - kFingerDegrees;
+  const Vector2 offset = Rotate({kTipX * hand_size, kTipY * hand_size}, placement.rotation_degrees);
+  placement.centre = {tip.x - offset.x, tip.y - offset.y};
+  return placement;
+}
+
 TutorialHand::Placement TutorialHand::Place(const RectF& target, float hand_size, const RectF& area,
                                             const std::vector<RectF>& texts) {
   const Vector2 centre = target.Center();
@@ -41,18 +53,24 @@ TutorialHand::Placement TutorialHand::Place(const RectF& target, float hand_size
   float best_outside = std::numeric_limits<float>::max();
   float best_covered = std::numeric_limits<float>::max();
   for (const Candidate& candidate : candidates) {
-    Placement placement;
-    placement.side = candidate.side;
-    placement.tip = candidate.tip;
-    placement.rotation_degrees =
-        std::atan2(candidate.toward.y, candidate.toward.x) * 180.0f / std::numbers::pi_v<float> - kFingerDegrees;
-    const Vector2 tip = Rotate({kTipX * hand_size, kTipY * hand_size}, placement.rotation_degrees);
-    placement.centre = {candidate.tip.x - tip.x, candidate.tip.y - tip.y};
+    Placement placement = Aim(candidate.side, candidate.tip, centre, hand_size);
+    // A hand that would stick out of the area slides along its side of the target, as far as
+    // the target reaches, still aimed at the centre.
     const RectF square = Square(placement, hand_size);
-    const float outside = Outside(square, area);
+    const bool along_x = candidate.toward.x == 0;
+    const float overflow = along_x ? std::min(0.0f, area.Right() - square.Right()) + std::max(0.0f, area.x - square.x)
+                                   : std::min(0.0f, area.Bottom() - square.Bottom()) + std::max(0.0f, area.y - square.y);
+    if (overflow != 0.0f) {
+      Vector2 tip = candidate.tip;
+      if (along_x) tip.x = std::clamp(tip.x + overflow, target.x, target.Right());
+      else tip.y = std::clamp(tip.y + overflow, target.y, target.Bottom());
+      placement = Aim(candidate.side, tip, centre, hand_size);
+    }
+    const RectF placed = Square(placement, hand_size);
+    const float outside = Outside(placed, area);
     float covered = 0.0f;
-    for (const RectF& text : texts) covered += Area(square.Intersect(text));
-    // Staying inside the book comes first; then the least text covered; the order breaks ties.
+    for (const RectF& text : texts) covered += Area(placed.Intersect(text));
+    // Staying inside the area comes first; then the least text covered; the order breaks ties.
     if (outside < best_outside || (outside == best_outside && covered < best_covered)) {
       best = placement;
       best_outside = outside;

@@ -29,6 +29,8 @@ class TutorialHand {
   static constexpr float kGap = 6.0f;
 
   static Placement Place(const RectF& target, float hand_size, const RectF& area, const std::vector<RectF>& texts);
+  // The hand with its fingertip at tip, aimed at centre.
+  static Placement Aim(Side side, Vector2 tip, Vector2 centre, float hand_size);
   // The square the hand covers once placed.
   static RectF Square(const Placement& placement, float hand_size);
 };
