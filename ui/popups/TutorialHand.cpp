@@ -36,7 +36,7 @@ TutorialHand::Placement TutorialHand::Aim(Side side, Vector2 tip, Vector2 centre
 }
 
 TutorialHand::Placement TutorialHand::Place(const RectF& target, float hand_size, const RectF& area,
-                                            const std::vector<RectF>& texts) {
+                                            const std::vector<RectF>& sights) {
   const Vector2 centre = target.Center();
   struct Candidate {
     Side side;
@@ -69,8 +69,8 @@ TutorialHand::Placement TutorialHand::Place(const RectF& target, float hand_size
     const RectF placed = Square(placement, hand_size);
     const float outside = Outside(placed, area);
     float covered = 0.0f;
-    for (const RectF& text : texts) covered += Area(placed.Intersect(text));
-    // Staying inside the area comes first; then the least text covered; the order breaks ties.
+    for (const RectF& sight : sights) covered += Area(placed.Intersect(sight));
+    // Staying inside the area comes first; then the least covered; the order breaks ties.
     if (outside < best_outside || (outside == best_outside && covered < best_covered)) {
       best = placement;
       best_outside = outside;
@@ -81,8 +81,22 @@ TutorialHand::Placement TutorialHand::Place(const RectF& target, float hand_size
 }
 
 RectF TutorialHand::Square(const Placement& placement, float hand_size) {
-  // The finger fills the square's diagonal, so the turned picture keeps within about its size.
-  return {placement.centre.x - hand_size / 2, placement.centre.y - hand_size / 2, hand_size, hand_size};
+  // The outline of the picture's hand, from its wrist at the top left round to the fingertip,
+  // in sizes of the picture from its centre: the hand turned covers their bounds.
+  constexpr Vector2 kOutline[] = {{-0.46f, -0.46f}, {-0.46f, -0.08f}, {-0.17f, 0.35f}, {kTipX, kTipY},
+                                  {0.36f, -0.27f},  {0.30f, -0.33f},  {-0.32f, -0.46f}};
+  float left = std::numeric_limits<float>::max();
+  float top = left;
+  float right = std::numeric_limits<float>::lowest();
+  float bottom = right;
+  for (const Vector2& point : kOutline) {
+    const Vector2 turned = Rotate({point.x * hand_size, point.y * hand_size}, placement.rotation_degrees);
+    left = std::min(left, placement.centre.x + turned.x);
+    right = std::max(right, placement.centre.x + turned.x);
+    top = std::min(top, placement.centre.y + turned.y);
+    bottom = std::max(bottom, placement.centre.y + turned.y);
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 }  // namespace tidebook
