@@ -64,7 +64,9 @@ bool Inside(const RectF& inner, const RectF& outer, float vertical_slack = kSlac
 bool CoversCanvas(const RectF& rect) { return Inside(ObjectSpace::CanvasRect(), rect); }
 
 bool IsSurface(const Drawable& drawable) {
-  if (auto* panel = dynamic_cast<const Panel*>(&drawable)) return panel->look != Panel::Look::Overlay;
+  if (auto* panel = dynamic_cast<const Panel*>(&drawable)) {
+    return panel->look != Panel::Look::Overlay && panel->look != Panel::Look::Picked;
+  }
   if (auto* button = dynamic_cast<const Button*>(&drawable)) return button->look != Button::Look::Bare;
   return false;
 }

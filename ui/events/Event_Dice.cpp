@@ -15,7 +15,9 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kPanelY = 636.0f;
+constexpr float kPanelY = Event_Base::kHeight - 120.0f;
+// The outcome leaves the right of the row to the target and the total.
+constexpr float kOutcomeWidth = 440.0f;
 
 }  // namespace
 
@@ -31,9 +33,9 @@ void Event_Dice::BuildView(GameObject& view) {
   number.wrap = false;
   dice.text_target = &ViewBuilder::Text(target, "Value", "", number, 0, 0, 200, 120);
   dice.obj_default = &ViewBuilder::Icon(view, "Default", "rolling-dices", palette::FadedInk, 0, kPanelY, 110).gameObject();
-  dice.obj_win = &ViewBuilder::Outcome(view, "Win", e_Language::Success, true, TextAlign::Left, 0, kPanelY, 900, 110)
+  dice.obj_win = &ViewBuilder::Outcome(view, "Win", e_Language::Success, true, TextAlign::Left, 0, kPanelY, kOutcomeWidth, 110)
                       .gameObject();
-  dice.obj_lose = &ViewBuilder::Outcome(view, "Lose", e_Language::Failure, false, TextAlign::Left, 0, kPanelY, 900, 110)
+  dice.obj_lose = &ViewBuilder::Outcome(view, "Lose", e_Language::Failure, false, TextAlign::Left, 0, kPanelY, kOutcomeWidth, 110)
                        .gameObject();
   dice.obj_dice_icon = &ViewBuilder::Icon(view, "Dice", "dice-six-faces-six", palette::Ink, kWidth - 360, kPanelY + 10, 100)
                             .gameObject();

@@ -173,6 +173,9 @@ void Paper_Port::StartPaper() {
     InGameManager::I()->AnchorShip();
     ShowFreePort();
     RefreshPaper();
+  } else if (!cur_story->Has_Seen(eVoyageEndSeen::FreePort)) {
+    // Closed on the free port summary: it is shown again until read.
+    ShowFreePort();
   }
   Popup_Tutorial::OpenIfRunning();
 }

@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_Dialogue.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Easing.h"
@@ -93,6 +95,24 @@ int Popup_Dialogue::TailIndex(float x) {
   if (x < 0.0f) return 1;
   if (x <= 400.0f) return 2;
   return 3;
+}
+
+float Popup_Dialogue::ShiftInside(float speaker_x, float row_width) {
+  // One x inside each of TailIndex's four ranges, in tail order.
+  static constexpr std::array<float, 4> kShiftFor = {-450.0f, -200.0f, 200.0f, 450.0f};
+  // The middle tails first, so a bubble that fits anywhere hangs evenly over its speaker.
+  static constexpr std::array<int, 4> kPreference = {2, 1, 3, 0};
+  int best = kPreference.front();
+  float best_overflow = -1.0f;
+  for (int tail : kPreference) {
+    const float left = speaker_x - kTailX[static_cast<std::size_t>(tail)];
+    const float overflow = std::max(0.0f, -left) + std::max(0.0f, left + kWidth - row_width);
+    if (best_overflow < 0.0f || overflow + 0.5f < best_overflow) {
+      best = tail;
+      best_overflow = overflow;
+    }
+  }
+  return kShiftFor[static_cast<std::size_t>(best)];
 }
 
 void Popup_Dialogue::OnEnable() {

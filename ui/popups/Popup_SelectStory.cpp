@@ -83,15 +83,15 @@ void Popup_SelectStory::OnClick_OK() {
     return;
   }
   if (is_continue) {
-    game.SelectStory(index);
-    UIManager::I()->Show_InGame();
+    if (game.SelectStory(index)) UIManager::I()->Show_InGame();
     OnClose();
     return;
   }
   if (!temp_cap) return;
-  game.CreateStory(index, *temp_cap);
-  UIManager::I()->Show_InGame();
-  AnalysisManager::I()->SendEvent(eAnalysisCode::Save_Slot_Select_00);
+  if (game.CreateStory(index, *temp_cap)) {
+    UIManager::I()->Show_InGame();
+    AnalysisManager::I()->SendEvent(eAnalysisCode::Save_Slot_Select_00);
+  }
   OnClose();
 }
 
