@@ -46,6 +46,15 @@ TEST(TutorialHand, RestsBesideItsTargetInsideTheBookAimedAtTheCentre) {
        TutorialHand::Side::Left},
       {"a wide card over the page's foot", {60, 500, 1800, 540}, {}, TutorialHand::Side::Above},
   };
+  // A hand that would cross the area's edge below its target slides back along the target.
+  {
+    const RectF page{44, 28, 916, 1024};
+    const RectF target{840, 300, 110, 100};
+    const TutorialHand::Placement place = TutorialHand::Place(target, kHand, page, {});
+    EXPECT_EQ(place.side, TutorialHand::Side::Below);
+    EXPECT_TRUE(Inside(TutorialHand::Square(place, kHand), page));
+    ExpectAimsAtCentre(place, target);
+  }
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     const TutorialHand::Placement place = TutorialHand::Place(c.target, kHand, kBook, c.texts);

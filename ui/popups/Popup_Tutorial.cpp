@@ -7,6 +7,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -273,26 +274,29 @@ void Popup_Tutorial::PlacePointer() {
   if (box == placed_box_ && pointer == placed_pointer_) return;
   placed_box_ = box;
   placed_pointer_ = pointer;
-  const TutorialHand::Placement place = TutorialHand::Place(box, kHandSize, HandArea(box), TextsAround(*target));
+  const TutorialHand::Placement place = TutorialHand::Place(box, kHandSize, HandArea(box), SightsAround(*target));
   hand.transform().position = place.centre;
   hand.transform().rotation_degrees = place.rotation_degrees;
 }
 
-// The texts a player reads around the target: those of the page or popup it lies on, but not
-// its own (the frame already keeps the hand off those) nor the tutorial's.
-std::vector<RectF> Popup_Tutorial::TextsAround(const TutorialTarget& target) const {
+// What a player reads or touches around the target: the texts and the other buttons of the page
+// or popup it lies on, but not the target's own (the frame keeps the hand off those).
+std::vector<RectF> Popup_Tutorial::SightsAround(const TutorialTarget& target) const {
   const GameObject* view = &target.gameObject();
   while (view->parent() && view->parent()->parent()) view = view->parent();
-  std::vector<RectF> texts;
+  std::vector<RectF> sights;
   view->world().VisitActive([&](GameObject& object) {
-    Label* label = object.GetComponent<Label>();
-    if (!label || label->text().empty() || !object.IsDescendantOf(*view) || object.IsDescendantOf(target.gameObject())) {
+    if (!object.IsDescendantOf(*view) || &object == &target.gameObject() || object.IsDescendantOf(target.gameObject())) {
       return true;
     }
-    texts.push_back(ObjectSpace::LocalToCanvas(object).MapBounds(label->TextRect()));
+    if (Label* label = object.GetComponent<Label>(); label && !label->text().empty()) {
+      sights.push_back(ObjectSpace::LocalToCanvas(object).MapBounds(label->TextRect()));
+    } else if (const Button* button = object.GetComponent<Button>(); button && button->look != Button::Look::Bare) {
+      sights.push_back(ObjectSpace::CanvasBounds(object));
+    }
     return true;
   });
-  return texts;
+  return sights;
 }
 
 void Popup_Tutorial::Update() {

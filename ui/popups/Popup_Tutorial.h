@@ -66,7 +66,7 @@ class Popup_Tutorial : public Popup_Base {
   void Unsubscribe();
   void HideAll();
   void PlacePointer();
-  std::vector<RectF> TextsAround(const TutorialTarget& target) const;
+  std::vector<RectF> SightsAround(const TutorialTarget& target) const;
 
   std::uint64_t subscription_ = 0;
   bool subscribed_ = false;

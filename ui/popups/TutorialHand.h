@@ -7,8 +7,9 @@
 namespace tidebook {
 
 // Where the tutorial's hand rests: beside its target, never on it, with the finger aimed at the
-// target's centre. It stays inside the book and, of the sides with room, takes the one that
-// covers the least text; below the target is preferred, then right, left and above.
+// target's centre. It stays inside its area and, of the sides with room, takes the one that
+// covers the least of what the player reads or touches (sights: texts, other buttons); below
+// the target is preferred, then right, left and above.
 class TutorialHand {
  public:
   enum class Side { Below, Right, Left, Above };
@@ -28,8 +29,10 @@ class TutorialHand {
   // Room left between the fingertip and the target's frame.
   static constexpr float kGap = 6.0f;
 
-  static Placement Place(const RectF& target, float hand_size, const RectF& area, const std::vector<RectF>& texts);
-  // The square the hand covers once placed.
+  static Placement Place(const RectF& target, float hand_size, const RectF& area, const std::vector<RectF>& sights);
+  // The hand with its fingertip at tip, aimed at centre.
+  static Placement Aim(Side side, Vector2 tip, Vector2 centre, float hand_size);
+  // What the hand covers once placed (the bounds of its turned outline).
   static RectF Square(const Placement& placement, float hand_size);
 };
 
