@@ -5,17 +5,12 @@
 
 #include "tables/TableCheckSupport.h"
 #include "tables/l_BaseMoraleCheck.h"
-#include "tables/l_Cargo.h"
 #include "tables/l_Class.h"
 #include "tables/l_DuelSkills.h"
-#include "tables/l_Effect.h"
-#include "tables/l_EffectType.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_GuideContents.h"
 #include "tables/l_ItemBuff.h"
-#include "tables/l_LinkBuff.h"
 #include "tables/l_NamePool.h"
-#include "tables/l_Pet.h"
 #include "tables/l_Sailor.h"
 #include "tables/l_SailorAsset.h"
 #include "tables/l_Ship.h"
@@ -31,14 +26,6 @@ namespace {
 constexpr std::int32_t kFirstMoraleLevel = 1;
 constexpr std::int32_t kLastMoraleLevel = 6;
 
-std::set<std::int32_t> EffectIds() {
-  return KeysOf<l_Effect>([](const l_Effect& row) { return row.Id(); });
-}
-
-std::set<std::int32_t> SkillIds() {
-  return KeysOf<l_DuelSkills>([](const l_DuelSkills& row) { return row.Id(); });
-}
-
 std::set<std::int32_t> EnemyIds() {
   return KeysOf<l_Enemy>([](const l_Enemy& row) { return row.ID(); });
 }
@@ -46,7 +33,6 @@ std::set<std::int32_t> EnemyIds() {
 }  // namespace
 
 void CrewTableCheck::Run(TableProblemList& problems) {
-  CheckKeys(problems);
   CheckSailors(problems);
   CheckRecruitableClasses(problems);
   CheckSkillsAndEnemies(problems);
@@ -60,39 +46,8 @@ std::set<e_ClassType> CrewTableCheck::RecruitableClasses() {
   return classes;
 }
 
-void CrewTableCheck::CheckKeys(TableProblemList& problems) {
-  RequireUniqueKeys<l_Sailor>(problems, "Id", [](const l_Sailor& row) { return row.Id(); });
-  RequireUniqueKeys<l_Class>(problems, "ClassID", [](const l_Class& row) { return row.ClassID(); });
-  RequireUniqueKeys<l_SailorAsset>(problems, "Id", [](const l_SailorAsset& row) { return row.Id(); });
-  RequireUniqueKeys<l_NamePool>(problems, "Id", [](const l_NamePool& row) { return row.Id(); });
-  RequireUniqueKeys<l_Ship>(problems, "Id", [](const l_Ship& row) { return row.Id(); });
-  RequireUniqueKeys<l_ShipType>(problems, "ShipType", [](const l_ShipType& row) { return row.ShipType(); });
-  RequireUniqueKeys<l_Enemy>(problems, "ID", [](const l_Enemy& row) { return row.ID(); });
-  RequireUniqueKeys<l_DuelSkills>(problems, "Id", [](const l_DuelSkills& row) { return row.Id(); });
-  RequireUniqueKeys<l_ItemBuff>(problems, "Id", [](const l_ItemBuff& row) { return row.Id(); });
-  RequireUniqueKeys<l_Effect>(problems, "Id", [](const l_Effect& row) { return row.Id(); });
-  RequireUniqueKeys<l_EffectType>(problems, "EffectType",
-                                  [](const l_EffectType& row) { return row.EffectType(); });
-  RequireUniqueKeys<l_LinkBuff>(problems, "EffectType",
-                                [](const l_LinkBuff& row) { return row.EffectType(); });
-  RequireUniqueKeys<l_BaseMoraleCheck>(problems, "Id", [](const l_BaseMoraleCheck& row) { return row.Id(); });
-  RequireUniqueKeys<l_Cargo>(problems, "ID", [](const l_Cargo& row) { return row.ID(); });
-  RequireUniqueKeys<l_Pet>(problems, "ID", [](const l_Pet& row) { return row.ID(); });
-}
-
 void CrewTableCheck::CheckSailors(TableProblemList& problems) {
-  const std::set<std::int32_t> effects = EffectIds();
-  const std::set<std::int32_t> skills = SkillIds();
-  // An id of 0 or below is how the tables say "none".
   for (const l_Sailor& row : l_Sailor::Rows()) {
-    if (row.CaptainEffectID() > 0) {
-      RequireId<l_Effect>(problems, row, "CaptainEffectID", row.CaptainEffectID(), effects);
-    }
-    if (row.ActiveSkillID() > 0)
-      RequireId<l_DuelSkills>(problems, row, "ActiveSkillID", row.ActiveSkillID(), skills);
-    if (row.PassiveSkillID() > 0) {
-      RequireId<l_DuelSkills>(problems, row, "PassiveSkillID", row.PassiveSkillID(), skills);
-    }
     if (row.Lv() > 1 && l_Sailor::GetPrevious(&row) == nullptr) {
       problems.AddAt(row, "level " + std::to_string(row.Lv()) + " of class " + EnumName(row.ClassID()) +
                               " has no row for the level below, so no sailor can reach it");
@@ -131,10 +86,6 @@ void CrewTableCheck::CheckRecruitableClasses(TableProblemList& problems) {
 }
 
 void CrewTableCheck::CheckSkillsAndEnemies(TableProblemList& problems) {
-  const std::set<std::int32_t> skills = SkillIds();
-  for (const l_Enemy& row : l_Enemy::Rows()) {
-    if (row.SkillID() > 0) RequireId<l_DuelSkills>(problems, row, "SkillID", row.SkillID(), skills);
-  }
   // A skill's guide link opens the combat skill topic at that page; 0 opens its first page.
   for (const l_DuelSkills& row : l_DuelSkills::Rows()) {
     if (row.GuideContentsID() == 0 || !Loaded<l_GuideContents>()) continue;
@@ -151,14 +102,6 @@ void CrewTableCheck::CheckSkillsAndEnemies(TableProblemList& problems) {
 }
 
 void CrewTableCheck::CheckItemsAndShips(TableProblemList& problems) {
-  const std::set<std::int32_t> effects = EffectIds();
-  for (const l_ItemBuff& row : l_ItemBuff::Rows()) {
-    const std::pair<const char*, std::int32_t> slots[] = {
-        {"EffectId1", row.EffectId1()}, {"EffectId2", row.EffectId2()}, {"EffectId3", row.EffectId3()}};
-    for (const auto& [column, id] : slots) {
-      if (id >= 1) RequireId<l_Effect>(problems, row, column, id, effects);
-    }
-  }
   if (Loaded<l_ItemBuff>() && l_ItemBuff::First([](const l_ItemBuff& row) {
                                 return row.BuffType() == e_BuffType::Starving;
                               }) == nullptr) {
@@ -189,14 +132,6 @@ void CrewTableCheck::CheckMoraleAndPets(TableProblemList& problems) {
       if (!levels.contains(level))
         problems.AddToTable<l_BaseMoraleCheck>("no row for morale level " + std::to_string(level));
     }
-  }
-  for (const l_BaseMoraleCheck& row : l_BaseMoraleCheck::Rows()) {
-    RequirePercent(problems, row, "Refuse", row.Refuse());
-    RequirePercent(problems, row, "Leave", row.Leave());
-  }
-  for (const l_Pet& row : l_Pet::Rows()) {
-    RequirePercent(problems, row, "Morale", row.Morale());
-    RequirePercent(problems, row, "ShipHp", row.ShipHp());
   }
 }
 

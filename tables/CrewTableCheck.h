@@ -7,8 +7,8 @@
 
 namespace tidebook {
 
-// What the game would trip over later in the crew, ship, item and pet tables: ids that name no
-// row, rows the game cannot do without, keys given twice and percentages out of range.
+// What the game would trip over later in the crew, ship, item and pet tables: ids whose
+// meaning depends on another cell and rows the game cannot do without.
 class CrewTableCheck {
  public:
   static void Run(TableProblemList& problems);
@@ -17,7 +17,6 @@ class CrewTableCheck {
   static std::set<e_ClassType> RecruitableClasses();
 
  private:
-  static void CheckKeys(TableProblemList& problems);
   static void CheckSailors(TableProblemList& problems);
   static void CheckRecruitableClasses(TableProblemList& problems);
   static void CheckSkillsAndEnemies(TableProblemList& problems);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "tables/CsvCell.h"
@@ -16,12 +17,8 @@ namespace tidebook {
 
 class CsvTableReader;
 
-// The cells of one row line, found by column name through the header. This is what a row class's
-// SetFieldValues reads from:
-//
-//   row.iD = values.Int("ID");
-//   row.cargoIcon = values.Text("CargoIcon");
-//   row.classID = values.Enum<e_ClassType>("ClassID");
+// The cells of one row line, found by column name through the header. The loader fills each
+// member a row class declares in its Columns from here, by the member's kind (Read).
 //
 // Every failure is a TableError naming the file, the line and the column.
 class CsvRow {
@@ -31,6 +28,18 @@ class CsvRow {
 
   std::int32_t Int(std::string_view column) const;
   std::string Text(std::string_view column) const;
+
+  // A number, a text or an enumeration value, as member is.
+  template <typename Member>
+  void Read(std::string_view column, Member& member) const {
+    if constexpr (std::is_same_v<Member, std::int32_t>) {
+      member = Int(column);
+    } else if constexpr (std::is_same_v<Member, std::string>) {
+      member = Text(column);
+    } else {
+      member = Enum<Member>(column);
+    }
+  }
 
   template <TableEnum E>
   E Enum(std::string_view column) const {

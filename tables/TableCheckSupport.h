@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <map>
 #include <set>
 #include <string>
 #include <string_view>
@@ -19,33 +18,11 @@ bool Loaded() {
   return Row::List().has_value();
 }
 
-template <typename Key>
-std::string KeyText(const Key& key) {
-  if constexpr (TableEnum<Key>) {
-    return EnumName(key);
-  } else {
-    return std::to_string(key);
-  }
-}
-
 template <typename Row, typename KeyOf>
 auto KeysOf(KeyOf key_of) {
   std::set<std::decay_t<decltype(key_of(std::declval<const Row&>()))>> keys;
   for (const Row& row : Row::Rows()) keys.insert(key_of(row));
   return keys;
-}
-
-// A second row with a key is never found by a first-match look-up, and stops the dictionaries.
-template <typename Row, typename KeyOf>
-void RequireUniqueKeys(TableProblemList& problems, std::string_view column, KeyOf key_of) {
-  std::map<std::decay_t<decltype(key_of(std::declval<const Row&>()))>, std::size_t> first_lines;
-  for (const Row& row : Row::Rows()) {
-    auto [first, inserted] = first_lines.emplace(key_of(row), Row::LineOf(row));
-    if (!inserted) {
-      problems.AddAt(row, "duplicate " + std::string(column) + " " + KeyText(first->first) + " (first on line " +
-                              std::to_string(first->second) + ")");
-    }
-  }
 }
 
 // The id in column must be a key of Target (given as its key set).

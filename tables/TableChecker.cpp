@@ -10,8 +10,10 @@
 #include <sstream>
 #include <utility>
 
+#include "tables/ColumnRuleCheck.h"
 #include "tables/CrewTableCheck.h"
 #include "tables/EventGraphCheck.h"
+#include "tables/TableCatalog.h"
 #include "tables/TableError.h"
 #include "tables/TableHeaderCheck.h"
 #include "tables/TableInfoText.h"
@@ -19,78 +21,10 @@
 #include "tables/TableTextCheck.h"
 #include "tables/TextTableCheck.h"
 #include "tables/VoyageTableCheck.h"
-#include "tables/l_Achievement.h"
-#include "tables/l_BaseMoraleCheck.h"
-#include "tables/l_Cargo.h"
-#include "tables/l_Chapter.h"
-#include "tables/l_Class.h"
-#include "tables/l_ConditionType.h"
-#include "tables/l_DayMessage.h"
-#include "tables/l_Dialogue.h"
-#include "tables/l_DuelSkills.h"
-#include "tables/l_Effect.h"
-#include "tables/l_EffectType.h"
-#include "tables/l_Enemy.h"
-#include "tables/l_Event.h"
-#include "tables/l_EventChoice.h"
-#include "tables/l_EventNode.h"
-#include "tables/l_EventPool.h"
-#include "tables/l_Guide.h"
-#include "tables/l_GuideContents.h"
-#include "tables/l_ItemBuff.h"
-#include "tables/l_Language.h"
-#include "tables/l_LinkBuff.h"
-#include "tables/l_NamePool.h"
-#include "tables/l_Pet.h"
-#include "tables/l_Port.h"
-#include "tables/l_ResultType.h"
-#include "tables/l_Sailor.h"
-#include "tables/l_SailorAsset.h"
-#include "tables/l_Ship.h"
-#include "tables/l_ShipType.h"
-#include "tables/l_SystemVariable.h"
-#include "tables/l_WeatherPool.h"
 
 namespace tidebook {
 
 namespace {
-
-// What the checker needs of each row class besides its loading entry.
-struct TableState {
-  std::function<void()> unload;
-  std::function<std::optional<std::size_t>()> rows;  // none while not loaded
-};
-
-template <typename Row>
-std::pair<std::string, TableState> StateOf() {
-  return {std::string(Row::TableName), TableState{[] { Row::Unload(); },
-                                                  []() -> std::optional<std::size_t> {
-                                                    if (!Row::List()) return std::nullopt;
-                                                    return Row::List()->size();
-                                                  }}};
-}
-
-const std::map<std::string, TableState>& TableStates() {
-  static const std::map<std::string, TableState> states = {
-      StateOf<l_Achievement>(),   StateOf<l_BaseMoraleCheck>(),
-      StateOf<l_Cargo>(),         StateOf<l_Chapter>(),
-      StateOf<l_Class>(),         StateOf<l_ConditionType>(),
-      StateOf<l_DayMessage>(),    StateOf<l_Dialogue>(),
-      StateOf<l_DuelSkills>(),    StateOf<l_Effect>(),
-      StateOf<l_EffectType>(),    StateOf<l_Enemy>(),
-      StateOf<l_EventChoice>(),   StateOf<l_EventNode>(),
-      StateOf<l_EventPool>(),     StateOf<l_Event>(),
-      StateOf<l_GuideContents>(), StateOf<l_Guide>(),
-      StateOf<l_ItemBuff>(),      StateOf<l_Language>(),
-      StateOf<l_LinkBuff>(),      StateOf<l_NamePool>(),
-      StateOf<l_Pet>(),           StateOf<l_Port>(),
-      StateOf<l_ResultType>(),    StateOf<l_SailorAsset>(),
-      StateOf<l_Sailor>(),        StateOf<l_Ship>(),
-      StateOf<l_ShipType>(),      StateOf<l_SystemVariable>(),
-      StateOf<l_WeatherPool>(),
-  };
-  return states;
-}
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
   std::ifstream file(path, std::ios::binary);
@@ -146,7 +80,7 @@ TableChecker::TableChecker(FileSet files, std::vector<l_TableLoaderHelper::Entry
       entries_(std::move(entries)) {}
 
 TableChecker::Report TableChecker::Run() const {
-  for (const auto& [table, state] : TableStates()) state.unload();
+  for (const TableCatalog::Table& table : TableCatalog::All()) table.unload();
   TableProblemList problems;
 
   std::map<std::string, l_TableLoaderHelper::LoadEntry> loaders;
@@ -181,9 +115,13 @@ TableChecker::Report TableChecker::Run() const {
       TableTextCheck::Run(problems, file_name, *text);
       try {
         loader->second(*text);
-        // Every table the game loads is read for something; a header alone leaves it empty.
-        if (auto state = TableStates().find(name); state != TableStates().end() && state->second.rows() == 0u) {
-          problems.Add(file_name, 1, "the table has no rows, the game needs at least one");
+        const TableCatalog::Table* table = TableCatalog::Find(name);
+        if (table != nullptr && table->loaded()) {
+          TableHeaderCheck::ReportUnknownColumns(problems, file_name, *text, table->column_names());
+          // Every table the game loads is read for something; a header alone leaves it empty.
+          if (table->row_count() == 0u) {
+            problems.Add(file_name, 1, "the table has no rows, the game needs at least one");
+          }
         }
       } catch (const TableError& error) {
         problems.Add(error.source(), error.line(), error.message());
@@ -197,6 +135,7 @@ TableChecker::Report TableChecker::Run() const {
     }
   }
 
+  ColumnRuleCheck::Run(problems);
   CrewTableCheck::Run(problems);
   VoyageTableCheck::Run(problems);
   EventGraphCheck::Run(problems);
@@ -210,8 +149,8 @@ TableChecker::Report TableChecker::Run() const {
                    });
   for (const auto& [name, loader] : loaders) {
     TableCount count{name, 0, false};
-    if (auto state = TableStates().find(name); state != TableStates().end()) {
-      if (std::optional<std::size_t> rows = state->second.rows()) count = {name, *rows, true};
+    if (const TableCatalog::Table* table = TableCatalog::Find(name); table != nullptr && table->loaded()) {
+      count = {name, table->row_count(), true};
     }
     report.counts.push_back(count);
   }

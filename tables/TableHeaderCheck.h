@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/TableProblemList.h"
 
@@ -13,6 +14,10 @@ namespace tidebook {
 class TableHeaderCheck {
  public:
   static void Run(TableProblemList& problems, const std::string& source, std::string_view text);
+  // Header names the row class does not declare: columns the game never reads, a misspelling or
+  // one left over. For a table that loaded, so a misspelt column is told once, as missing.
+  static void ReportUnknownColumns(TableProblemList& problems, const std::string& source, std::string_view text,
+                                   const std::vector<std::string_view>& declared);
 };
 
 }  // namespace tidebook

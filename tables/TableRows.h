@@ -10,6 +10,8 @@
 
 #include "tables/CsvRow.h"
 #include "tables/CsvTableReader.h"
+#include "tables/TableColumn.h"
+#include "tables/TableError.h"
 
 namespace tidebook {
 
@@ -17,8 +19,8 @@ namespace tidebook {
 //
 // A row class derives from TableRows<itself> and provides
 //   static constexpr std::string_view TableName = "l_Cargo";
-//   static void SetFieldValues(l_Cargo& row, const CsvRow& values);
-// Rows are plain data with one field per column, read-only once loaded. `List()` is absent until
+//   template <typename Self, typename Visit> static void Columns(Self& self, Visit&& visit);
+// (see TableColumn). Rows are plain data with one field per column, read-only once loaded. `List()` is absent until
 // the first successful load and is replaced as a whole by each later one; a failed load throws a
 // TableError and leaves the previous rows in place.
 //
@@ -55,6 +57,14 @@ class TableRows {
     return lines_[static_cast<std::size_t>(&row - first)];
   }
 
+  // The declared column names, in file order.
+  static std::vector<std::string_view> ColumnNames() {
+    std::vector<std::string_view> names;
+    const Row row{};
+    Row::Columns(row, [&names](const TableColumn& column, const auto&) { names.push_back(column.Name()); });
+    return names;
+  }
+
   // source_name names the text in error messages; empty means "<TableName>.csv".
   static void LoadFromCSV(std::string_view csv, std::string_view source_name = {}) {
     Replace(ReadRows(csv, source_name, [](const Row&, const CsvRow&) {}));
@@ -80,10 +90,14 @@ class TableRows {
     ReadResult result;
     result.source = source_name.empty() ? std::string(Row::TableName) + ".csv" : std::string(source_name);
     CsvTableReader reader(result.source, csv);
+    // Checked at the header, so a table without rows is refused as surely as one with.
+    for (std::string_view name : ColumnNames()) {
+      if (!reader.posDic().contains(name)) throw TableError(result.source, 1, "missing column " + std::string(name));
+    }
     CsvRow values;
     while (reader.NextRow(values)) {
       Row row;
-      Row::SetFieldValues(row, values);
+      Row::Columns(row, [&values](const TableColumn& column, auto& member) { values.Read(column.Name(), member); });
       on_row(row, values);
       result.rows.push_back(std::move(row));
       result.lines.push_back(values.line());

@@ -1,37 +1,22 @@
 #include "tables/TextTableCheck.h"
 
 #include <cstdint>
-#include <initializer_list>
 #include <map>
 #include <stdexcept>
 #include <string>
 #include <utility>
+#include <variant>
+#include <vector>
 
 #include "tables/CsvCell.h"
+#include "tables/TableCatalog.h"
 #include "tables/TableCheckSupport.h"
 #include "tables/TuningRanges.h"
 #include "tables/e_Language.h"
 #include "tables/e_SystemVariable.h"
-#include "tables/l_Achievement.h"
-#include "tables/l_Cargo.h"
-#include "tables/l_Chapter.h"
-#include "tables/l_Class.h"
-#include "tables/l_ConditionType.h"
-#include "tables/l_DayMessage.h"
-#include "tables/l_Dialogue.h"
-#include "tables/l_DuelSkills.h"
-#include "tables/l_EffectType.h"
-#include "tables/l_Enemy.h"
-#include "tables/l_Event.h"
-#include "tables/l_EventChoice.h"
-#include "tables/l_EventNode.h"
 #include "tables/l_Guide.h"
 #include "tables/l_GuideContents.h"
-#include "tables/l_ItemBuff.h"
 #include "tables/l_Language.h"
-#include "tables/l_NamePool.h"
-#include "tables/l_Pet.h"
-#include "tables/l_ShipType.h"
 #include "tables/l_SystemVariable.h"
 
 namespace tidebook {
@@ -56,20 +41,6 @@ std::string TextFault(const std::map<std::int32_t, const l_Language*>& texts, st
   if (row.ENG().empty()) return "has an empty ENG text" + place;
   if (row.KOR().empty()) return "has an empty KOR text" + place;
   return {};
-}
-
-// The LID columns the game shows (the ones it never reads are left alone); 0 or below is none.
-template <typename Row>
-void RequireTexts(TableProblemList& problems, const std::map<std::int32_t, const l_Language*>& texts,
-                  std::initializer_list<std::pair<const char*, std::int32_t (Row::*)() const>> columns) {
-  for (const Row& row : Row::Rows()) {
-    for (const auto& [column, read] : columns) {
-      const std::int32_t lid = (row.*read)();
-      if (lid <= 0) continue;
-      std::string fault = TextFault(texts, lid);
-      if (!fault.empty()) problems.AddAt(row, std::string(column) + " " + std::to_string(lid) + " " + fault);
-    }
-  }
 }
 
 // Keys the game never asks for.
@@ -103,43 +74,20 @@ void TextTableCheck::Run(TableProblemList& problems) {
 void TextTableCheck::CheckTableTexts(TableProblemList& problems) {
   if (!Loaded<l_Language>()) return;
   const auto texts = TextRows();
-  RequireTexts<l_Class>(problems, texts,
-                        {{"ShortStoryLID", &l_Class::ShortStoryLID},
-                         {"ClassNameLID", &l_Class::ClassNameLID},
-                         {"CaptainNameLID", &l_Class::CaptainNameLID},
-                         {"EndingLID", &l_Class::EndingLID}});
-  RequireTexts<l_NamePool>(problems, texts, {{"NameLID", &l_NamePool::NameLID}});
-  RequireTexts<l_ShipType>(problems, texts, {{"ShipNameLID", &l_ShipType::ShipNameLID}});
-  RequireTexts<l_Enemy>(problems, texts, {{"EnemyNameLID", &l_Enemy::EnemyNameLID}});
-  RequireTexts<l_DuelSkills>(problems, texts, {{"SkillNameLID", &l_DuelSkills::SkillNameLID}});
-  RequireTexts<l_ItemBuff>(
-      problems, texts,
-      {{"BuffNameLID", &l_ItemBuff::BuffNameLID}, {"BuffDescriptionLID", &l_ItemBuff::BuffDescriptionLID}});
-  RequireTexts<l_EffectType>(problems, texts, {{"EffectNameLID", &l_EffectType::EffectNameLID}});
-  RequireTexts<l_Cargo>(problems, texts,
-                        {{"CargoNameLID", &l_Cargo::CargoNameLID}, {"CargoDescLID", &l_Cargo::CargoDescLID}});
-  RequireTexts<l_Pet>(problems, texts,
-                      {{"PetNameLID", &l_Pet::PetNameLID}, {"PetDescLID", &l_Pet::PetDescLID}});
-  RequireTexts<l_Chapter>(
-      problems, texts,
-      {{"ChapterTitleLID", &l_Chapter::ChapterTitleLID}, {"ChapterDescLID", &l_Chapter::ChapterDescLID}});
-  RequireTexts<l_Event>(problems, texts, {{"EventTitleLID", &l_Event::EventTitleLID}});
-  RequireTexts<l_EventNode>(problems, texts,
-                            {{"ShortDesc1LID", &l_EventNode::ShortDesc1LID},
-                             {"TextLog1LID", &l_EventNode::TextLog1LID},
-                             {"ShortDesc2LID", &l_EventNode::ShortDesc2LID},
-                             {"TextLog2LID", &l_EventNode::TextLog2LID}});
-  RequireTexts<l_EventChoice>(problems, texts,
-                              {{"ChoiceTitleLID", &l_EventChoice::ChoiceTitleLID},
-                               {"ChoiceTextLogLID", &l_EventChoice::ChoiceTextLogLID}});
-  RequireTexts<l_ConditionType>(problems, texts, {{"NameLID", &l_ConditionType::NameLID}});
-  RequireTexts<l_Dialogue>(problems, texts, {{"DialogueLID", &l_Dialogue::DialogueLID}});
-  RequireTexts<l_DayMessage>(problems, texts, {{"DayMessageLID", &l_DayMessage::DayMessageLID}});
-  RequireTexts<l_Achievement>(problems, texts, {{"AchievementLID", &l_Achievement::AchievementLID}});
-  RequireTexts<l_Guide>(problems, texts, {{"GuideTypeTitleLID", &l_Guide::GuideTypeTitleLID}});
-  RequireTexts<l_GuideContents>(problems, texts,
-                                {{"ContentsTitleLID", &l_GuideContents::ContentsTitleLID},
-                                 {"ContentsLID", &l_GuideContents::ContentsLID}});
+  // The text columns the game shows (the ones it never reads are left alone).
+  for (const TableCatalog::Table& table : TableCatalog::All()) {
+    if (!table.loaded()) continue;
+    const std::string source = table.source();
+    table.visit_rows([&](std::size_t line, const std::vector<TableCatalog::Cell>& cells) {
+      for (const TableCatalog::Cell& cell : cells) {
+        const auto* lid = std::get_if<std::int32_t>(&cell.value);
+        if (!cell.column.IsShownText() || lid == nullptr || *lid <= 0) continue;
+        const std::string fault = TextFault(texts, *lid);
+        if (fault.empty()) continue;
+        problems.Add(source, line, std::string(cell.column.Name()) + " " + std::to_string(*lid) + " " + fault);
+      }
+    });
+  }
 }
 
 void TextTableCheck::CheckInterfaceTexts(TableProblemList& problems) {
@@ -161,10 +109,6 @@ void TextTableCheck::CheckInterfaceTexts(TableProblemList& problems) {
 }
 
 void TextTableCheck::CheckTextRows(TableProblemList& problems) {
-  RequireUniqueKeys<l_Language>(problems, "Id", [](const l_Language& row) { return row.Id(); });
-  RequireUniqueKeys<l_SystemVariable>(problems, "Id", [](const l_SystemVariable& row) { return row.Id(); });
-  RequireUniqueKeys<l_Guide>(problems, "Id", [](const l_Guide& row) { return row.Id(); });
-  RequireUniqueKeys<l_GuideContents>(problems, "Id", [](const l_GuideContents& row) { return row.Id(); });
   // Code names the text the row translates; a different Id hides it from every look-up.
   for (const l_Language& row : l_Language::Rows()) {
     std::optional<e_Language> code = e_Language::FromName(row.Code());

@@ -11,17 +11,14 @@
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_ConditionType.h"
-#include "tables/l_DayMessage.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_Effect.h"
 #include "tables/l_Enemy.h"
-#include "tables/l_Event.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_EventPool.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Pet.h"
-#include "tables/l_Port.h"
 #include "tables/l_ResultType.h"
 #include "tables/l_Sailor.h"
 #include "tables/l_Ship.h"
@@ -52,29 +49,12 @@ std::set<std::int32_t> ChapterIds() {
 }  // namespace
 
 void VoyageTableCheck::Run(TableProblemList& problems) {
-  CheckKeys(problems);
   CheckChapters(problems);
   CheckEventPools(problems);
-  CheckNodes(problems);
   CheckChoices(problems);
   CheckResults(problems);
   CheckAchievements(problems);
   CheckDialogues(problems);
-}
-
-void VoyageTableCheck::CheckKeys(TableProblemList& problems) {
-  RequireUniqueKeys<l_Chapter>(problems, "ID", [](const l_Chapter& row) { return row.ID(); });
-  RequireUniqueKeys<l_WeatherPool>(problems, "ID", [](const l_WeatherPool& row) { return row.ID(); });
-  RequireUniqueKeys<l_EventPool>(problems, "ID", [](const l_EventPool& row) { return row.ID(); });
-  RequireUniqueKeys<l_Event>(problems, "ID", [](const l_Event& row) { return row.ID(); });
-  RequireUniqueKeys<l_EventNode>(problems, "ID", [](const l_EventNode& row) { return row.ID(); });
-  RequireUniqueKeys<l_EventChoice>(problems, "ID", [](const l_EventChoice& row) { return row.ID(); });
-  RequireUniqueKeys<l_ResultType>(problems, "Id", [](const l_ResultType& row) { return row.Id(); });
-  RequireUniqueKeys<l_ConditionType>(problems, "Type", [](const l_ConditionType& row) { return row.Type(); });
-  RequireUniqueKeys<l_Dialogue>(problems, "ID", [](const l_Dialogue& row) { return row.ID(); });
-  RequireUniqueKeys<l_DayMessage>(problems, "Id", [](const l_DayMessage& row) { return row.Id(); });
-  RequireUniqueKeys<l_Port>(problems, "Id", [](const l_Port& row) { return row.Id(); });
-  RequireUniqueKeys<l_Achievement>(problems, "Id", [](const l_Achievement& row) { return row.Id(); });
 }
 
 void VoyageTableCheck::CheckChapters(TableProblemList& problems) {
@@ -99,22 +79,11 @@ void VoyageTableCheck::CheckChapters(TableProblemList& problems) {
     if (!has_events) problems.AddAt(row, "chapter " + std::to_string(row.ID()) + " has no events to draw");
   }
 
-  const std::set<std::int32_t> chapters = ChapterIds();
-  for (const l_WeatherPool& row : l_WeatherPool::Rows()) {
-    RequireId<l_Chapter>(problems, row, "WeatherPoolID", row.WeatherPoolID(), chapters);
-    const std::pair<const char*, std::int32_t> thresholds[] = {
-        {"MinClean", row.MinClean()},   {"MaxClean", row.MaxClean()}, {"MinCloudy", row.MinCloudy()},
-        {"MaxCloudy", row.MaxCloudy()}, {"MinRain", row.MinRain()},   {"MaxRain", row.MaxRain()},
-        {"FogRate", row.FogRate()}};
-    for (const auto& [column, value] : thresholds) RequirePercent(problems, row, column, value);
-  }
 }
 
 void VoyageTableCheck::CheckEventPools(TableProblemList& problems) {
-  const auto events = KeysOf<l_Event>([](const l_Event& row) { return row.ID(); });
   const std::set<std::int32_t> nodes = NodeIds();
   for (const l_EventPool& row : l_EventPool::Rows()) {
-    RequireId<l_Event>(problems, row, "EventID", row.EventID(), events);
     const std::pair<e_EventAddConditionType, std::int32_t> modifiers[] = {
         {row.EventAddConditionType1(), row.EventAddConditionValue1()},
         {row.EventAddConditionType2(), row.EventAddConditionValue2()},
@@ -127,45 +96,14 @@ void VoyageTableCheck::CheckEventPools(TableProblemList& problems) {
                              modifiers[slot].second, nodes);
     }
   }
-  for (const l_Event& row : l_Event::Rows())
-    RequireId<l_EventNode>(problems, row, "StartNode", row.StartNode(), nodes);
-}
-
-void VoyageTableCheck::CheckNodes(TableProblemList& problems) {
-  const auto choices = KeysOf<l_EventChoice>([](const l_EventChoice& row) { return row.ID(); });
-  const auto results = KeysOf<l_ResultType>([](const l_ResultType& row) { return row.Id(); });
-  for (const l_EventNode& row : l_EventNode::Rows()) {
-    const std::pair<const char*, std::int32_t> choice_slots[] = {{"EventChoiceID1", row.EventChoiceID1()},
-                                                                 {"EventChoiceID2", row.EventChoiceID2()},
-                                                                 {"EventChoiceID3", row.EventChoiceID3()}};
-    for (const auto& [column, id] : choice_slots) {
-      if (id != 0) RequireId<l_EventChoice>(problems, row, column, id, choices);
-    }
-    const std::pair<const char*, std::int32_t> result_slots[] = {{"EventResultID1", row.EventResultID1()},
-                                                                 {"EventResultID2", row.EventResultID2()},
-                                                                 {"EventResultID3", row.EventResultID3()},
-                                                                 {"EventResultID4", row.EventResultID4()}};
-    for (const auto& [column, id] : result_slots) {
-      if (id != 0) RequireId<l_ResultType>(problems, row, column, id, results);
-    }
-  }
 }
 
 void VoyageTableCheck::CheckChoices(TableProblemList& problems) {
-  const std::set<std::int32_t> nodes = NodeIds();
   const std::set<std::int32_t> items = ItemIds();
   const std::set<std::int32_t> cargo = CargoIds();
   const auto enemies = KeysOf<l_Enemy>([](const l_Enemy& row) { return row.ID(); });
   const auto condition_types = KeysOf<l_ConditionType>([](const l_ConditionType& row) { return row.Type(); });
   for (const l_EventChoice& row : l_EventChoice::Rows()) {
-    RequireId<l_EventNode>(problems, row, "SuccessNodeID", row.SuccessNodeID(), nodes);
-    // Negative means none for the hidden nodes, and "follow success" for the failure node.
-    const std::pair<const char*, std::int32_t> optional_nodes[] = {{"SuccessNodeID2", row.SuccessNodeID2()},
-                                                                   {"FailureNodeID", row.FailureNodeID()},
-                                                                   {"FailureNodeID2", row.FailureNodeID2()}};
-    for (const auto& [column, id] : optional_nodes) {
-      if (id >= 0) RequireId<l_EventNode>(problems, row, column, id, nodes);
-    }
     if (row.ChoiceType() == e_ChoiceType::Duel) {
       RequireId<l_Enemy>(problems, row, "ChoiceTypeValue", row.ChoiceTypeValue(), enemies);
     }
@@ -186,10 +124,6 @@ void VoyageTableCheck::CheckChoices(TableProblemList& problems) {
                                 " has no l_ConditionType row");
       }
     }
-    RequirePercent(problems, row, "HideSuccess", row.HideSuccess());
-    RequirePercent(problems, row, "HideSuccessLuckRatio", row.HideSuccessLuckRatio());
-    RequirePercent(problems, row, "HideFailure", row.HideFailure());
-    RequirePercent(problems, row, "HideFailureLuckRatio", row.HideFailureLuckRatio());
   }
 }
 

@@ -5,17 +5,15 @@
 namespace tidebook {
 
 // What the game would trip over later in the chapter, event, dialogue, port and achievement
-// tables: ids that name no row, chapters that cannot be sailed, speech lines the game asks for
-// and cannot find, keys given twice and percentages out of range.
+// tables: ids whose table depends on another cell, chapters that cannot be sailed, speech lines
+// the game asks for and cannot find.
 class VoyageTableCheck {
  public:
   static void Run(TableProblemList& problems);
 
  private:
-  static void CheckKeys(TableProblemList& problems);
   static void CheckChapters(TableProblemList& problems);
   static void CheckEventPools(TableProblemList& problems);
-  static void CheckNodes(TableProblemList& problems);
   static void CheckChoices(TableProblemList& problems);
   static void CheckResults(TableProblemList& problems);
   static void CheckAchievements(TableProblemList& problems);

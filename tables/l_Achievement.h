@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_AchievementType.h"
 #include "tables/e_ClassType.h"
@@ -23,7 +23,16 @@ class l_Achievement : public TableRows<l_Achievement> {
   std::int32_t AchievementGoal() const { return achievementGoal; }
   std::int32_t AchievementLID() const { return achievementLID; }
 
-  static void SetFieldValues(l_Achievement& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("CaptainType"), self.captainType);
+    visit(TableColumn("AchievementType"), self.achievementType);
+    visit(TableColumn("AchievementValue"), self.achievementValue);
+    visit(TableColumn("AchievementGoal"), self.achievementGoal);
+    visit(TableColumn("AchievementLID").ShownText(), self.achievementLID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -29,13 +29,4 @@ void l_BaseMoraleCheck::Unload() {
   Dictionary().reset();
 }
 
-void l_BaseMoraleCheck::SetFieldValues(l_BaseMoraleCheck& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.allDice = values.Int("AllDice");
-  row.refuse = values.Int("Refuse");
-  row.leave = values.Int("Leave");
-  row.revolt = values.Int("Revolt");
-  row.loyalty = values.Int("Loyalty");
-}
-
 }  // namespace tidebook

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -30,7 +30,16 @@ class l_BaseMoraleCheck : public TableRows<l_BaseMoraleCheck> {
   static void ListToDictionary();
   static void Unload();
 
-  static void SetFieldValues(l_BaseMoraleCheck& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("AllDice"), self.allDice);
+    visit(TableColumn("Refuse").Percent(), self.refuse);
+    visit(TableColumn("Leave").Percent(), self.leave);
+    visit(TableColumn("Revolt"), self.revolt);
+    visit(TableColumn("Loyalty"), self.loyalty);
+  }
 
  private:
   std::int32_t id = 0;

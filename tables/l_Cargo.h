@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -20,7 +20,15 @@ class l_Cargo : public TableRows<l_Cargo> {
   const std::string& CargoIcon() const { return cargoIcon; }
   std::int32_t CargoPrice() const { return cargoPrice; }
 
-  static void SetFieldValues(l_Cargo& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("CargoNameLID").ShownText(), self.cargoNameLID);
+    visit(TableColumn("CargoDescLID").ShownText(), self.cargoDescLID);
+    visit(TableColumn("CargoIcon"), self.cargoIcon);
+    visit(TableColumn("CargoPrice"), self.cargoPrice);
+  }
 
  private:
   std::int32_t iD = 0;

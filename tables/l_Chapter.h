@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -25,7 +25,20 @@ class l_Chapter : public TableRows<l_Chapter> {
   std::int32_t EventPool1() const { return eventPool1; }
   std::int32_t EventPool2() const { return eventPool2; }
 
-  static void SetFieldValues(l_Chapter& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("ChapterTitleLID").ShownText(), self.chapterTitleLID);
+    visit(TableColumn("ChapterDescLID").ShownText(), self.chapterDescLID);
+    visit(TableColumn("ChapterIcon"), self.chapterIcon);
+    visit(TableColumn("ChapterNumber"), self.chapterNumber);
+    visit(TableColumn("ChapterLevel"), self.chapterLevel);
+    visit(TableColumn("WeatherConditionChangeDay"), self.weatherConditionChangeDay);
+    visit(TableColumn("MoraleDecrease"), self.moraleDecrease);
+    visit(TableColumn("EventPool1"), self.eventPool1);
+    visit(TableColumn("EventPool2"), self.eventPool2);
+  }
 
  private:
   std::int32_t iD = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
 
@@ -27,7 +27,21 @@ class l_Class : public TableRows<l_Class> {
   std::int32_t LongStoryEndingLID() const { return longStoryEndingLID; }
   const std::string& EndingImg() const { return endingImg; }
 
-  static void SetFieldValues(l_Class& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id"), self.id);
+    visit(TableColumn("ClassID").Key(), self.classID);
+    visit(TableColumn("ShortStoryLID").ShownText(), self.shortStoryLID);
+    visit(TableColumn("LongStoryLID"), self.longStoryLID);
+    visit(TableColumn("ClassNameLID").ShownText(), self.classNameLID);
+    visit(TableColumn("CaptainNameLID").ShownText(), self.captainNameLID);
+    visit(TableColumn("SailorNamePoolID"), self.sailorNamePoolID);
+    visit(TableColumn("RevoltAI"), self.revoltAI);
+    visit(TableColumn("EndingLID").ShownText(), self.endingLID);
+    visit(TableColumn("LongStoryEndingLID"), self.longStoryEndingLID);
+    visit(TableColumn("EndingImg"), self.endingImg);
+  }
 
  private:
   std::int32_t id = 0;

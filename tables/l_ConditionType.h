@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ConditionType.h"
 
@@ -20,7 +20,14 @@ class l_ConditionType : public TableRows<l_ConditionType> {
   std::int32_t ValueType() const { return valueType; }
   std::int32_t NameLID() const { return nameLID; }
 
-  static void SetFieldValues(l_ConditionType& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id"), self.id);
+    visit(TableColumn("Type").Key(), self.type);
+    visit(TableColumn("ValueType"), self.valueType);
+    visit(TableColumn("NameLID").ShownText(), self.nameLID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -17,7 +17,12 @@ class l_DayMessage : public TableRows<l_DayMessage> {
   std::int32_t Id() const { return id; }
   std::int32_t DayMessageLID() const { return dayMessageLID; }
 
-  static void SetFieldValues(l_DayMessage& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("DayMessageLID").ShownText(), self.dayMessageLID);
+  }
 
  private:
   std::int32_t id = 0;

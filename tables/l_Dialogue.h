@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
 #include "tables/e_DialogueConditionType.h"
@@ -45,7 +45,23 @@ class l_Dialogue : public TableRows<l_Dialogue> {
   static const std::vector<l_Dialogue>* FindLines(e_ClassType dialogue_class, e_DialogueTrigerType trigger);
   static void Unload();
 
-  static void SetFieldValues(l_Dialogue& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("DialogueClass"), self.dialogueClass);
+    visit(TableColumn("DialogueCap"), self.dialogueCap);
+    visit(TableColumn("DialogueTrigger"), self.dialogueTrigger);
+    visit(TableColumn("DialogueConditionType1"), self.dialogueConditionType1);
+    visit(TableColumn("DialogueConditionUnit1"), self.dialogueConditionUnit1);
+    visit(TableColumn("DialogueConditionValue1"), self.dialogueConditionValue1);
+    visit(TableColumn("DialogueConditionType2"), self.dialogueConditionType2);
+    visit(TableColumn("DialogueConditionUnit2"), self.dialogueConditionUnit2);
+    visit(TableColumn("DialogueConditionValue2"), self.dialogueConditionValue2);
+    visit(TableColumn("DialogueRate"), self.dialogueRate);
+    visit(TableColumn("BubbleType"), self.bubbleType);
+    visit(TableColumn("DialogueLID").ShownText(), self.dialogueLID);
+  }
 
  private:
   std::int32_t iD = 0;

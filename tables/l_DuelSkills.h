@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_DuelSkillType.h"
 #include "tables/e_SkillEffectType.h"
@@ -39,7 +39,25 @@ class l_DuelSkills : public TableRows<l_DuelSkills> {
   std::int32_t Get_XPoint(e_SkillEffectType type) const;
   std::int32_t Get_YPoint(e_SkillEffectType type) const;
 
-  static void SetFieldValues(l_DuelSkills& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("SkillType"), self.skillType);
+    visit(TableColumn("SkillNameLID").ShownText(), self.skillNameLID);
+    visit(TableColumn("SkillDescLID"), self.skillDescLID);
+    visit(TableColumn("SkillEffect1"), self.skillEffect1);
+    visit(TableColumn("SkillEffectValueX1"), self.skillEffectValueX1);
+    visit(TableColumn("SkillEffectValueY1"), self.skillEffectValueY1);
+    visit(TableColumn("SkillEffect2"), self.skillEffect2);
+    visit(TableColumn("SkillEffectValueX2"), self.skillEffectValueX2);
+    visit(TableColumn("SkillEffectValueY2"), self.skillEffectValueY2);
+    visit(TableColumn("TPType"), self.tPType);
+    visit(TableColumn("TP"), self.tP);
+    visit(TableColumn("SkillIcon"), self.skillIcon);
+    visit(TableColumn("Sound"), self.sound);
+    visit(TableColumn("GuideContentsID"), self.guideContentsID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -26,10 +26,4 @@ void l_Effect::Unload() {
   Dictionary().reset();
 }
 
-void l_Effect::SetFieldValues(l_Effect& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.value = values.Int("Value");
-}
-
 }  // namespace tidebook

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_EffectType.h"
 
@@ -28,7 +28,13 @@ class l_Effect : public TableRows<l_Effect> {
   static void ListToDictionary();
   static void Unload();
 
-  static void SetFieldValues(l_Effect& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("EffectType"), self.effectType);
+    visit(TableColumn("Value"), self.value);
+  }
 
  private:
   std::int32_t id = 0;

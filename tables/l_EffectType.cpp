@@ -32,12 +32,4 @@ void l_EffectType::Unload() {
   Dictionary().reset();
 }
 
-void l_EffectType::SetFieldValues(l_EffectType& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.valueType = values.Int("ValueType");
-  row.maxValue = values.Int("MaxValue");
-  row.effectNameLID = values.Int("EffectNameLID");
-}
-
 }  // namespace tidebook

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_EffectType.h"
 
@@ -33,7 +33,15 @@ class l_EffectType : public TableRows<l_EffectType> {
   static void ListToDictionary();
   static void Unload();
 
-  static void SetFieldValues(l_EffectType& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id"), self.id);
+    visit(TableColumn("EffectType").Key(), self.effectType);
+    visit(TableColumn("ValueType"), self.valueType);
+    visit(TableColumn("MaxValue"), self.maxValue);
+    visit(TableColumn("EffectNameLID").ShownText(), self.effectNameLID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
 
@@ -29,7 +29,23 @@ class l_Enemy : public TableRows<l_Enemy> {
   std::int32_t MinDefInterval() const { return minDefInterval; }
   std::int32_t SkillID() const { return skillID; }
 
-  static void SetFieldValues(l_Enemy& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("EnemyNameLID").ShownText(), self.enemyNameLID);
+    visit(TableColumn("EnemyClassType"), self.enemyClassType);
+    visit(TableColumn("EnemyAsset"), self.enemyAsset);
+    visit(TableColumn("MaxAtt"), self.maxAtt);
+    visit(TableColumn("MinAtt"), self.minAtt);
+    visit(TableColumn("MaxAttInterval"), self.maxAttInterval);
+    visit(TableColumn("MinAttInterval"), self.minAttInterval);
+    visit(TableColumn("MaxDef"), self.maxDef);
+    visit(TableColumn("MinDef"), self.minDef);
+    visit(TableColumn("MaxDefInterval"), self.maxDefInterval);
+    visit(TableColumn("MinDefInterval"), self.minDefInterval);
+    visit(TableColumn("SkillID").Names("l_DuelSkills", TableColumn::NoRow::ZeroOrBelow), self.skillID);
+  }
 
  private:
   std::int32_t iD = 0;

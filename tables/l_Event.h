@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -20,7 +20,15 @@ class l_Event : public TableRows<l_Event> {
   const std::string& EventIcon() const { return eventIcon; }
   const std::string& EventObject() const { return eventObject; }
 
-  static void SetFieldValues(l_Event& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("EventTitleLID").ShownText(), self.eventTitleLID);
+    visit(TableColumn("StartNode").Names("l_EventNode"), self.startNode);
+    visit(TableColumn("EventIcon"), self.eventIcon);
+    visit(TableColumn("EventObject"), self.eventObject);
+  }
 
  private:
   std::int32_t iD = 0;

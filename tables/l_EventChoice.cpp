@@ -40,27 +40,4 @@ void l_EventChoice::Unload() {
   Cache().reset();
 }
 
-void l_EventChoice::SetFieldValues(l_EventChoice& row, const CsvRow& values) {
-  row.iD = values.Int("ID");
-  row.choiceTitleLID = values.Int("ChoiceTitleLID");
-  row.choiceConditionType1 = values.Enum<e_ConditionType>("ChoiceConditionType1");
-  row.choiceConditionValue1 = values.Int("ChoiceConditionValue1");
-  row.choiceConditionType2 = values.Enum<e_ConditionType>("ChoiceConditionType2");
-  row.choiceConditionValue2 = values.Int("ChoiceConditionValue2");
-  row.choiceTextLogLID = values.Int("ChoiceTextLogLID");
-  row.choiceType = values.Enum<e_ChoiceType>("ChoiceType");
-  row.choiceTypeValue = values.Int("ChoiceTypeValue");
-  row.choiceTypeStat1 = values.Enum<e_EffectType>("ChoiceTypeStat1");
-  row.choiceTypeStat2 = values.Enum<e_EffectType>("ChoiceTypeStat2");
-  row.delayResult = values.Int("DelayResult");
-  row.successNodeID = values.Int("SuccessNodeID");
-  row.successNodeID2 = values.Int("SuccessNodeID2");
-  row.hideSuccess = values.Int("HideSuccess");
-  row.hideSuccessLuckRatio = values.Int("HideSuccessLuckRatio");
-  row.failureNodeID = values.Int("FailureNodeID");
-  row.failureNodeID2 = values.Int("FailureNodeID2");
-  row.hideFailure = values.Int("HideFailure");
-  row.hideFailureLuckRatio = values.Int("HideFailureLuckRatio");
-}
-
 }  // namespace tidebook

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ChoiceType.h"
 #include "tables/e_ConditionType.h"
@@ -46,7 +46,30 @@ class l_EventChoice : public TableRows<l_EventChoice> {
   static const l_EventChoice* GetData(std::int32_t id);
   static void Unload();
 
-  static void SetFieldValues(l_EventChoice& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("ChoiceTitleLID").ShownText(), self.choiceTitleLID);
+    visit(TableColumn("ChoiceConditionType1"), self.choiceConditionType1);
+    visit(TableColumn("ChoiceConditionValue1"), self.choiceConditionValue1);
+    visit(TableColumn("ChoiceConditionType2"), self.choiceConditionType2);
+    visit(TableColumn("ChoiceConditionValue2"), self.choiceConditionValue2);
+    visit(TableColumn("ChoiceTextLogLID").ShownText(), self.choiceTextLogLID);
+    visit(TableColumn("ChoiceType"), self.choiceType);
+    visit(TableColumn("ChoiceTypeValue"), self.choiceTypeValue);
+    visit(TableColumn("ChoiceTypeStat1"), self.choiceTypeStat1);
+    visit(TableColumn("ChoiceTypeStat2"), self.choiceTypeStat2);
+    visit(TableColumn("DelayResult"), self.delayResult);
+    visit(TableColumn("SuccessNodeID").Names("l_EventNode"), self.successNodeID);
+    visit(TableColumn("SuccessNodeID2").Names("l_EventNode", TableColumn::NoRow::Negative), self.successNodeID2);
+    visit(TableColumn("HideSuccess").Percent(), self.hideSuccess);
+    visit(TableColumn("HideSuccessLuckRatio").Percent(), self.hideSuccessLuckRatio);
+    visit(TableColumn("FailureNodeID").Names("l_EventNode", TableColumn::NoRow::Negative), self.failureNodeID);
+    visit(TableColumn("FailureNodeID2").Names("l_EventNode", TableColumn::NoRow::Negative), self.failureNodeID2);
+    visit(TableColumn("HideFailure").Percent(), self.hideFailure);
+    visit(TableColumn("HideFailureLuckRatio").Percent(), self.hideFailureLuckRatio);
+  }
 
  private:
   std::int32_t iD = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -32,7 +32,24 @@ class l_EventNode : public TableRows<l_EventNode> {
   // No choice in any slot: the event ends here.
   bool Is_LastNode() const;
 
-  static void SetFieldValues(l_EventNode& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("EventID"), self.eventID);
+    visit(TableColumn("ShortDesc1LID").ShownText(), self.shortDesc1LID);
+    visit(TableColumn("TextLog1LID").ShownText(), self.textLog1LID);
+    visit(TableColumn("ShortDesc2LID").ShownText(), self.shortDesc2LID);
+    visit(TableColumn("TextLog2LID").ShownText(), self.textLog2LID);
+    visit(TableColumn("EventChoiceID1").Names("l_EventChoice", TableColumn::NoRow::Zero), self.eventChoiceID1);
+    visit(TableColumn("EventChoiceID2").Names("l_EventChoice", TableColumn::NoRow::Zero), self.eventChoiceID2);
+    visit(TableColumn("EventChoiceID3").Names("l_EventChoice", TableColumn::NoRow::Zero), self.eventChoiceID3);
+    visit(TableColumn("EventResultID1").Names("l_ResultType", TableColumn::NoRow::Zero), self.eventResultID1);
+    visit(TableColumn("EventResultID2").Names("l_ResultType", TableColumn::NoRow::Zero), self.eventResultID2);
+    visit(TableColumn("EventResultID3").Names("l_ResultType", TableColumn::NoRow::Zero), self.eventResultID3);
+    visit(TableColumn("EventResultID4").Names("l_ResultType", TableColumn::NoRow::Zero), self.eventResultID4);
+    visit(TableColumn("Sound"), self.sound);
+  }
 
  private:
   std::int32_t iD = 0;

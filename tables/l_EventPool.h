@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_EventAddConditionType.h"
 
@@ -44,7 +44,34 @@ class l_EventPool : public TableRows<l_EventPool> {
   // The rows of pool1 then those of pool2, each in file order; equal pools give every row twice.
   static std::vector<const l_EventPool*> GetPool(std::int32_t pool1, std::int32_t pool2);
 
-  static void SetFieldValues(l_EventPool& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("EventPoolID"), self.eventPoolID);
+    visit(TableColumn("EventID").Names("l_Event"), self.eventID);
+    visit(TableColumn("BaseEventRate"), self.baseEventRate);
+    visit(TableColumn("EventAddConditionType1"), self.eventAddConditionType1);
+    visit(TableColumn("EventAddConditionUnit1"), self.eventAddConditionUnit1);
+    visit(TableColumn("EventAddConditionValue1"), self.eventAddConditionValue1);
+    visit(TableColumn("EventAddConditionRate1"), self.eventAddConditionRate1);
+    visit(TableColumn("EventAddConditionType2"), self.eventAddConditionType2);
+    visit(TableColumn("EventAddConditionUnit2"), self.eventAddConditionUnit2);
+    visit(TableColumn("EventAddConditionValue2"), self.eventAddConditionValue2);
+    visit(TableColumn("EventAddConditionRate2"), self.eventAddConditionRate2);
+    visit(TableColumn("EventAddConditionType3"), self.eventAddConditionType3);
+    visit(TableColumn("EventAddConditionUnit3"), self.eventAddConditionUnit3);
+    visit(TableColumn("EventAddConditionValue3"), self.eventAddConditionValue3);
+    visit(TableColumn("EventAddConditionRate3"), self.eventAddConditionRate3);
+    visit(TableColumn("EventAddConditionType4"), self.eventAddConditionType4);
+    visit(TableColumn("EventAddConditionUnit4"), self.eventAddConditionUnit4);
+    visit(TableColumn("EventAddConditionValue4"), self.eventAddConditionValue4);
+    visit(TableColumn("EventAddConditionRate4"), self.eventAddConditionRate4);
+    visit(TableColumn("EventAddConditionType5"), self.eventAddConditionType5);
+    visit(TableColumn("EventAddConditionUnit5"), self.eventAddConditionUnit5);
+    visit(TableColumn("EventAddConditionValue5"), self.eventAddConditionValue5);
+    visit(TableColumn("EventAddConditionRate5"), self.eventAddConditionRate5);
+  }
 
  private:
   std::int32_t iD = 0;

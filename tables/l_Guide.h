@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_GuideCategory.h"
 
@@ -20,7 +20,14 @@ class l_Guide : public TableRows<l_Guide> {
   std::int32_t GuideType() const { return guideType; }
   std::int32_t GuideTypeTitleLID() const { return guideTypeTitleLID; }
 
-  static void SetFieldValues(l_Guide& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("GuideCategory"), self.guideCategory);
+    visit(TableColumn("GuideType"), self.guideType);
+    visit(TableColumn("GuideTypeTitleLID").ShownText(), self.guideTypeTitleLID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_GuideCategory.h"
 
@@ -21,7 +21,15 @@ class l_GuideContents : public TableRows<l_GuideContents> {
   std::int32_t ContentsTitleLID() const { return contentsTitleLID; }
   std::int32_t ContentsLID() const { return contentsLID; }
 
-  static void SetFieldValues(l_GuideContents& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("GuideCategory"), self.guideCategory);
+    visit(TableColumn("IconName"), self.iconName);
+    visit(TableColumn("ContentsTitleLID").ShownText(), self.contentsTitleLID);
+    visit(TableColumn("ContentsLID").ShownText(), self.contentsLID);
+  }
 
  private:
   std::int32_t id = 0;

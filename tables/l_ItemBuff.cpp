@@ -30,20 +30,4 @@ void l_ItemBuff::Unload() {
   Starving().reset();
 }
 
-void l_ItemBuff::SetFieldValues(l_ItemBuff& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.buffNameLID = values.Int("BuffNameLID");
-  row.buffDescriptionLID = values.Int("BuffDescriptionLID");
-  row.buffType = values.Enum<e_BuffType>("BuffType");
-  row.iconName = values.Text("IconName");
-  row.effectId1 = values.Int("EffectId1");
-  row.effectId2 = values.Int("EffectId2");
-  row.effectId3 = values.Int("EffectId3");
-  row.naturalCureSail = values.Int("NaturalCureSail");
-  row.naturalCureDay = values.Int("NaturalCureDay");
-  row.clinicCureCost = values.Int("ClinicCureCost");
-  row.clinicCureTime = values.Int("ClinicCureTime");
-  row.loyalty = values.Int("Loyalty");
-}
-
 }  // namespace tidebook

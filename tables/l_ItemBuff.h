@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_BuffType.h"
 
@@ -34,7 +34,23 @@ class l_ItemBuff : public TableRows<l_ItemBuff> {
   static const l_ItemBuff* GetStarving();
   static void Unload();
 
-  static void SetFieldValues(l_ItemBuff& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("BuffNameLID").ShownText(), self.buffNameLID);
+    visit(TableColumn("BuffDescriptionLID").ShownText(), self.buffDescriptionLID);
+    visit(TableColumn("BuffType"), self.buffType);
+    visit(TableColumn("IconName"), self.iconName);
+    visit(TableColumn("EffectId1").Names("l_Effect", TableColumn::NoRow::ZeroOrBelow), self.effectId1);
+    visit(TableColumn("EffectId2").Names("l_Effect", TableColumn::NoRow::ZeroOrBelow), self.effectId2);
+    visit(TableColumn("EffectId3").Names("l_Effect", TableColumn::NoRow::ZeroOrBelow), self.effectId3);
+    visit(TableColumn("NaturalCureSail"), self.naturalCureSail);
+    visit(TableColumn("NaturalCureDay"), self.naturalCureDay);
+    visit(TableColumn("ClinicCureCost"), self.clinicCureCost);
+    visit(TableColumn("ClinicCureTime"), self.clinicCureTime);
+    visit(TableColumn("Loyalty"), self.loyalty);
+  }
 
  private:
   std::int32_t id = 0;

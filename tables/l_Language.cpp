@@ -24,14 +24,6 @@ std::string WithLineBreaks(const std::string& text) {
 
 }  // namespace
 
-void l_Language::SetFieldValues(l_Language& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.code = values.Text("Code");
-  row.eNG = values.Text("ENG");
-  row.kOR = values.Text("KOR");
-  row.desc = values.Text("Desc");
-}
-
 void l_Language::LoadFromCSV(std::string_view csv, std::string_view source_name) {
   std::vector<e_Language> codes;
   std::map<e_Language, std::size_t> first_line;

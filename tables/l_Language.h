@@ -7,7 +7,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/eLanguage.h"
 #include "tables/e_Language.h"
@@ -25,7 +25,15 @@ class l_Language : public TableRows<l_Language> {
   const std::string& KOR() const { return kOR; }
   const std::string& Desc() const { return desc; }
 
-  static void SetFieldValues(l_Language& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("Code"), self.code);
+    visit(TableColumn("ENG"), self.eNG);
+    visit(TableColumn("KOR"), self.kOR);
+    visit(TableColumn("Desc"), self.desc);
+  }
   // Also builds Dic; fails when a Code names no e_Language value or names one twice.
   static void LoadFromCSV(std::string_view csv, std::string_view source_name = {});
   static void Unload();

@@ -27,10 +27,4 @@ void l_LinkBuff::Unload() {
   Dictionary().reset();
 }
 
-void l_LinkBuff::SetFieldValues(l_LinkBuff& row, const CsvRow& values) {
-  row.iD = values.Int("ID");
-  row.effectType = values.Enum<e_EffectType>("EffectType");
-  row.linkType = values.Enum<e_EffectType>("LinkType");
-}
-
 }  // namespace tidebook

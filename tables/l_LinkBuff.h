@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_EffectType.h"
 
@@ -27,7 +27,13 @@ class l_LinkBuff : public TableRows<l_LinkBuff> {
   static void ListToDictionary();
   static void Unload();
 
-  static void SetFieldValues(l_LinkBuff& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID"), self.iD);
+    visit(TableColumn("EffectType").Key(), self.effectType);
+    visit(TableColumn("LinkType"), self.linkType);
+  }
 
  private:
   std::int32_t iD = 0;

@@ -14,10 +14,4 @@ const l_NamePool& l_NamePool::GetRandom(std::int32_t pool_id, const RandomRange&
   return *names[DrawIndex(random, names.size())];
 }
 
-void l_NamePool::SetFieldValues(l_NamePool& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.poolID = values.Int("PoolID");
-  row.nameLID = values.Int("NameLID");
-}
-
 }  // namespace tidebook

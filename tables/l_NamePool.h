@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "services/utility/GameUtility.h"
-#include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -24,7 +24,13 @@ class l_NamePool : public TableRows<l_NamePool> {
   // A name of the pool drawn uniformly. Throws TableError when the pool is empty.
   static const l_NamePool& GetRandom(std::int32_t pool_id, const RandomRange& random = GameUtility::Random);
 
-  static void SetFieldValues(l_NamePool& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("PoolID"), self.poolID);
+    visit(TableColumn("NameLID").ShownText(), self.nameLID);
+  }
 
  private:
   std::int32_t id = 0;

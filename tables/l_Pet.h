@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -27,7 +27,22 @@ class l_Pet : public TableRows<l_Pet> {
   std::int32_t ShipHp() const { return shipHp; }
   const std::string& PetAssetName() const { return petAssetName; }
 
-  static void SetFieldValues(l_Pet& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("PetNameLID").ShownText(), self.petNameLID);
+    visit(TableColumn("PetDescLID").ShownText(), self.petDescLID);
+    visit(TableColumn("RateGold"), self.rateGold);
+    visit(TableColumn("RateFood"), self.rateFood);
+    visit(TableColumn("RateMorale"), self.rateMorale);
+    visit(TableColumn("RateShipHp"), self.rateShipHp);
+    visit(TableColumn("Gold"), self.gold);
+    visit(TableColumn("Food"), self.food);
+    visit(TableColumn("Morale").Percent(), self.morale);
+    visit(TableColumn("ShipHp").Percent(), self.shipHp);
+    visit(TableColumn("PetAssetName"), self.petAssetName);
+  }
 
  private:
   std::int32_t iD = 0;

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_FacilityType.h"
 #include "tables/e_SlotType.h"
@@ -32,7 +32,25 @@ class l_Port : public TableRows<l_Port> {
   std::int32_t BoostTime() const { return boostTime; }
   const std::string& FacilityAssetname() const { return facilityAssetname; }
 
-  static void SetFieldValues(l_Port& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("FacilityType"), self.facilityType);
+    visit(TableColumn("SlotType"), self.slotType);
+    visit(TableColumn("SlotOrder"), self.slotOrder);
+    visit(TableColumn("SlotLv"), self.slotLv);
+    visit(TableColumn("UnlockCost"), self.unlockCost);
+    visit(TableColumn("Cost"), self.cost);
+    visit(TableColumn("Time"), self.time);
+    visit(TableColumn("CureRate"), self.cureRate);
+    visit(TableColumn("ADtime"), self.aDtime);
+    visit(TableColumn("MaxStorage"), self.maxStorage);
+    visit(TableColumn("Produce"), self.produce);
+    visit(TableColumn("ProduceTime"), self.produceTime);
+    visit(TableColumn("BoostTime"), self.boostTime);
+    visit(TableColumn("FacilityAssetname"), self.facilityAssetname);
+  }
 
  private:
   std::int32_t id = 0;

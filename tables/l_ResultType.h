@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_EventResultTargetType.h"
 #include "tables/e_ResultType.h"
@@ -22,7 +22,15 @@ class l_ResultType : public TableRows<l_ResultType> {
   e_EventResultTargetType Target() const { return target; }
   std::int32_t NameLID() const { return nameLID; }
 
-  static void SetFieldValues(l_ResultType& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("Type"), self.type);
+    visit(TableColumn("Value"), self.value);
+    visit(TableColumn("Target"), self.target);
+    visit(TableColumn("NameLID"), self.nameLID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -41,30 +41,4 @@ const l_Sailor* l_Sailor::GetLevel(const l_Sailor* table, std::int32_t level_cou
   return LevelOfClass(table->ClassID(), std::int64_t{table->Lv()} + level_count);
 }
 
-void l_Sailor::SetFieldValues(l_Sailor& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.classID = values.Enum<e_ClassType>("ClassID");
-  row.lv = values.Int("Lv");
-  row.needExp = values.Int("NeedExp");
-  row.strength = values.Int("Strength");
-  row.fortitude = values.Int("Fortitude");
-  row.insight = values.Int("Insight");
-  row.combat = values.Int("Combat");
-  row.sailing = values.Int("Sailing");
-  row.fishing = values.Int("Fishing");
-  row.foraging = values.Int("Foraging");
-  row.exploring = values.Int("Exploring");
-  row.gunnery = values.Int("Gunnery");
-  row.medicine = values.Int("Medicine");
-  row.carpentry = values.Int("Carpentry");
-  row.persuade = values.Int("Persuade");
-  row.intimidate = values.Int("Intimidate");
-  row.luck = values.Int("Luck");
-  row.maxCrew = values.Int("MaxCrew");
-  row.maxMorale = values.Int("MaxMorale");
-  row.captainEffectID = values.Int("CaptainEffectID");
-  row.activeSkillID = values.Int("ActiveSkillID");
-  row.passiveSkillID = values.Int("PassiveSkillID");
-}
-
 }  // namespace tidebook

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "services/utility/GameUtility.h"
-#include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
 
@@ -55,7 +55,33 @@ class l_Sailor : public TableRows<l_Sailor> {
   // The first row of the same class level_count levels away; nullptr when there is none.
   static const l_Sailor* GetLevel(const l_Sailor* table, std::int32_t level_count);
 
-  static void SetFieldValues(l_Sailor& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("ClassID"), self.classID);
+    visit(TableColumn("Lv"), self.lv);
+    visit(TableColumn("NeedExp"), self.needExp);
+    visit(TableColumn("Strength"), self.strength);
+    visit(TableColumn("Fortitude"), self.fortitude);
+    visit(TableColumn("Insight"), self.insight);
+    visit(TableColumn("Combat"), self.combat);
+    visit(TableColumn("Sailing"), self.sailing);
+    visit(TableColumn("Fishing"), self.fishing);
+    visit(TableColumn("Foraging"), self.foraging);
+    visit(TableColumn("Exploring"), self.exploring);
+    visit(TableColumn("Gunnery"), self.gunnery);
+    visit(TableColumn("Medicine"), self.medicine);
+    visit(TableColumn("Carpentry"), self.carpentry);
+    visit(TableColumn("Persuade"), self.persuade);
+    visit(TableColumn("Intimidate"), self.intimidate);
+    visit(TableColumn("Luck"), self.luck);
+    visit(TableColumn("MaxCrew"), self.maxCrew);
+    visit(TableColumn("MaxMorale"), self.maxMorale);
+    visit(TableColumn("CaptainEffectID").Names("l_Effect", TableColumn::NoRow::ZeroOrBelow), self.captainEffectID);
+    visit(TableColumn("ActiveSkillID").Names("l_DuelSkills", TableColumn::NoRow::ZeroOrBelow), self.activeSkillID);
+    visit(TableColumn("PassiveSkillID").Names("l_DuelSkills", TableColumn::NoRow::ZeroOrBelow), self.passiveSkillID);
+  }
 
  private:
   std::int32_t id = 0;

@@ -13,10 +13,4 @@ const l_SailorAsset& l_SailorAsset::GetRandom(e_ClassType type, const RandomRang
   return *pictures[DrawIndex(random, pictures.size())];
 }
 
-void l_SailorAsset::SetFieldValues(l_SailorAsset& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.classID = values.Enum<e_ClassType>("ClassID");
-  row.classAssetName = values.Text("ClassAssetName");
-}
-
 }  // namespace tidebook

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "services/utility/GameUtility.h"
-#include "tables/CsvRow.h"
 #include "tables/RandomRange.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
 
@@ -25,7 +25,13 @@ class l_SailorAsset : public TableRows<l_SailorAsset> {
   // A picture of the class drawn uniformly. Throws TableError when the class has none.
   static const l_SailorAsset& GetRandom(e_ClassType type, const RandomRange& random = GameUtility::Random);
 
-  static void SetFieldValues(l_SailorAsset& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("ClassID"), self.classID);
+    visit(TableColumn("ClassAssetName"), self.classAssetName);
+  }
 
  private:
   std::int32_t id = 0;

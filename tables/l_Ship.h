@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ShipType.h"
 
@@ -37,7 +37,24 @@ class l_Ship : public TableRows<l_Ship> {
   // The first row of the same type one level up; nullptr for no row or at the top level.
   static const l_Ship* GetNext(const l_Ship* ship);
 
-  static void SetFieldValues(l_Ship& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("ShipType"), self.shipType);
+    visit(TableColumn("Lv"), self.lv);
+    visit(TableColumn("NeedCost"), self.needCost);
+    visit(TableColumn("NeedTime"), self.needTime);
+    visit(TableColumn("Durability"), self.durability);
+    visit(TableColumn("Speed"), self.speed);
+    visit(TableColumn("Gun"), self.gun);
+    visit(TableColumn("Crew"), self.crew);
+    visit(TableColumn("Food"), self.food);
+    visit(TableColumn("Cargo"), self.cargo);
+    visit(TableColumn("Cannon"), self.cannon);
+    visit(TableColumn("Deck"), self.deck);
+    visit(TableColumn("AdBoost"), self.adBoost);
+  }
 
  private:
   std::int32_t id = 0;

@@ -27,12 +27,4 @@ void l_ShipType::Unload() {
   Dictionary().reset();
 }
 
-void l_ShipType::SetFieldValues(l_ShipType& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.shipType = values.Enum<e_ShipType>("ShipType");
-  row.deckAssetName = values.Text("DeckAssetName");
-  row.shipAssetname = values.Text("ShipAssetname");
-  row.shipNameLID = values.Int("ShipNameLID");
-}
-
 }  // namespace tidebook

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ShipType.h"
 
@@ -30,7 +30,15 @@ class l_ShipType : public TableRows<l_ShipType> {
   static void ListToDictionary();
   static void Unload();
 
-  static void SetFieldValues(l_ShipType& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id"), self.id);
+    visit(TableColumn("ShipType").Key(), self.shipType);
+    visit(TableColumn("DeckAssetName"), self.deckAssetName);
+    visit(TableColumn("ShipAssetname"), self.shipAssetname);
+    visit(TableColumn("ShipNameLID").ShownText(), self.shipNameLID);
+  }
 
  private:
   std::int32_t id = 0;

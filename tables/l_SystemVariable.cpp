@@ -9,14 +9,6 @@
 
 namespace tidebook {
 
-void l_SystemVariable::SetFieldValues(l_SystemVariable& row, const CsvRow& values) {
-  row.id = values.Int("Id");
-  row.code = values.Text("Code");
-  row.data = values.Text("Data");
-  row.type = values.Text("Type");
-  row.desc = values.Text("Desc");
-}
-
 void l_SystemVariable::LoadFromCSV(std::string_view csv, std::string_view source_name) {
   std::vector<e_SystemVariable> keys;
   std::map<e_SystemVariable, std::size_t> first_line;

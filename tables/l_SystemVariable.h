@@ -8,7 +8,7 @@
 #include <string_view>
 #include <variant>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_SystemVariable.h"
 
@@ -28,7 +28,15 @@ class l_SystemVariable : public TableRows<l_SystemVariable> {
   const std::string& Type() const { return type; }
   const std::string& Desc() const { return desc; }
 
-  static void SetFieldValues(l_SystemVariable& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("Id").Key(), self.id);
+    visit(TableColumn("Code"), self.code);
+    visit(TableColumn("Data"), self.data);
+    visit(TableColumn("Type"), self.type);
+    visit(TableColumn("Desc"), self.desc);
+  }
   // Also builds Dic; fails when a Code names no key or names one twice.
   static void LoadFromCSV(std::string_view csv, std::string_view source_name = {});
   static void Unload();

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "tables/CsvRow.h"
+#include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 
 namespace tidebook {
@@ -24,7 +24,19 @@ class l_WeatherPool : public TableRows<l_WeatherPool> {
   std::int32_t MaxRain() const { return maxRain; }
   std::int32_t FogRate() const { return fogRate; }
 
-  static void SetFieldValues(l_WeatherPool& row, const CsvRow& values);
+  // The columns in file order.
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ID").Key(), self.iD);
+    visit(TableColumn("WeatherPoolID").Names("l_Chapter"), self.weatherPoolID);
+    visit(TableColumn("MinClean").Percent(), self.minClean);
+    visit(TableColumn("MaxClean").Percent(), self.maxClean);
+    visit(TableColumn("MinCloudy").Percent(), self.minCloudy);
+    visit(TableColumn("MaxCloudy").Percent(), self.maxCloudy);
+    visit(TableColumn("MinRain").Percent(), self.minRain);
+    visit(TableColumn("MaxRain").Percent(), self.maxRain);
+    visit(TableColumn("FogRate").Percent(), self.fogRate);
+  }
 
  private:
   std::int32_t iD = 0;

@@ -2,14 +2,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/BuildSettings.h"
+#include "tables/TableCatalog.h"
 #include "tables/TableError.h"
-#include "tools/TableDumpRegistry.h"
 #include "tools/ToolCommand.h"
 
 namespace tidebook {
@@ -26,9 +30,22 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
 }
 
 std::string KnownTables() {
+  std::set<std::string> sorted;
+  for (const TableCatalog::Table& table : TableCatalog::All()) sorted.insert(table.name);
   std::string names;
-  for (const std::string& name : TableDumpRegistry::TableNames()) names += (names.empty() ? "" : ", ") + name;
+  for (const std::string& name : sorted) names += (names.empty() ? "" : ", ") + name;
   return names;
+}
+
+// The rows as the game reads them, in the table's column order; enumerations by name.
+void PrintRows(const TableCatalog::Table& table) {
+  table.visit_rows([](std::size_t, const std::vector<TableCatalog::Cell>& cells) {
+    nlohmann::ordered_json row = nlohmann::ordered_json::object();
+    for (const TableCatalog::Cell& cell : cells) {
+      std::visit([&](const auto& value) { row[std::string(cell.column.Name())] = value; }, cell.value);
+    }
+    std::printf("%s\n", row.dump().c_str());
+  });
 }
 
 int DumpTable(const std::vector<std::string>& arguments) {
@@ -36,22 +53,23 @@ int DumpTable(const std::vector<std::string>& arguments) {
     std::fprintf(stderr, "usage: tidebook-tools tables dump TABLE [FILE]\n");
     return 2;
   }
-  const std::string& table = arguments[0];
-  const TableDumpRegistry::Dump* dump = TableDumpRegistry::Find(table);
-  if (dump == nullptr) {
-    std::fprintf(stderr, "tidebook-tools: unknown table %s (known: %s)\n", table.c_str(), KnownTables().c_str());
+  const std::string& name = arguments[0];
+  const TableCatalog::Table* table = TableCatalog::Find(name);
+  if (table == nullptr) {
+    std::fprintf(stderr, "tidebook-tools: unknown table %s (known: %s)\n", name.c_str(), KnownTables().c_str());
     return 2;
   }
   std::filesystem::path file = arguments.size() == 2
                                    ? std::filesystem::path(arguments[1])
-                                   : ResourceRoot() / "data" / "CsvTable" / "CSVOutput" / (table + ".csv");
+                                   : ResourceRoot() / "data" / "CsvTable" / "CSVOutput" / (name + ".csv");
   std::string csv = ReadWholeFile(file);
   try {
-    for (const auto& row : (*dump)(csv, file.string())) std::printf("%s\n", row.dump().c_str());
+    table->load(csv, file.string());
   } catch (const TableError& error) {
     std::fprintf(stderr, "tidebook-tools: %s\n", error.what());
     return 1;
   }
+  PrintRows(*table);
   return 0;
 }
 

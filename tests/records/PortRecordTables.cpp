@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "support/ShippedHeader.h"
+#include "support/TuningTable.h"
 #include "tables/l_Cargo.h"
 #include "support/EffectTypeTable.h"
 #include "tables/l_EffectType.h"
@@ -27,29 +29,23 @@ void UnloadAll() {
 
 PortRecordTables::PortRecordTables() : clock(Clock::TimePoint(std::chrono::hours(24 * 365 * 55))) {
   UnloadAll();
-  l_Ship::LoadFromCSV(
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
-      "1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30\n"
-      "2,Sloop,2,500,90,15,25,1,1,50,1,0,0,45\n"
-      "3,Brigantine,1,0,60,80,20,2,6,200,4,0,0,30\n");
-  l_ShipType::LoadFromCSV("Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,7001\n");
+  l_Ship::LoadFromCSV(FixtureTable("l_Ship",
+      {"1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30",
+       "2,Sloop,2,500,90,15,25,1,1,50,1,0,0,45",
+       "3,Brigantine,1,0,60,80,20,2,6,200,4,0,0,30"}));
+  l_ShipType::LoadFromCSV(FixtureTable("l_ShipType", {"1,Sloop,Deck,Ship,7001"}));
   l_ShipType::ListToDictionary();
   l_EffectType::LoadFromCSV(
       EffectTypeTable(8, 1, {{e_EffectType::Speed, 50}, {e_EffectType::Gun, 99}, {e_EffectType::Cargo, 9}}));
   l_EffectType::ListToDictionary();
-  l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n11,1,1,Icon,120\n12,1,1,Icon,35\n");
-  l_Port::LoadFromCSV(
-      "Id,FacilityType,SlotType,SlotOrder,SlotLv,UnlockCost,Cost,Time,CureRate,ADtime,MaxStorage,Produce,"
-      "ProduceTime,BoostTime,FacilityAssetname\n"
-      "1,Tavern,Recruit,1,1,0,100,600,0,120,0,0,0,0,A\n"
-      "2,Tavern,MoraleCure,2,1,300,50,300,40,60,0,0,0,0,A\n"
-      "3,Clinic,Cure,1,1,200,0,0,0,90,0,0,0,0,A\n"
-      "4,Tavern,Recruit,3,1,800,100,600,0,120,0,0,0,0,A\n"
-      "5,Clinic,Cure,2,1,400,0,0,0,90,0,0,0,0,A\n");
-  l_SystemVariable::LoadFromCSV(
-      "Id,Code,Data,Type,Desc\n"
-      "1,BaseShipName,{0}'s {1},string,\n"
-      "2,TutorialFirstSailorTime,30,int,\n");
+  l_Cargo::LoadFromCSV(FixtureTable("l_Cargo", {"11,1,1,Icon,120", "12,1,1,Icon,35"}));
+  l_Port::LoadFromCSV(FixtureTable("l_Port",
+      {"1,Tavern,Recruit,1,1,0,100,600,0,120,0,0,0,0,A",
+       "2,Tavern,MoraleCure,2,1,300,50,300,40,60,0,0,0,0,A",
+       "3,Clinic,Cure,1,1,200,0,0,0,90,0,0,0,0,A",
+       "4,Tavern,Recruit,3,1,800,100,600,0,120,0,0,0,0,A",
+       "5,Clinic,Cure,2,1,400,0,0,0,90,0,0,0,0,A"}));
+  l_SystemVariable::LoadFromCSV(TuningTableText({{"BaseShipName", "{0}'s {1}"}, {"TutorialFirstSailorTime", "30"}}));
   Clock::SetCurrent(&clock);
 }
 

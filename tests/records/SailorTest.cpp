@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "support/CrewEffectTables.h"
 #include "records/RecordJson.h"
 #include "records/d_Sailor.h"
 #include "services/utility/GameUtility.h"
+#include "support/ShippedHeader.h"
 #include "support/TuningTable.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
@@ -27,31 +29,31 @@ class SailorTest : public ::testing::Test {
   SailorTest() {
     l_EffectType::LoadFromCSV(testing::EffectTypeTable());
     l_EffectType::ListToDictionary();
-    l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Luck,2\n2,Strength,5\n3,Morale,-40\n4,Combat,3\n");
+    l_Effect::LoadFromCSV(testing::EffectTable({{e_EffectType::Luck, 2},
+                                                {e_EffectType::Strength, 5},
+                                                {e_EffectType::Morale, -40},
+                                                {e_EffectType::Combat, 3}}));
     l_Effect::ListToDictionary();
-    l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n");
+    l_LinkBuff::LoadFromCSV(testing::LinkBuffTable({{e_EffectType::Crew_Combat, e_EffectType::Combat}}));
     l_LinkBuff::ListToDictionary();
-    l_Sailor::LoadFromCSV(
-        "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
-        "Medicine,Carpentry,Persuade,Intimidate,Luck,MaxCrew,MaxMorale,CaptainEffectID,ActiveSkillID,PassiveSkillID\n"
-        "1,Buccaneer,1,0,6,2,3,4,5,0,1,1,1,1,1,1,1,2,3,100,1,0,0\n"
-        "2,Buccaneer,2,100,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n"
-        "3,Buccaneer,3,200,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0\n");
-    l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n7,Buccaneer,Buccaneer_A\n");
-    l_BaseMoraleCheck::LoadFromCSV(
-        "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,100,100,50,0\n2,0,0,0,20,0\n3,0,0,0,10,0\n4,0,0,0,5,10\n"
-        "5,0,0,0,0,10\n6,0,0,0,0,10\n");
+    l_Sailor::LoadFromCSV(testing::FixtureTable("l_Sailor",
+        {"1,Buccaneer,1,0,6,2,3,4,5,0,1,1,1,1,1,1,1,2,3,100,1,0,0",
+         "2,Buccaneer,2,100,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0",
+         "3,Buccaneer,3,200,1,1,1,1,1,1,1,1,1,1,1,1,1,0,1,10,1,0,0"}));
+    l_SailorAsset::LoadFromCSV(testing::FixtureTable("l_SailorAsset", {"7,Buccaneer,Buccaneer_A"}));
+    l_BaseMoraleCheck::LoadFromCSV(testing::MoraleCheckTable({{1, 0, 100, 100, 50, 0},
+                                                              {2, 0, 0, 0, 20, 0},
+                                                              {3, 0, 0, 0, 10, 0},
+                                                              {4, 0, 0, 0, 5, 10},
+                                                              {5, 0, 0, 0, 0, 10},
+                                                              {6, 0, 0, 0, 0, 10}}));
     l_BaseMoraleCheck::ListToDictionary();
-    l_ItemBuff::LoadFromCSV(
-        "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
-        "NaturalCureDay,ClinicCureCost,ClinicCureTime,Loyalty\n"
-        "10,0,0,Disease,i,3,0,0,-1,5,50,60,0\n"
-        "11,0,0,BlessCurse,i,1,0,0,1,-1,0,0,0\n"
-        "12,0,0,Starving,i,0,0,0,-1,-1,0,0,0\n"
-        "13,0,0,Item,i,2,4,0,-1,-1,0,0,30\n");
-    l_Chapter::LoadFromCSV(
-        "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
-        "MoraleDecrease,EventPool1,EventPool2\n1,0,0,c,0,1,3,2,1,2\n");
+    l_ItemBuff::LoadFromCSV(testing::FixtureTable("l_ItemBuff",
+        {"10,0,0,Disease,i,3,0,0,-1,5,50,60,0",
+         "11,0,0,BlessCurse,i,1,0,0,1,-1,0,0,0",
+         "12,0,0,Starving,i,0,0,0,-1,-1,0,0,0",
+         "13,0,0,Item,i,2,4,0,-1,-1,0,0,30"}));
+    l_Chapter::LoadFromCSV(testing::FixtureTable("l_Chapter", {"1,0,0,c,0,1,3,2,1,2"}));
     GameUtility::SetSeed(7);
   }
   ~SailorTest() override {

@@ -2,6 +2,9 @@
 
 #include <string>
 
+#include "support/CrewEffectTables.h"
+#include "support/ShippedHeader.h"
+#include "support/TuningTable.h"
 #include "services/utility/GameUtility.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Chapter.h"
@@ -55,62 +58,38 @@ VoyageRecordTables::VoyageRecordTables() {
   GameUtility::SetSeed(7);
   l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
-  l_SystemVariable::LoadFromCSV(
-      "Id,Code,Data,Type,Desc\n"
-      "1,Morale1,20,int,\n2,Morale2,40,int,\n3,Morale3,60,int,\n4,Morale4,80,int,\n5,Morale5,95,int,\n"
-      "6,BattleTurnCount,10,int,\n7,BattleWinPoint,5,int,\n8,SearchingCardCount,6,int,\n"
-      "9,WeatherRatioClean,100,int,\n10,WeatherRatioCloudy,90,int,\n11,WeatherRatioRain,70,int,\n"
-      "12,WeatherRatioStorm,40,int,\n13,WeatherRatioFog,80,int,\n14,BaseShipName,{0}'s ship,string,\n");
-  l_BaseMoraleCheck::LoadFromCSV("Id,AllDice,Refuse,Leave,Revolt,Loyalty\n3,1,0,0,12,0\n");
+  l_SystemVariable::LoadFromCSV(TuningTableText({{"Morale1", "20"}, {"Morale2", "40"}, {"Morale3", "60"},
+                                                 {"Morale4", "80"}, {"Morale5", "95"}, {"BattleTurnCount", "10"},
+                                                 {"BattleWinPoint", "5"}, {"SearchingCardCount", "6"},
+                                                 {"WeatherRatioClean", "100"}, {"WeatherRatioCloudy", "90"},
+                                                 {"WeatherRatioRain", "70"}, {"WeatherRatioStorm", "40"},
+                                                 {"WeatherRatioFog", "80"}, {"BaseShipName", "{0}'s ship"}}));
+  l_BaseMoraleCheck::LoadFromCSV(MoraleCheckTable({{.level = 3, .all_dice = 1, .revolt = 12}}));
   l_BaseMoraleCheck::ListToDictionary();
-  l_Chapter::LoadFromCSV(
-      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
-      "MoraleDecrease,EventPool1,EventPool2\n"
-      "1,1,1,Icon,1,1,3,5,10,20\n"
-      "2,1,1,Icon,2,1,3,5,10,10\n");
-  l_WeatherPool::LoadFromCSV(
-      "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
-      "101,1,30,0,20,70,40,80,0\n"
-      "201,2,30,0,0,100,40,80,100\n");
-  l_EventPool::LoadFromCSV(
-      "ID,EventPoolID,EventID,BaseEventRate,"
-      "EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,EventAddConditionRate1,"
-      "EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,EventAddConditionRate2,"
-      "EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,EventAddConditionRate3,"
-      "EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,EventAddConditionRate4,"
-      "EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,EventAddConditionRate5\n"
-      "1001,10,1,50,SailingDays,1,2,30,Weather,0,1,5,PrecedingNode,0,77,100,ShipHP,-1,50,40,None,0,0,0\n"
-      "1002,10,2,10,None,0,0,0,Rebel,1,5,20,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "2001,20,3,5,SumLuck,1,10,15,Morale,0,3,7,Injury,1,0,100,SailingDistance,-1,1,-60,None,0,0,0\n");
-  l_Event::LoadFromCSV(
-      "ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,1,11,Icon,Obj\n2,1,21,Icon,Obj\n3,1,31,Icon,Obj\n");
-  l_EventNode::LoadFromCSV(
-      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,EventChoiceID3,"
-      "EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
-      "11,1,1,1,1,1,111,0,112,0,0,0,0,\n"
-      "12,1,1,1,1,1,0,0,0,0,0,0,0,\n"
-      "21,2,1,1,1,1,211,0,0,0,0,0,0,\n"
-      "31,3,1,1,1,1,311,0,0,0,0,0,0,\n");
-  l_EventChoice::LoadFromCSV(
-      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
-      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
-      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,HideFailureLuckRatio\n"
-      "111,1,None,0,None,0,1,Dice,8,Sailing,Durability,0,12,0,0,0,12,0,0,0\n"
-      "112,1,None,0,None,0,1,Duel,901,Strength,Combat,0,12,0,0,0,12,0,0,0\n"
-      "211,1,None,0,None,0,1,Searching,9,Sailing,Cargo,0,12,0,0,0,12,0,0,0\n"
-      "311,1,None,0,None,0,1,Searching,99,Sailing,Cargo,0,12,0,0,0,12,0,0,0\n");
-  l_Enemy::LoadFromCSV(
-      "ID,EnemyNameLID,EnemyClassType,EnemyAsset,MaxAtt,MinAtt,MaxAttInterval,MinAttInterval,MaxDef,MinDef,"
-      "MaxDefInterval,MinDefInterval,SkillID\n"
-      "901,1,Buccaneer,Asset,6,2,4,2,5,1,3,3,501\n");
-  l_DuelSkills::LoadFromCSV(
-      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,SkillEffect2,"
-      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID\n"
-      "501,ActiveSkill,1,1,Attack,2,0,None,0,0,Attack,3,Icon,,0\n"
-      "502,ActiveSkill,1,1,Attack,3,0,None,0,0,Attack,2,Icon,,0\n");
-  l_Ship::LoadFromCSV(
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
-      "1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30\n");
+  l_Chapter::LoadFromCSV(FixtureTable("l_Chapter", {"1,1,1,Icon,1,1,3,5,10,20", "2,1,1,Icon,2,1,3,5,10,10"}));
+  l_WeatherPool::LoadFromCSV(FixtureTable("l_WeatherPool",
+      {"101,1,30,0,20,70,40,80,0",
+       "201,2,30,0,0,100,40,80,100"}));
+  l_EventPool::LoadFromCSV(FixtureTable("l_EventPool",
+      {"1001,10,1,50,SailingDays,1,2,30,Weather,0,1,5,PrecedingNode,0,77,100,ShipHP,-1,50,40,None,0,0,0",
+       "1002,10,2,10,None,0,0,0,Rebel,1,5,20,None,0,0,0,None,0,0,0,None,0,0,0",
+       "2001,20,3,5,SumLuck,1,10,15,Morale,0,3,7,Injury,1,0,100,SailingDistance,-1,1,-60,None,0,0,0"}));
+  l_Event::LoadFromCSV(FixtureTable("l_Event", {"1,1,11,Icon,Obj", "2,1,21,Icon,Obj", "3,1,31,Icon,Obj"}));
+  l_EventNode::LoadFromCSV(FixtureTable("l_EventNode",
+      {"11,1,1,1,1,1,111,0,112,0,0,0,0,",
+       "12,1,1,1,1,1,0,0,0,0,0,0,0,",
+       "21,2,1,1,1,1,211,0,0,0,0,0,0,",
+       "31,3,1,1,1,1,311,0,0,0,0,0,0,"}));
+  l_EventChoice::LoadFromCSV(FixtureTable("l_EventChoice",
+      {"111,1,None,0,None,0,1,Dice,8,Sailing,Durability,0,12,0,0,0,12,0,0,0",
+       "112,1,None,0,None,0,1,Duel,901,Strength,Combat,0,12,0,0,0,12,0,0,0",
+       "211,1,None,0,None,0,1,Searching,9,Sailing,Cargo,0,12,0,0,0,12,0,0,0",
+       "311,1,None,0,None,0,1,Searching,99,Sailing,Cargo,0,12,0,0,0,12,0,0,0"}));
+  l_Enemy::LoadFromCSV(FixtureTable("l_Enemy", {"901,1,Buccaneer,Asset,6,2,4,2,5,1,3,3,501"}));
+  l_DuelSkills::LoadFromCSV(FixtureTable("l_DuelSkills",
+      {"501,ActiveSkill,1,1,Attack,2,0,None,0,0,Attack,3,Icon,,0",
+       "502,ActiveSkill,1,1,Attack,3,0,None,0,0,Attack,2,Icon,,0"}));
+  l_Ship::LoadFromCSV(FixtureTable("l_Ship", {"1,Sloop,1,0,60,40,30,1,4,100,2,0,0,30"}));
   ship.Initialize(l_Ship::Rows()[0], "Kim");
 
   captain = Sailor(-1, 4);

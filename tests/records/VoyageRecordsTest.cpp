@@ -5,6 +5,7 @@
 #include "VoyageRecordTables.h"
 #include "records/RecordJson.h"
 #include "records/d_Sail.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_EffectType.h"
@@ -316,7 +317,7 @@ namespace tidebook {
 namespace {
 
 TEST_F(VoyageRecordsTest, ACrewPercentageSumsWhatEachFreeSailorBringsAroundOneHundred) {
-  l_EffectType::LoadFromCSV("Id,EffectType,ValueType,MaxValue,EffectNameLID\n1,Strength,0,999,1\n35,Ship_HP,1,300,1\n");
+  l_EffectType::LoadFromCSV(testing::FixtureTable("l_EffectType", {"1,Strength,0,999,1", "35,Ship_HP,1,300,1"}));
   l_EffectType::ListToDictionary();
   tables.captain->dic_stat[e_EffectType::Ship_HP] = 10;
   tables.sailors[0]->dic_stat[e_EffectType::Ship_HP] = 5;

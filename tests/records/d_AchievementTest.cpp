@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/RecordJson.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_Achievement.h"
 
 namespace tidebook {
@@ -13,14 +14,13 @@ using Indexes = std::vector<std::int32_t>;
 class d_AchievementTest : public ::testing::Test {
  protected:
   d_AchievementTest() {
-    l_Achievement::LoadFromCSV(
-        "Id,CaptainType,AchievementType,AchievementValue,AchievementGoal,AchievementLID\n"
-        "1,Buccaneer,Gold,0,100,900\n"
-        "2,Renegade,Gold,0,10,901\n"
-        "3,Buccaneer,NodeID,7,2,902\n"
-        "4,Buccaneer,SailDistance,3,50,903\n"
-        "5,Buccaneer,CargoID,4,0,904\n"
-        "6,Buccaneer,ItemBuffID,9,1,905\n");
+    l_Achievement::LoadFromCSV(testing::FixtureTable("l_Achievement",
+        {"1,Buccaneer,Gold,0,100,900",
+         "2,Renegade,Gold,0,10,901",
+         "3,Buccaneer,NodeID,7,2,902",
+         "4,Buccaneer,SailDistance,3,50,903",
+         "5,Buccaneer,CargoID,4,0,904",
+         "6,Buccaneer,ItemBuffID,9,1,905"}));
     achievement_.Initialize(e_ClassType::Buccaneer);
   }
   ~d_AchievementTest() override { l_Achievement::Unload(); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ShippedHeader.h"
 #include "tables/l_Pet.h"
 
 namespace tidebook {
@@ -10,11 +11,10 @@ namespace {
 class d_PetTest : public ::testing::Test {
  protected:
   d_PetTest() {
-    l_Pet::LoadFromCSV(
-        "ID,PetNameLID,PetDescLID,RateGold,RateFood,RateMorale,RateShipHp,Gold,Food,Morale,ShipHp,PetAssetName\n"
-        "1,500,501,10,0,5,5,30,4,10,5,Cat\n"
-        "2,502,503,0,0,0,0,30,4,10,5,Stone\n"
-        "3,504,505,0,7,0,0,30,4,10,5,Gull\n");
+    l_Pet::LoadFromCSV(testing::FixtureTable("l_Pet",
+        {"1,500,501,10,0,5,5,30,4,10,5,Cat",
+         "2,502,503,0,0,0,0,30,4,10,5,Stone",
+         "3,504,505,0,7,0,0,30,4,10,5,Gull"}));
   }
   ~d_PetTest() override { l_Pet::Unload(); }
 

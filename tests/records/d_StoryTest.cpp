@@ -7,6 +7,7 @@
 
 #include "StoryTables.h"
 #include "records/RecordJson.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Ship.h"
@@ -201,14 +202,15 @@ TEST_F(d_StoryTest, LoadingAppendsChaptersAndShipsNewToTheTables) {
   story_.list_chapter[0].acc_nmile = 40;
   story_.SaveSetting();
   const std::string text = RecordJson::ToText(story_);
-  l_Chapter::LoadFromCSV(
-      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
-      "MoraleDecrease,EventPool1,EventPool2\n"
-      "1,0,0,c,1,1,3,2,1,2\n2,0,0,c,2,2,3,2,3,0\n5,0,0,c,3,3,3,2,3,0\n");
-  l_Ship::LoadFromCSV(
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
-      "1,Sloop,1,0,60,40,30,1,3,100,2,0,0,30\n2,Sloop,2,500,90,15,25,1,1,50,1,0,0,45\n"
-      "3,Brigantine,1,0,60,80,20,2,6,200,4,0,0,30\n9,Galleon,1,0,60,90,10,3,8,300,6,0,0,30\n");
+  l_Chapter::LoadFromCSV(testing::FixtureTable("l_Chapter",
+      {"1,0,0,c,1,1,3,2,1,2",
+       "2,0,0,c,2,2,3,2,3,0",
+       "5,0,0,c,3,3,3,2,3,0"}));
+  l_Ship::LoadFromCSV(testing::FixtureTable("l_Ship",
+      {"1,Sloop,1,0,60,40,30,1,3,100,2,0,0,30",
+       "2,Sloop,2,500,90,15,25,1,1,50,1,0,0,45",
+       "3,Brigantine,1,0,60,80,20,2,6,200,4,0,0,30",
+       "9,Galleon,1,0,60,90,10,3,8,300,6,0,0,30"}));
 
   d_Story read;
   RecordJson::FromText(text, read);

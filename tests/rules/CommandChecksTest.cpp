@@ -11,6 +11,7 @@
 #include "rules/commands/VoyageChecks.h"
 #include "support/RulesTables.h"
 #include "support/SaveFolderFixture.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_Language.h"
 
@@ -111,10 +112,9 @@ TEST_F(CommandChecksTest, AnAllowedCommandTakesTheExactPriceItsCheckNamed) {
 }
 
 TEST_F(CommandChecksTest, ARefusalReadsInThePlayersLanguageWithItsNumbers) {
-  l_Language::LoadFromCSV(
-      "Id,Code,ENG,KOR,Desc\n"
-      "41200,Refusal1,Not enough gold: {0:#{comma}##0} needed,금화가 부족합니다: {0:#{comma}##0} 필요,\n"
-      "41203,Refusal4,Fill every berth to sail: {0} empty,모든 자리를 채워야 출항합니다: {0}자리 비어 있음,\n");
+  l_Language::LoadFromCSV(testing::FixtureTable("l_Language",
+      {"41200,Refusal1,Not enough gold: {0:#{comma}##0} needed,금화가 부족합니다: {0:#{comma}##0} 필요,",
+       "41203,Refusal4,Fill every berth to sail: {0} empty,모든 자리를 채워야 출항합니다: {0}자리 비어 있음,"}));
   const CommandCheck poor = CommandCheck::RefuseToPay(CommandPrice::Gold(4000));
   l_Language::SetCurrentLanguage(eLanguage::English);
   EXPECT_EQ(poor.ReasonText(), "Not enough gold: 4,000 needed");

@@ -9,6 +9,7 @@
 #include "rules/DataCalculator.h"
 #include "services/utility/GameUtility.h"
 #include "support/RulesTables.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_Port.h"
@@ -82,13 +83,10 @@ TEST_F(CrewCalculatorTest, RevoltBuffsLeaveOutTheRebel) {
 }
 
 TEST_F(CrewCalculatorTest, TheRebelIsPickedByTheChoiceValuesSign) {
-  l_EventChoice::LoadFromCSV(
-      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
-      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
-      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,HideFailureLuckRatio\n"
-      "1,0,None,0,None,0,0,RevoltDuel,5,Strength,None,0,0,0,0,0,0,0,0,0\n"
-      "2,0,None,0,None,0,0,RevoltDuel,-5,Strength,None,0,0,0,0,0,0,0,0,0\n"
-      "3,0,None,0,None,0,0,RevoltDuel,0,Strength,None,0,0,0,0,0,0,0,0,0\n");
+  l_EventChoice::LoadFromCSV(testing::FixtureTable("l_EventChoice",
+      {"1,0,None,0,None,0,0,RevoltDuel,5,Strength,None,0,0,0,0,0,0,0,0,0",
+       "2,0,None,0,None,0,0,RevoltDuel,-5,Strength,None,0,0,0,0,0,0,0,0,0",
+       "3,0,None,0,None,0,0,RevoltDuel,0,Strength,None,0,0,0,0,0,0,0,0,0"}));
   d_Sailor third;
   third.initialize(2, "Sam", RulesTables::SailorRow(1));
   captain.dic_stat[e_EffectType::Strength] = 99;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/CrewEffectTables.h"
 #include "rules/DataController.h"
 #include "rules/commands/VoyageChecks.h"
 #include "support/SaveFolderFixture.h"
@@ -345,9 +346,8 @@ namespace {
 
 // Every hand walks off at the lowest morale; the others stay.
 void EveryoneDesertsWhenMiserable() {
-  l_BaseMoraleCheck::LoadFromCSV(
-      "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,0,100,50,0\n2,0,0,100,20,0\n3,0,0,0,10,0\n4,0,0,0,5,0\n"
-      "5,0,0,0,0,0\n6,0,0,0,0,0\n");
+  l_BaseMoraleCheck::LoadFromCSV(testing::MoraleCheckTable(
+      {{1, 0, 0, 100, 50}, {2, 0, 0, 100, 20}, {3, 0, 0, 0, 10}, {4, 0, 0, 0, 5}, {5}, {6}}));
   l_BaseMoraleCheck::ListToDictionary();
 }
 

@@ -5,6 +5,8 @@
 #include <stdexcept>
 
 #include "services/utility/EnumNames.h"
+#include "support/CrewEffectTables.h"
+#include "support/ShippedHeader.h"
 #include "tables/e_DialogueTrigerType.h"
 #include "tables/e_Language.h"
 #include "tables/e_SystemVariable.h"
@@ -43,51 +45,39 @@ TableSetFixture::TableSetFixture() {
   for (const char* name : kTableNames) info.push_back(name);
   Add("l_TableInfo.csv", "TableName", info);
 
-  Add("l_Sailor.csv",
-      "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
-      "Medicine,"
-      "Carpentry,Persuade,Intimidate,Luck,MaxCrew,MaxMorale,CaptainEffectID,ActiveSkillID,PassiveSkillID",
+  Add("l_Sailor.csv", testing::ShippedHeader("l_Sailor"),
       {"1,Navigator,1,0,5,4,3,2,2,1,1,1,1,1,1,1,1,2,6,100,1,1,0",
        "2,Navigator,2,100,1,1,1,0,0,0,0,0,0,0,0,0,0,0,1,5,0,1,0",
        "3,Chef,1,0,3,3,3,1,1,2,2,1,1,1,1,1,1,1,4,90,0,0,1"});
-  Add("l_Class.csv",
-      "Id,ClassID,ShortStoryLID,LongStoryLID,ClassNameLID,CaptainNameLID,SailorNamePoolID,RevoltAI,EndingLID,"
-      "LongStoryEndingLID,EndingImg",
+  Add("l_Class.csv", testing::ShippedHeader("l_Class"),
       {"1,Navigator,41000,0,10000,10100,1,1,41001,0,none", "2,Chef,41002,0,10001,10101,1,1,41003,0,none"});
-  Add("l_SailorAsset.csv", "Id,ClassID,ClassAssetName", {"1,Navigator,navigator_a", "2,Chef,chef_a"});
-  Add("l_NamePool.csv", "Id,PoolID,NameLID", {"1,1,10800", "2,1,10801"});
-  Add("l_Ship.csv",
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost",
+  Add("l_SailorAsset.csv", testing::ShippedHeader("l_SailorAsset"), {"1,Navigator,navigator_a", "2,Chef,chef_a"});
+  Add("l_NamePool.csv", testing::ShippedHeader("l_NamePool"), {"1,1,10800", "2,1,10801"});
+  Add("l_Ship.csv", testing::ShippedHeader("l_Ship"),
       {"1,Sloop,1,0,60,100,10,2,4,50,5,2,1,30", "2,Sloop,2,500,90,20,1,1,1,10,2,3,1,30"});
-  Add("l_ShipType.csv", "Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID",
+  Add("l_ShipType.csv", testing::ShippedHeader("l_ShipType"),
       {"1,Sloop,deck_small,sloop,10200"});
-  Add("l_Enemy.csv",
-      "ID,EnemyNameLID,EnemyClassType,EnemyAsset,MaxAtt,MinAtt,MaxAttInterval,MinAttInterval,MaxDef,MinDef,"
-      "MaxDefInterval,MinDefInterval,SkillID",
+  Add("l_Enemy.csv", testing::ShippedHeader("l_Enemy"),
       {"1,41004,Raider,raider,6,2,3,1,5,1,3,1,0"});
-  Add("l_DuelSkills.csv",
-      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,"
-      "SkillEffect2,"
-      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID",
+  Add("l_DuelSkills.csv", testing::ShippedHeader("l_DuelSkills"),
       {"1,ActiveSkill,40000,0,Attack,3,2,None,0,0,Attack,4,skill,,1"});
-  Add("l_ItemBuff.csv",
-      "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
-      "NaturalCureDay,ClinicCureCost,ClinicCureTime,Loyalty",
+  Add("l_ItemBuff.csv", testing::ShippedHeader("l_ItemBuff"),
       {"1,10300,10301,Item,compass,1,0,0,-1,-1,0,0,10", "2,10600,10601,Starving,hunger,1,0,0,-1,3,50,60,0"});
-  Add("l_Effect.csv", "Id,EffectType,Value", {"1,Strength,1"});
-  Add("l_EffectType.csv", "Id,EffectType,ValueType,MaxValue,EffectNameLID", {"1,Strength,0,99,10700"});
-  Add("l_LinkBuff.csv", "ID,EffectType,LinkType", {"1,Crew_Strength,Strength"});
-  Add("l_BaseMoraleCheck.csv", "Id,AllDice,Refuse,Leave,Revolt,Loyalty",
-      {"1,-2,30,20,10,0", "2,-1,20,10,5,0", "3,0,10,5,0,1", "4,0,5,0,0,1", "5,1,0,0,0,2", "6,2,0,0,0,3"});
-  Add("l_Cargo.csv", "ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice", {"1,10400,10401,spice,120"});
-  Add("l_Pet.csv",
-      "ID,PetNameLID,PetDescLID,RateGold,RateFood,RateMorale,RateShipHp,Gold,Food,Morale,ShipHp,PetAssetName",
+  SetText("l_Effect.csv", testing::EffectTable({{e_EffectType::Strength, 1}}));
+  Add("l_EffectType.csv", testing::ShippedHeader("l_EffectType"), {"1,Strength,0,99,10700"});
+  SetText("l_LinkBuff.csv", testing::LinkBuffTable({{e_EffectType::Crew_Strength, e_EffectType::Strength}}));
+  SetText("l_BaseMoraleCheck.csv", testing::MoraleCheckTable({{1, -2, 30, 20, 10, 0},
+                                                              {2, -1, 20, 10, 5, 0},
+                                                              {3, 0, 10, 5, 0, 1},
+                                                              {4, 0, 5, 0, 0, 1},
+                                                              {5, 1, 0, 0, 0, 2},
+                                                              {6, 2, 0, 0, 0, 3}}));
+  Add("l_Cargo.csv", testing::ShippedHeader("l_Cargo"), {"1,10400,10401,spice,120"});
+  Add("l_Pet.csv", testing::ShippedHeader("l_Pet"),
       {"1,10500,10501,1,1,1,1,50,20,10,10,parrot"});
-  Add("l_Chapter.csv",
-      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
-      "MoraleDecrease,EventPool1,EventPool2",
+  Add("l_Chapter.csv", testing::ShippedHeader("l_Chapter"),
       {"1,11200,11201,reef,1,1,3,2,1,1"});
-  Add("l_WeatherPool.csv", "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate",
+  Add("l_WeatherPool.csv", testing::ShippedHeader("l_WeatherPool"),
       {"1,1,20,100,30,70,20,80,10"});
   std::string pool_header = "ID,EventPoolID,EventID,BaseEventRate";
   for (int k = 1; k <= 5; ++k) {
@@ -97,21 +87,13 @@ TableSetFixture::TableSetFixture() {
   }
   Add("l_EventPool.csv", pool_header,
       {"1,1,1,10,PrecedingNode,0,2,-5,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0"});
-  Add("l_Event.csv", "ID,EventTitleLID,StartNode,EventIcon,EventObject", {"1,11300,1,storm,"});
-  Add("l_EventNode.csv",
-      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,"
-      "EventChoiceID3,"
-      "EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound",
+  Add("l_Event.csv", testing::ShippedHeader("l_Event"), {"1,11300,1,storm,"});
+  Add("l_EventNode.csv", testing::ShippedHeader("l_EventNode"),
       {"1,1,11600,11601,11602,0,1,0,0,0,0,0,0,wave", "2,1,11603,11604,0,0,0,0,0,1,0,0,0,"});
-  Add("l_EventChoice.csv",
-      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,"
-      "ChoiceConditionValue2,"
-      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
-      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,"
-      "HideFailureLuckRatio",
+  Add("l_EventChoice.csv", testing::ShippedHeader("l_EventChoice"),
       {"1,20000,Gold,10,None,0,20001,Dice,7,Sailing,None,0,2,-1,0,0,-1,-1,0,0"});
-  Add("l_ResultType.csv", "Id,Type,Value,Target,NameLID", {"1,AddCargo,1,None,0"});
-  Add("l_ConditionType.csv", "Id,Type,ValueType,NameLID", {"1,Gold,0,41005", "2,None,0,41005"});
+  Add("l_ResultType.csv", testing::ShippedHeader("l_ResultType"), {"1,AddCargo,1,None,0"});
+  Add("l_ConditionType.csv", testing::ShippedHeader("l_ConditionType"), {"1,Gold,0,41005", "2,None,0,41005"});
   std::vector<std::string> lines;
   int dialogue_id = 1;
   for (const char* class_name : {"Navigator", "Chef"}) {
@@ -120,22 +102,15 @@ TableSetFixture::TableSetFixture() {
                       ",None,0,0,None,0,0,10,0,30200");
     }
   }
-  Add("l_Dialogue.csv",
-      "ID,DialogueClass,DialogueCap,DialogueTrigger,DialogueConditionType1,DialogueConditionUnit1,"
-      "DialogueConditionValue1,DialogueConditionType2,DialogueConditionUnit2,DialogueConditionValue2,"
-      "DialogueRate,"
-      "BubbleType,DialogueLID",
+  Add("l_Dialogue.csv", testing::ShippedHeader("l_Dialogue"),
       lines);
-  Add("l_DayMessage.csv", "Id,DayMessageLID", {"1,30000"});
-  Add("l_Port.csv",
-      "Id,FacilityType,SlotType,SlotOrder,SlotLv,UnlockCost,Cost,Time,CureRate,ADtime,MaxStorage,Produce,"
-      "ProduceTime,"
-      "BoostTime,FacilityAssetname",
+  Add("l_DayMessage.csv", testing::ShippedHeader("l_DayMessage"), {"1,30000"});
+  Add("l_Port.csv", testing::ShippedHeader("l_Port"),
       {"1,Tavern,Recruit,1,1,0,100,60,0,30,0,0,0,0,", "2,Tavern,MoraleCure,2,1,200,50,60,50,30,0,0,0,0,"});
-  Add("l_Achievement.csv", "Id,CaptainType,AchievementType,AchievementValue,AchievementGoal,AchievementLID",
+  Add("l_Achievement.csv", testing::ShippedHeader("l_Achievement"),
       {"1,Navigator,NodeID,2,3,30100"});
-  Add("l_Guide.csv", "Id,GuideCategory,GuideType,GuideTypeTitleLID", {"1,CombatSkill,1,40100"});
-  Add("l_GuideContents.csv", "Id,GuideCategory,IconName,ContentsTitleLID,ContentsLID",
+  Add("l_Guide.csv", testing::ShippedHeader("l_Guide"), {"1,CombatSkill,1,40100"});
+  Add("l_GuideContents.csv", testing::ShippedHeader("l_GuideContents"),
       {"1,CombatSkill,sword,40101,40102"});
   AddTuning();
   AddTexts();
@@ -172,7 +147,7 @@ void TableSetFixture::AddTuning() {
     }
     rows.push_back(std::to_string(EnumNumber(entry.value)) + "," + name + "," + data + "," + type + ",");
   }
-  Add("l_SystemVariable.csv", "Id,Code,Data,Type,Desc", rows);
+  Add("l_SystemVariable.csv", testing::ShippedHeader("l_SystemVariable"), rows);
 }
 
 void TableSetFixture::AddTexts() {
@@ -187,7 +162,7 @@ void TableSetFixture::AddTexts() {
       throw std::logic_error("the fixture uses " + std::to_string(lid) + ", which is no text id");
     rows.push_back(std::to_string(lid) + "," + code + ",text " + code + ",글 " + code + ",");
   }
-  Add("l_Language.csv", "Id,Code,ENG,KOR,Desc", rows);
+  Add("l_Language.csv", testing::ShippedHeader("l_Language"), rows);
 }
 
 std::string& TableSetFixture::Line(const std::string& file, std::size_t line) {

@@ -6,6 +6,9 @@
 
 namespace tidebook::testing {
 
+// CSV text of a tuning table holding just the given keys (ids from 1, "int" for whole numbers).
+std::string TuningTableText(const std::vector<std::pair<std::string, std::string>>& entries);
+
 // Loads a tuning table holding just the given keys for the life of the object, then unloads it.
 class TuningTable {
  public:

@@ -2,9 +2,11 @@
 
 #include <string>
 
+#include "support/CrewEffectTables.h"
 #include "services/utility/GameUtility.h"
 #include "support/EffectTypeTable.h"
 #include "services/utility/EnumNames.h"
+#include "support/ShippedHeader.h"
 #include "tables/l_BaseMoraleCheck.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"
@@ -74,158 +76,134 @@ std::string ConditionTypes() {
 void LoadCrewTables() {
   l_EffectType::LoadFromCSV(EffectTypeTable());
   l_EffectType::ListToDictionary();
-  l_Effect::LoadFromCSV("Id,EffectType,Value\n1,Strength,5\n2,Gun,1\n3,Strength,-5\n4,Morale,10\n");
+  l_Effect::LoadFromCSV(EffectTable({{e_EffectType::Strength, 5},
+                                     {e_EffectType::Gun, 1},
+                                     {e_EffectType::Strength, -5},
+                                     {e_EffectType::Morale, 10}}));
   l_Effect::ListToDictionary();
-  l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n");
+  l_LinkBuff::LoadFromCSV(LinkBuffTable({{e_EffectType::Crew_Combat, e_EffectType::Combat}}));
   l_LinkBuff::ListToDictionary();
-  l_BaseMoraleCheck::LoadFromCSV(
-      "Id,AllDice,Refuse,Leave,Revolt,Loyalty\n1,0,0,0,50,0\n2,0,0,0,20,0\n3,0,0,0,10,0\n4,0,0,0,5,0\n"
-      "5,0,0,0,0,0\n6,0,0,0,0,0\n");
+  l_BaseMoraleCheck::LoadFromCSV(SteadyCrewMoraleTable());
   l_BaseMoraleCheck::ListToDictionary();
-  l_Sailor::LoadFromCSV(
-      "Id,ClassID,Lv,NeedExp,Strength,Fortitude,Insight,Combat,Sailing,Fishing,Foraging,Exploring,Gunnery,"
-      "Medicine,Carpentry,Persuade,Intimidate,Luck,MaxCrew,MaxMorale,CaptainEffectID,ActiveSkillID,PassiveSkillID\n"
-      "1,Buccaneer,1,0,5,3,3,1,2,1,1,1,1,1,1,1,1,0,4,100,0,0,0\n"
-      "2,Buccaneer,2,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"
-      "3,Renegade,1,0,3,3,3,3,3,1,1,1,1,1,1,1,1,0,4,100,0,0,0\n");
-  l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n7,Buccaneer,Buccaneer_A\n8,Renegade,Renegade_A\n");
-  l_Class::LoadFromCSV(
-      "Id,ClassID,ShortStoryLID,LongStoryLID,ClassNameLID,CaptainNameLID,SailorNamePoolID,RevoltAI,EndingLID,"
-      "LongStoryEndingLID,EndingImg\n"
-      "1,Buccaneer,0,0,0,0,1,3,0,0,e\n2,Renegade,0,0,0,0,2,99,0,0,e\n");
-  l_ItemBuff::LoadFromCSV(
-      "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
-      "NaturalCureDay,ClinicCureCost,ClinicCureTime,Loyalty\n"
-      "10,0,0,Disease,i,0,0,0,-1,5,50,60,0\n"
-      "13,0,0,Item,i,0,0,0,-1,-1,0,0,0\n"
-      "17,0,0,Drunken,i,0,0,0,-1,2,0,0,0\n");
+  l_Sailor::LoadFromCSV(FixtureTable("l_Sailor",
+      {"1,Buccaneer,1,0,5,3,3,1,2,1,1,1,1,1,1,1,1,0,4,100,0,0,0",
+       "2,Buccaneer,2,100,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0",
+       "3,Renegade,1,0,3,3,3,3,3,1,1,1,1,1,1,1,1,0,4,100,0,0,0"}));
+  l_SailorAsset::LoadFromCSV(FixtureTable("l_SailorAsset", {"7,Buccaneer,Buccaneer_A", "8,Renegade,Renegade_A"}));
+  l_Class::LoadFromCSV(FixtureTable("l_Class", {"1,Buccaneer,0,0,0,0,1,3,0,0,e", "2,Renegade,0,0,0,0,2,99,0,0,e"}));
+  l_ItemBuff::LoadFromCSV(FixtureTable("l_ItemBuff",
+      {"10,0,0,Disease,i,0,0,0,-1,5,50,60,0",
+       "13,0,0,Item,i,0,0,0,-1,-1,0,0,0",
+       "17,0,0,Drunken,i,0,0,0,-1,2,0,0,0"}));
 }
 
 void LoadShipTables() {
-  l_Language::LoadFromCSV("Id,Code,ENG,KOR,Desc\n5,ShipName1,Sloop,슬루프,\n6,ShipName2,Brig,브리그,\n");
-  l_ShipType::LoadFromCSV(
-      "Id,ShipType,DeckAssetName,ShipAssetname,ShipNameLID\n1,Sloop,Deck,Ship,5\n2,Brigantine,Deck,Ship,6\n");
+  l_Language::LoadFromCSV(FixtureTable("l_Language", {"5,ShipName1,Sloop,슬루프,", "6,ShipName2,Brig,브리그,"}));
+  l_ShipType::LoadFromCSV(FixtureTable("l_ShipType", {"1,Sloop,Deck,Ship,5", "2,Brigantine,Deck,Ship,6"}));
   l_ShipType::ListToDictionary();
-  l_Ship::LoadFromCSV(
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
-      "1,Sloop,1,0,60,40,30,1,5,100,4,0,0,30\n"
-      "2,Brigantine,1,-1,60,80,20,2,6,200,4,0,0,30\n");
-  l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n11,0,0,Icon,120\n12,0,0,Icon,80\n");
-  l_Pet::LoadFromCSV(
-      "ID,PetNameLID,PetDescLID,RateGold,RateFood,RateMorale,RateShipHp,Gold,Food,Morale,ShipHp,PetAssetName\n"
-      "1,0,0,10,0,5,5,30,12,20,10,Cat\n2,0,0,10,0,5,5,30,12,20,10,Gull\n");
+  l_Ship::LoadFromCSV(FixtureTable("l_Ship",
+      {"1,Sloop,1,0,60,40,30,1,5,100,4,0,0,30",
+       "2,Brigantine,1,-1,60,80,20,2,6,200,4,0,0,30"}));
+  l_Cargo::LoadFromCSV(FixtureTable("l_Cargo", {"11,0,0,Icon,120", "12,0,0,Icon,80"}));
+  l_Pet::LoadFromCSV(FixtureTable("l_Pet", {"1,0,0,10,0,5,5,30,12,20,10,Cat", "2,0,0,10,0,5,5,30,12,20,10,Gull"}));
 }
 
 // Skills 1 and 2 are active, 3 to 6 passive, 30 the enemies'. Enemy 1 attacks for 7 and defends
 // for 4, each every second turn; enemy 2 carries skill 30; enemy 3 is the Buccaneers' revolt.
 void LoadDuelTables() {
-  l_DuelSkills::LoadFromCSV(
-      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,SkillEffect2,"
-      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID\n"
-      "1,ActiveSkill,0,0,Evade,100,0,Attack,2,3,Attack,1,i,s,0\n"
-      "2,ActiveSkill,0,0,Bleed,4,2,None,0,0,Attack,0,i,s,0\n"
-      "3,PassiveSkill,0,0,Reroll,1,0,None,0,0,None,0,i,s,0\n"
-      "4,PassiveSkill,0,0,AttToBlockBonus,2,0,Dice6Bonus,3,0,None,0,i,s,0\n"
-      "5,PassiveSkill,0,0,AntiBlockBonus,4,0,MoralePenalty,1,0,None,0,i,s,0\n"
-      "6,PassiveSkill,0,0,DrunkenBonus,4,0,None,0,0,None,0,i,s,0\n"
-      "30,ActiveSkill,0,0,Attack,3,4,None,0,0,Attack,2,i,s,0\n");
-  l_Enemy::LoadFromCSV(
-      "ID,EnemyNameLID,EnemyClassType,EnemyAsset,MaxAtt,MinAtt,MaxAttInterval,MinAttInterval,MaxDef,MinDef,"
-      "MaxDefInterval,MinDefInterval,SkillID\n"
-      "1,0,Buccaneer,e,8,7,3,2,5,4,3,2,0\n"
-      "2,0,Buccaneer,e,8,7,3,2,5,4,3,2,30\n"
-      "3,0,Buccaneer,e,8,7,3,2,5,4,3,2,0\n");
+  l_DuelSkills::LoadFromCSV(FixtureTable("l_DuelSkills",
+      {"1,ActiveSkill,0,0,Evade,100,0,Attack,2,3,Attack,1,i,s,0",
+       "2,ActiveSkill,0,0,Bleed,4,2,None,0,0,Attack,0,i,s,0",
+       "3,PassiveSkill,0,0,Reroll,1,0,None,0,0,None,0,i,s,0",
+       "4,PassiveSkill,0,0,AttToBlockBonus,2,0,Dice6Bonus,3,0,None,0,i,s,0",
+       "5,PassiveSkill,0,0,AntiBlockBonus,4,0,MoralePenalty,1,0,None,0,i,s,0",
+       "6,PassiveSkill,0,0,DrunkenBonus,4,0,None,0,0,None,0,i,s,0",
+       "30,ActiveSkill,0,0,Attack,3,4,None,0,0,Attack,2,i,s,0"}));
+  l_Enemy::LoadFromCSV(FixtureTable("l_Enemy",
+      {"1,0,Buccaneer,e,8,7,3,2,5,4,3,2,0",
+       "2,0,Buccaneer,e,8,7,3,2,5,4,3,2,30",
+       "3,0,Buccaneer,e,8,7,3,2,5,4,3,2,0"}));
 }
 
 // Node 100 offers the choices; the others are last nodes paying results.
 void LoadEventTables() {
   l_ConditionType::LoadFromCSV(ConditionTypes());
-  l_ResultType::LoadFromCSV(
-      "Id,Type,Value,Target,NameLID\n"
-      "1,Death,0,Captain,0\n"
-      "2,Exp,150,Captain,0\n"
-      "3,ShipHP,-30,None,0\n"
-      "4,Gold,-100,None,0\n"
-      "5,AddCargo,12,None,0\n"
-      "6,RemoveCargo,11,None,0\n"
-      "7,ShipType,2,None,0\n"
-      "8,AddPet,1,None,0\n"
-      "9,Food,50,None,0\n"
-      "10,Exp,20,AllCrew,0\n"
-      "11,Effect,2,None,0\n"
-      "12,Effect,1,LastChoice,0\n"
-      "13,AddItem,13,Captain,0\n"
-      "14,Missing,0,LastChoice,0\n"
-      "15,Morale,-1,AllCrew,0\n"
-      "16,SubClass,2,LastChoice,0\n"
-      "17,RemoveItem,13,LastChoice,0\n"
-      "18,Effect,3,LastChoice,0\n"
-      "19,Death,0,LastChoice,0\n"
-      "20,ShipHP,-10,None,0\n"
-      "21,Missing,0,Captain,0\n"
-      "22,AddItem,13,LastChoice,0\n"
-      "23,ShipHP,-100,None,0\n"
-      "24,Gold,40,None,0\n");
-  l_EventNode::LoadFromCSV(
-      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,"
-      "EventChoiceID3,EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
-      "100,1,0,0,0,0,201,202,203,0,0,0,0,s\n"
-      "101,1,0,0,0,0,0,0,0,1,2,0,0,s\n"
-      "102,1,0,0,0,0,0,0,0,3,20,5,0,s\n"
-      "103,1,0,0,0,0,0,0,0,4,9,0,0,s\n"
-      "104,1,0,0,0,0,0,0,0,6,5,0,0,s\n"
-      "105,1,0,0,0,0,0,0,0,7,8,0,0,s\n"
-      "106,1,0,0,0,0,0,0,0,12,18,22,19,s\n"
-      "107,1,0,0,0,0,0,0,0,14,10,0,0,s\n"
-      "108,1,0,0,0,0,0,0,0,0,0,0,0,s\n"
-      "109,1,0,0,0,0,0,0,0,11,13,21,0,s\n"
-      "110,1,0,0,0,0,0,0,0,16,15,999,0,s\n"
-      "300,2,0,30,0,31,301,302,303,0,0,0,0,s\n"
-      "302,2,0,32,0,0,0,0,0,9,0,0,0,s\n"
-      "303,2,0,33,0,0,0,0,0,24,0,0,0,s\n"
-      "304,2,0,34,0,0,0,0,0,0,0,0,0,s\n"
-      "310,3,0,35,0,0,305,0,0,23,0,0,0,s\n"
-      "320,4,0,36,0,0,206,0,0,0,0,0,0,s\n");
-  l_EventChoice::LoadFromCSV(
-      "ID,ChoiceTitleLID,ChoiceConditionType1,ChoiceConditionValue1,ChoiceConditionType2,ChoiceConditionValue2,"
-      "ChoiceTextLogLID,ChoiceType,ChoiceTypeValue,ChoiceTypeStat1,ChoiceTypeStat2,DelayResult,SuccessNodeID,"
-      "SuccessNodeID2,HideSuccess,HideSuccessLuckRatio,FailureNodeID,FailureNodeID2,HideFailure,"
-      "HideFailureLuckRatio\n"
-      "201,0,Strength,5,Sailing,5,0,Dice,8,Strength,Sailing,0,101,-1,0,0,-1,-1,0,0\n"
-      "202,0,Gold,50,Strength,5,0,Duel,1,Strength,Strength,0,101,-1,0,0,102,-1,0,0\n"
-      "203,0,None,0,None,0,0,None,0,None,None,0,101,108,100,0,102,108,0,0\n"
-      "204,0,Food,10,ShipHP,40,0,None,0,None,None,0,101,108,0,0,102,108,100,0\n"
-      "205,0,None,0,None,0,0,Duel,99,Strength,Strength,0,101,-1,0,0,102,-1,0,0\n"
-      "206,0,None,0,None,0,0,RevoltDuel,0,Strength,Strength,0,101,-1,0,0,102,-1,0,0\n"
-      "207,0,None,0,None,0,0,None,0,None,None,0,777,-1,0,0,-1,-1,0,0\n"
-      "208,0,None,0,None,0,0,None,0,None,None,0,101,108,0,50,-1,-1,0,0\n"
-      "301,0,None,0,None,0,41,None,0,None,None,1,302,-1,0,0,-1,-1,0,0\n"
-      "302,0,None,0,None,0,42,Duel,1,Strength,Strength,0,303,-1,0,0,304,-1,0,0\n"
-      "303,0,None,0,None,0,43,Searching,3,Insight,None,0,303,-1,0,0,304,-1,0,0\n"
-      "305,0,None,0,None,0,45,None,0,None,None,0,304,-1,0,0,-1,-1,0,0\n");
-  l_Event::LoadFromCSV(
-      "ID,EventTitleLID,StartNode,EventIcon,EventObject\n1,0,100,i,o\n2,0,300,i,o\n3,0,310,i,o\n4,0,320,i,o\n");
-  l_EventPool::LoadFromCSV(
-      "ID,EventPoolID,EventID,BaseEventRate,EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,"
-      "EventAddConditionRate1,EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,"
-      "EventAddConditionRate2,EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,"
-      "EventAddConditionRate3,EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,"
-      "EventAddConditionRate4,EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,"
-      "EventAddConditionRate5\n"
-      "1,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "2,2,3,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "4,4,1,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n"
-      "5,5,4,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0\n");
+  l_ResultType::LoadFromCSV(FixtureTable("l_ResultType",
+      {"1,Death,0,Captain,0",
+       "2,Exp,150,Captain,0",
+       "3,ShipHP,-30,None,0",
+       "4,Gold,-100,None,0",
+       "5,AddCargo,12,None,0",
+       "6,RemoveCargo,11,None,0",
+       "7,ShipType,2,None,0",
+       "8,AddPet,1,None,0",
+       "9,Food,50,None,0",
+       "10,Exp,20,AllCrew,0",
+       "11,Effect,2,None,0",
+       "12,Effect,1,LastChoice,0",
+       "13,AddItem,13,Captain,0",
+       "14,Missing,0,LastChoice,0",
+       "15,Morale,-1,AllCrew,0",
+       "16,SubClass,2,LastChoice,0",
+       "17,RemoveItem,13,LastChoice,0",
+       "18,Effect,3,LastChoice,0",
+       "19,Death,0,LastChoice,0",
+       "20,ShipHP,-10,None,0",
+       "21,Missing,0,Captain,0",
+       "22,AddItem,13,LastChoice,0",
+       "23,ShipHP,-100,None,0",
+       "24,Gold,40,None,0"}));
+  l_EventNode::LoadFromCSV(FixtureTable("l_EventNode",
+      {"100,1,0,0,0,0,201,202,203,0,0,0,0,s",
+       "101,1,0,0,0,0,0,0,0,1,2,0,0,s",
+       "102,1,0,0,0,0,0,0,0,3,20,5,0,s",
+       "103,1,0,0,0,0,0,0,0,4,9,0,0,s",
+       "104,1,0,0,0,0,0,0,0,6,5,0,0,s",
+       "105,1,0,0,0,0,0,0,0,7,8,0,0,s",
+       "106,1,0,0,0,0,0,0,0,12,18,22,19,s",
+       "107,1,0,0,0,0,0,0,0,14,10,0,0,s",
+       "108,1,0,0,0,0,0,0,0,0,0,0,0,s",
+       "109,1,0,0,0,0,0,0,0,11,13,21,0,s",
+       "110,1,0,0,0,0,0,0,0,16,15,999,0,s",
+       "300,2,0,30,0,31,301,302,303,0,0,0,0,s",
+       "302,2,0,32,0,0,0,0,0,9,0,0,0,s",
+       "303,2,0,33,0,0,0,0,0,24,0,0,0,s",
+       "304,2,0,34,0,0,0,0,0,0,0,0,0,s",
+       "310,3,0,35,0,0,305,0,0,23,0,0,0,s",
+       "320,4,0,36,0,0,206,0,0,0,0,0,0,s"}));
+  l_EventChoice::LoadFromCSV(FixtureTable("l_EventChoice",
+      {"201,0,Strength,5,Sailing,5,0,Dice,8,Strength,Sailing,0,101,-1,0,0,-1,-1,0,0",
+       "202,0,Gold,50,Strength,5,0,Duel,1,Strength,Strength,0,101,-1,0,0,102,-1,0,0",
+       "203,0,None,0,None,0,0,None,0,None,None,0,101,108,100,0,102,108,0,0",
+       "204,0,Food,10,ShipHP,40,0,None,0,None,None,0,101,108,0,0,102,108,100,0",
+       "205,0,None,0,None,0,0,Duel,99,Strength,Strength,0,101,-1,0,0,102,-1,0,0",
+       "206,0,None,0,None,0,0,RevoltDuel,0,Strength,Strength,0,101,-1,0,0,102,-1,0,0",
+       "207,0,None,0,None,0,0,None,0,None,None,0,777,-1,0,0,-1,-1,0,0",
+       "208,0,None,0,None,0,0,None,0,None,None,0,101,108,0,50,-1,-1,0,0",
+       "301,0,None,0,None,0,41,None,0,None,None,1,302,-1,0,0,-1,-1,0,0",
+       "302,0,None,0,None,0,42,Duel,1,Strength,Strength,0,303,-1,0,0,304,-1,0,0",
+       "303,0,None,0,None,0,43,Searching,3,Insight,None,0,303,-1,0,0,304,-1,0,0",
+       "305,0,None,0,None,0,45,None,0,None,None,0,304,-1,0,0,-1,-1,0,0"}));
+  l_Event::LoadFromCSV(FixtureTable("l_Event", {"1,0,100,i,o", "2,0,300,i,o", "3,0,310,i,o", "4,0,320,i,o"}));
+  l_EventPool::LoadFromCSV(FixtureTable("l_EventPool",
+      {"1,1,2,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0",
+       "2,2,3,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0",
+       "3,3,2,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0",
+       "4,4,1,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0",
+       "5,5,4,10,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0,None,0,0,0"}));
   // The weather never turns: a clear sky whatever the luck.
-  l_WeatherPool::LoadFromCSV(
-      "ID,WeatherPoolID,MinClean,MaxClean,MinCloudy,MaxCloudy,MinRain,MaxRain,FogRate\n"
-      "1,1,0,100,0,0,0,100,0\n2,2,0,100,0,0,0,100,0\n3,3,0,100,0,0,0,100,0\n4,4,0,100,0,0,0,100,0\n5,5,0,100,0,0,0,100,"
-      "0\n");
-  l_Chapter::LoadFromCSV(
-      "ID,ChapterTitleLID,ChapterDescLID,ChapterIcon,ChapterNumber,ChapterLevel,WeatherConditionChangeDay,"
-      "MoraleDecrease,EventPool1,EventPool2\n"
-      "1,0,0,c,1,1,3,0,1,0\n2,0,0,c,2,1,3,0,2,0\n3,0,0,c,3,1,3,0,3,0\n4,0,0,c,4,1,3,0,4,0\n5,0,0,c,5,1,3,0,5,0\n");
+  l_WeatherPool::LoadFromCSV(FixtureTable("l_WeatherPool",
+      {"1,1,0,100,0,0,0,100,0",
+       "2,2,0,100,0,0,0,100,0",
+       "3,3,0,100,0,0,0,100,0",
+       "4,4,0,100,0,0,0,100,0",
+       "5,5,0,100,0,0,0,100,0"}));
+  l_Chapter::LoadFromCSV(FixtureTable("l_Chapter",
+      {"1,0,0,c,1,1,3,0,1,0",
+       "2,0,0,c,2,1,3,0,2,0",
+       "3,0,0,c,3,1,3,0,3,0",
+       "4,0,0,c,4,1,3,0,4,0",
+       "5,0,0,c,5,1,3,0,5,0"}));
 }
 
 template <typename Row, typename Id>

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedHeader.h"
 #include "tables/TableError.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Effect.h"
@@ -114,22 +115,21 @@ TEST_F(CrewTablesTest, RandomPicksFailOnAnEmptySelection) {
   ScriptedRandom random{{0, 0, 0}};
   EXPECT_THROW(l_Sailor::GetRandom(random.Range()), TableError) << "never loaded";
 
-  l_NamePool::LoadFromCSV("Id,PoolID,NameLID\n1,7,10800\n2,8,10801\n3,7,10802\n");
+  l_NamePool::LoadFromCSV(testing::FixtureTable("l_NamePool", {"1,7,10800", "2,8,10801", "3,7,10802"}));
   EXPECT_EQ(l_NamePool::GetRandom(7, random.Range()).Id(), 1);
   EXPECT_THROW(l_NamePool::GetRandom(9, random.Range()), TableError);
   EXPECT_EQ(l_NamePool::GetRandom(8).Id(), 2) << "the game's own generator by default";
 
-  l_SailorAsset::LoadFromCSV("Id,ClassID,ClassAssetName\n1,Gunner,gunner_a\n2,Chef,chef_a\n");
+  l_SailorAsset::LoadFromCSV(testing::FixtureTable("l_SailorAsset", {"1,Gunner,gunner_a", "2,Chef,chef_a"}));
   EXPECT_EQ(l_SailorAsset::GetRandom(e_ClassType::Chef, random.Range()).ClassAssetName(), "chef_a");
   EXPECT_THROW(l_SailorAsset::GetRandom(e_ClassType::Raider, random.Range()), TableError);
 }
 
 TEST_F(CrewTablesTest, ShipLevelsFollowTheirType) {
-  l_Ship::LoadFromCSV(
-      "Id,ShipType,Lv,NeedCost,NeedTime,Durability,Speed,Gun,Crew,Food,Cargo,Cannon,Deck,AdBoost\n"
-      "1,Sloop,1,0,60,100,10,2,4,50,5,2,1,30\n"
-      "2,Galleon,1,-1,60,200,8,6,8,90,12,6,3,30\n"
-      "3,Sloop,2,500,90,20,1,1,1,10,2,3,1,30\n");
+  l_Ship::LoadFromCSV(testing::FixtureTable("l_Ship",
+      {"1,Sloop,1,0,60,100,10,2,4,50,5,2,1,30",
+       "2,Galleon,1,-1,60,200,8,6,8,90,12,6,3,30",
+       "3,Sloop,2,500,90,20,1,1,1,10,2,3,1,30"}));
   std::vector<int> base_ids;
   for (const l_Ship* row : l_Ship::GetBaseShipList()) base_ids.push_back(row->Id());
   EXPECT_EQ(base_ids, (std::vector<int>{1, 2}));
@@ -139,11 +139,9 @@ TEST_F(CrewTablesTest, ShipLevelsFollowTheirType) {
 }
 
 TEST_F(CrewTablesTest, SkillPointsComeFromTheFirstSlotHoldingTheEffect) {
-  l_DuelSkills::LoadFromCSV(
-      "Id,SkillType,SkillNameLID,SkillDescLID,SkillEffect1,SkillEffectValueX1,SkillEffectValueY1,SkillEffect2,"
-      "SkillEffectValueX2,SkillEffectValueY2,TPType,TP,SkillIcon,Sound,GuideContentsID\n"
-      "1,ActiveSkill,40000,40001,Attack,3,2,Attack,7,9,Attack,4,icon,snd,0\n"
-      "2,PassiveSkill,40002,40003,Block,5,1,Evade,6,8,None,0,icon,snd,0\n");
+  l_DuelSkills::LoadFromCSV(testing::FixtureTable("l_DuelSkills",
+      {"1,ActiveSkill,40000,40001,Attack,3,2,Attack,7,9,Attack,4,icon,snd,0",
+       "2,PassiveSkill,40002,40003,Block,5,1,Evade,6,8,None,0,icon,snd,0"}));
   const l_DuelSkills& double_attack = l_DuelSkills::Rows()[0];
   EXPECT_EQ(double_attack.Get_XPoint(e_SkillEffectType::Attack), 3);
   EXPECT_EQ(double_attack.Get_YPoint(e_SkillEffectType::Attack), 2);
@@ -175,7 +173,7 @@ TEST_F(CrewTablesTest, DictionariesRejectASecondRowWithTheSameKey) {
   EXPECT_EQ(l_Effect::Dic()->at(2).Value(), -2);
   EXPECT_EQ(l_Effect::Dic()->at(2).EffectType(), e_EffectType::Luck);
 
-  l_LinkBuff::LoadFromCSV("ID,EffectType,LinkType\n1,Crew_Combat,Combat\n2,Crew_Combat,Luck\n");
+  l_LinkBuff::LoadFromCSV(testing::FixtureTable("l_LinkBuff", {"1,Crew_Combat,Combat", "2,Crew_Combat,Luck"}));
   try {
     l_LinkBuff::ListToDictionary();
     FAIL() << "a duplicate EffectType was accepted";
@@ -186,10 +184,9 @@ TEST_F(CrewTablesTest, DictionariesRejectASecondRowWithTheSameKey) {
 }
 
 TEST_F(CrewTablesTest, DictionaryRowsOutliveAReloadOfTheirTable) {
-  l_EffectType::LoadFromCSV("Id,EffectType,ValueType,MaxValue,EffectNameLID\n1,Strength,0,99,10700\n"
-                            "2,Refuse,1,300,10701\n");
+  l_EffectType::LoadFromCSV(testing::FixtureTable("l_EffectType", {"1,Strength,0,99,10700", "2,Refuse,1,300,10701"}));
   l_EffectType::ListToDictionary();
-  l_EffectType::LoadFromCSV("Id,EffectType,ValueType,MaxValue,EffectNameLID\n9,Luck,0,10,10702\n");
+  l_EffectType::LoadFromCSV(testing::FixtureTable("l_EffectType", {"9,Luck,0,10,10702"}));
   EXPECT_EQ(l_EffectType::Dic()->at(e_EffectType::Refuse).MaxValue(), 300);
   EXPECT_TRUE(l_EffectType::Dic()->at(e_EffectType::Strength).Is_Base());
   EXPECT_FALSE(l_EffectType::Dic()->at(e_EffectType::Refuse).Is_Base());

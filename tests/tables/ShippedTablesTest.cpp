@@ -5,8 +5,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/audio/SoundLibrary.h"
+#include "support/ShippedHeader.h"
+#include "tables/TableCatalog.h"
 #include "tables/e_Language.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"
@@ -182,6 +185,16 @@ TEST_F(ShippedTablesTest, NoSingleResultOfTheFirstSeaTakesTheStartingShipsWholeH
   l_EventChoice::Unload();
   l_ResultType::Unload();
   l_Ship::Unload();
+}
+
+// `tables dump` and every check read the rows through the column lists: each shipped table has
+// exactly the declared columns, in the declared order.
+TEST(ShippedTables, EveryTableHasTheDeclaredColumnsInOrder) {
+  for (const TableCatalog::Table& table : TableCatalog::All()) {
+    std::string declared;
+    for (std::string_view name : table.column_names()) declared += (declared.empty() ? "" : ",") + std::string(name);
+    EXPECT_EQ(declared, testing::ShippedHeader(table.name));
+  }
 }
 
 }  // namespace

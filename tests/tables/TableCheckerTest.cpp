@@ -71,6 +71,14 @@ const BrokenCase kBrokenCases[] = {
     // What the loader trips over.
     {"missing column", [](TableSetFixture& s) { s.SetCell("l_Ship.csv", 1, "Lv", "Level"); }, "l_Ship.csv", 1,
      "missing column Lv"},
+    {"missing column of a table without rows",
+     [](TableSetFixture& s) {
+       s.Line("l_Port.csv", 2) = "";
+       s.SetCell("l_Port.csv", 1, "Cost", "Price");
+     },
+     "l_Port.csv", 1, "missing column Cost"},
+    {"unknown column", [](TableSetFixture& s) { s.Line("l_Pet.csv", 1) += ",Notes"; }, "l_Pet.csv", 1,
+     "unknown column Notes: the game reads no such column"},
     {"short row", [](TableSetFixture& s) { s.Line("l_Effect.csv", 2) = "1,Strength"; }, "l_Effect.csv", 2,
      "column Value: the row has 2 cells"},
     {"bad number", [](TableSetFixture& s) { s.SetCell("l_Pet.csv", 2, "Gold", "lots"); }, "l_Pet.csv", 2,

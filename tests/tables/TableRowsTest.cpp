@@ -17,8 +17,9 @@ class ClassColumnRow : public TableRows<ClassColumnRow> {
  public:
   static constexpr std::string_view TableName = "l_ClassColumn";
   e_ClassType ClassID() const { return classID; }
-  static void SetFieldValues(ClassColumnRow& row, const CsvRow& values) {
-    row.classID = values.Enum<e_ClassType>("ClassID");
+  template <typename Self, typename Visit>
+  static void Columns(Self& self, Visit&& visit) {
+    visit(TableColumn("ClassID"), self.classID);
   }
 
  private:
@@ -118,6 +119,7 @@ TEST_F(TableRowsTest, BadTextFailsWholeAndKeepsTheEarlierRows) {
   const Case cases[] = {
       {"", "l_Cargo.csv: the table is empty: there is no header line"},
       {"ID,CargoNameLID,CargoDescLID,CargoIcon\n1,10400,10401,Icon\n", "l_Cargo.csv:1: missing column CargoPrice"},
+      {"ID,CargoNameLID,CargoDescLID,CargoIcon\n", "l_Cargo.csv:1: missing column CargoPrice"},
       {CargoLines(3) + "4,10400,10401,Icon,abc\n", "l_Cargo.csv:5: column CargoPrice: \"abc\" is not a number"},
       {CargoLines(1) + "2,10400,10401,Icon,\n",
        "l_Cargo.csv:3: column CargoPrice: the cell is empty, a number is needed"},

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "support/ShippedHeader.h"
 #include "tables/TableError.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_EventChoice.h"
@@ -102,11 +103,9 @@ TEST_F(VoyageTablesTest, GetPoolListsFirstPoolThenSecondAndRepeatsAnEqualPool) {
 }
 
 TEST_F(VoyageTablesTest, LastNodeHasNoChoiceInAnySlot) {
-  l_EventNode::LoadFromCSV(
-      "ID,EventID,ShortDesc1LID,TextLog1LID,ShortDesc2LID,TextLog2LID,EventChoiceID1,EventChoiceID2,"
-      "EventChoiceID3,EventResultID1,EventResultID2,EventResultID3,EventResultID4,Sound\n"
-      "1,1,11600,11601,11602,11603,0,12,0,0,0,0,0,wave\n"
-      "2,1,11604,11605,11606,11607,0,0,0,5,0,0,0,\n");
+  l_EventNode::LoadFromCSV(testing::FixtureTable("l_EventNode",
+      {"1,1,11600,11601,11602,11603,0,12,0,0,0,0,0,wave",
+       "2,1,11604,11605,11606,11607,0,0,0,5,0,0,0,"}));
   EXPECT_FALSE(l_EventNode::Rows()[0].Is_LastNode());
   EXPECT_TRUE(l_EventNode::Rows()[1].Is_LastNode());
   EXPECT_EQ(l_EventNode::Rows()[1].Sound(), "");

@@ -1,3 +1,4 @@
+#include "support/ShippedHeader.h"
 #include "tables/l_Language.h"
 
 #include <gtest/gtest.h>
@@ -49,7 +50,7 @@ TEST_F(LanguageTest, TextsInTheCurrentLanguageWithoutFallBack) {
 
 TEST_F(LanguageTest, ReloadServesTheNewRows) {
   EXPECT_EQ(l_Language::GetLanguage(33), "OK");
-  l_Language::LoadFromCSV("Id,Code,ENG,KOR,Desc\n33,OK,Aye,예,\n");
+  l_Language::LoadFromCSV(testing::FixtureTable("l_Language", {"33,OK,Aye,예,"}));
   EXPECT_EQ(l_Language::GetLanguage(33), "Aye");
   EXPECT_EQ(l_Language::GetLanguage(10400), "10400");
 }
