@@ -112,9 +112,7 @@ const std::map<std::string, Screen>& Screens() {
       {"10 sail storm", {AtSea(e_WeatherType::Storm), kContinue + "expect Page_Sail\n"}},
       {"11 event log", {AtSea(e_WeatherType::Clean), kContinue + "tap Page_Sail/PageRight/EventButton\nframes 20\nexpect Popup_Event/Card/Event_Log\n"}},
       {"12 dice", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_dice_choice.png")}},
-      {"13 search", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_search_cards.png")}},
-      {"14 duel", {AtSea(e_WeatherType::Clean, 4), ScriptUpTo("voyage_duel.txt", "voyage_duel_fight.png")}},
-      {"15 day end", {AtSea(e_WeatherType::Clean), kContinue + "tap Page_Sail/PageRight/NextButton\nframes 20\nexpect Popup_FinishDay\n"}},
+      {"13 duel", {AtSea(e_WeatherType::Clean, 4), ScriptUpTo("voyage_duel.txt", "voyage_duel_fight.png")}},
   };
   return screens;
 }

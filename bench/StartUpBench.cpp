@@ -16,9 +16,9 @@ extern char** environ;
 namespace tidebook {
 namespace {
 
-// Starts the program and returns the seconds until it says it presented its first frame (on
-// its error output), or a negative number if it never did. The program is then stopped.
-double SecondsToFirstFrame(const std::vector<std::string>& command) {
+// Starts the program and returns the seconds until it says it presented a frame (on its error
+// output) after saying `after`, if given; negative if it never did. The program is then stopped.
+double SecondsToFirstFrame(const std::vector<std::string>& command, const std::string& after = "") {
   int pipe_ends[2];
   if (::pipe(pipe_ends) != 0) return -1.0;
   posix_spawn_file_actions_t actions;
@@ -41,7 +41,8 @@ double SecondsToFirstFrame(const std::vector<std::string>& command) {
     const ssize_t got = ::read(pipe_ends[0], buffer, sizeof buffer);
     if (got <= 0) break;
     seen.append(buffer, static_cast<std::size_t>(got));
-    if (seen.find("first frame presented") != std::string::npos) {
+    const std::size_t waited = after.empty() ? 0 : seen.find(after);
+    if (waited != std::string::npos && seen.find("frame presented", waited) != std::string::npos) {
       seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
   }
@@ -60,16 +61,17 @@ void UseSomeDisplay() {
   ::setenv("TIDEBOOK_LOG", "info", 1);
 }
 
-void Report(benchmark::State& state, const std::vector<std::string>& command, bool fresh_home) {
+void Report(benchmark::State& state, const std::vector<std::string>& command, bool fresh_home,
+            const std::string& after = "") {
   UseSomeDisplay();
   const std::filesystem::path home =
       std::filesystem::temp_directory_path() / ("tidebook-start-" + std::to_string(::getpid()));
   std::filesystem::remove_all(home);
   ::setenv("TIDEBOOK_HOME", home.c_str(), 1);
-  if (!fresh_home && SecondsToFirstFrame(command) < 0.0) state.SkipWithError("the program never presented a frame");
+  if (!fresh_home && SecondsToFirstFrame(command, after) < 0.0) state.SkipWithError("the program never presented a frame");
   for (auto _ : state) {
     if (fresh_home) std::filesystem::remove_all(home);
-    const double seconds = SecondsToFirstFrame(command);
+    const double seconds = SecondsToFirstFrame(command, after);
     if (seconds < 0.0) {
       state.SkipWithError("the program never presented a frame");
       break;
@@ -83,11 +85,13 @@ void Report(benchmark::State& state, const std::vector<std::string>& command, bo
 void BM_StartMinimalWindow(benchmark::State& state) { Report(state, {TIDEBOOK_MINIMAL_WINDOW_BINARY}, true); }
 BENCHMARK(BM_StartMinimalWindow)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
+const std::string kCoverUp = "the cover is up";
+
 // The game from its start to the cover drawn, with an empty app folder (nothing cached yet) and
 // on a second start (the sounds and tables already there).
-void BM_StartToCoverFrame_First(benchmark::State& state) { Report(state, {TIDEBOOK_GAME_BINARY}, true); }
+void BM_StartToCoverFrame_First(benchmark::State& state) { Report(state, {TIDEBOOK_GAME_BINARY}, true, kCoverUp); }
 BENCHMARK(BM_StartToCoverFrame_First)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
-void BM_StartToCoverFrame_Second(benchmark::State& state) { Report(state, {TIDEBOOK_GAME_BINARY}, false); }
+void BM_StartToCoverFrame_Second(benchmark::State& state) { Report(state, {TIDEBOOK_GAME_BINARY}, false, kCoverUp); }
 BENCHMARK(BM_StartToCoverFrame_Second)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

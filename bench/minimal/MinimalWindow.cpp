@@ -13,7 +13,7 @@ int main(int, char**) {
   SDL_RenderClear(renderer);
   SDL_RenderPresent(renderer);
   // What the start-up benchmark waits for, as the game says it.
-  SDL_Log("first frame presented");
+  SDL_Log("frame presented");
   SDL_DestroyRenderer(renderer);
   SDL_DestroyWindow(window);
   SDL_Quit();

@@ -27,6 +27,7 @@ namespace {
 Application* current_application = nullptr;
 
 constexpr Color kDeskColor{42, 29, 20, 255};
+constexpr std::uint64_t kStartFramesLogged = 10;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -287,8 +288,8 @@ bool Application::PresentIfChanged() {
   presented_fingerprint_ = fingerprint;
   RenderFrame();
   SDL_RenderPresent(native_renderer_);
-  // What the start-up benchmark waits for.
-  if (++frames_presented_ == 1) PlatformLog::Info("first frame presented");
+  // The start-up benchmark reads these to see when what it waits for is on screen.
+  if (++frames_presented_ <= kStartFramesLogged) PlatformLog::Info("frame presented");
   return true;
 }
 

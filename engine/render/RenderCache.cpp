@@ -60,18 +60,15 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
     picture_.reset();
     // Still changing: drawn as usual until it holds still for a frame.
     if (fingerprint != std::exchange(last_fingerprint_, fingerprint)) return false;
-    if (!Make(object, renderer, parent_map, alpha)) return false;
+    if (!Make(object, renderer, parent_map, alpha, bounds)) return false;
     picture_fingerprint_ = fingerprint;
   }
   renderer.CopyToOutput(*picture_, picture_x_, picture_y_);
   return true;
 }
 
-bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha) {
-  const GameObject* parent = object.parent();
-  const RectF parent_rect = parent ? ObjectSpace::LocalRect(parent->transform()) : ObjectSpace::CanvasRect();
-  const Affine2D map = renderer.view() * parent_map * ObjectSpace::LocalToParent(object.transform(), parent_rect);
-  const RectF bounds = map.MapBounds(ObjectSpace::LocalRect(object.transform()));
+bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha,
+                       const RectF& bounds) {
   int output_w = 0, output_h = 0;
   renderer.OutputSize(output_w, output_h);
   // Whole output pixels, as drawing them straight would round them, and only those on screen.

@@ -32,7 +32,8 @@ class RenderCache : public Component {
   void OnDisable() override;
 
  private:
-  bool Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha);
+  // bounds: the object's rectangle in output pixels.
+  bool Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds);
 
   bool opaque_;
   TexturePtr picture_;

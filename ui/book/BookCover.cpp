@@ -1,5 +1,7 @@
 #include "ui/book/BookCover.h"
 
+#include "platform/PlatformLog.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -112,7 +114,11 @@ BookCover& BookCover::BuildView(GameObject& node) {
   return node.AddComponent<BookCover>(parts);
 }
 
-void BookCover::OnEnable() { StartRoutine(loop_wait_tables()); }
+void BookCover::OnEnable() {
+  // The start-up benchmark measures the time until the frame after this line.
+  PlatformLog::Info("the cover is up");
+  StartRoutine(loop_wait_tables());
+}
 
 void BookCover::Update() {
   if (!obj_loading || !obj_loading->activeSelf()) return;
