@@ -41,15 +41,16 @@ class RenderCacheTest : public testing::Test {
     object.transform().position = {40.0f, 30.0f};
     object.transform().size = {120.0f, 90.0f};
     sticker = &object.AddComponent<Sticker>();
-    cache = &object.AddComponent<RenderCache>();
+    cache = &object.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
   }
   void TearDown() override {
     renderer.reset();
     SDL_DestroyRenderer(native);
     SDL_FreeSurface(surface);
   }
-  // A frame over a patterned background, its pixels.
+  // The next frame over a patterned background, its pixels.
   std::vector<std::uint32_t> Frame() {
+    world.Tick(1.0 / 60.0);
     renderer->Clear(Color{240, 230, 200, 255});
     renderer->FillRect({0, 0, 100, 240}, Color{30, 30, 90, 255});
     SceneDrawer::Draw(world, *renderer);
@@ -98,6 +99,33 @@ TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
   EXPECT_GT(pixel & 0xFF, (pixel >> 16) & 0xFF) << "the old picture showed after the change";
   Frame();
   EXPECT_TRUE(cache->cached());
+}
+
+TEST_F(RenderCacheTest, AModalLayerKeepsWhatLiesBeneathAndSeesItChange) {
+  GameObject& under = world.CreateObject("Under");
+  under.transform().anchor = {0.0f, 0.0f};
+  under.transform().pivot = {0.0f, 0.0f};
+  under.transform().size = {320.0f, 240.0f};
+  Sticker& beneath = under.AddComponent<Sticker>();
+  beneath.colour = Color{10, 200, 10, 255};
+  // Made after it, so drawn over it, as a popup over the book.
+  GameObject& modal = world.CreateObject("Modal");
+  modal.transform().anchor = {0.0f, 0.0f};
+  modal.transform().pivot = {0.0f, 0.0f};
+  modal.transform().size = {320.0f, 240.0f};
+  Sticker& dim = modal.AddComponent<Sticker>();
+  RenderCache& modal_cache = modal.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
+
+  const std::vector<std::uint32_t> live = Frame();
+  Frame();
+  ASSERT_TRUE(modal_cache.cached());
+  const int draws = dim.draws;
+  EXPECT_EQ(LargestDifference(live, Frame()), 0) << "the kept picture differs from drawing it";
+  EXPECT_EQ(dim.draws, draws);
+
+  beneath.colour = Color{200, 200, 10, 255};
+  Frame();
+  EXPECT_FALSE(modal_cache.cached()) << "a change beneath the layer kept its old picture";
 }
 
 }  // namespace
