@@ -40,15 +40,15 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
                                         .value();
   if (!picture_ || fingerprint != picture_fingerprint_) {
     picture_.reset();
-    // Still changing: drawn as usual until it has held still from one frame to the next (a
-    // frame drawn twice, for a screenshot, is no sign of rest).
+    // Still changing: drawn as usual until it has held still for a while, so an animation that
+    // steps every few frames is not drawn twice on each step.
     const std::uint64_t frame = object.world().clock().FrameCount();
     if (fingerprint != last_fingerprint_) {
       last_fingerprint_ = fingerprint;
       last_frame_ = frame;
       return false;
     }
-    if (frame == last_frame_) return false;
+    if (frame < last_frame_ + kRestFrames) return false;
     if (!Make(object, renderer, parent_map, alpha, bounds)) return false;
     picture_fingerprint_ = fingerprint;
   }

@@ -14,7 +14,7 @@ class Renderer;
 // Keeps its object's subtree (a page, a popup) as a picture while nothing in it changes, so a
 // frame that must be drawn for a change elsewhere copies one texture instead of drawing every
 // widget again. A subtree that changes from one frame to the next is drawn as usual; once it
-// has held still from one frame to the next it is drawn into the picture, which serves until its fingerprint
+// has held still for kRestFrames frames it is drawn into the picture, which serves until its fingerprint
 // (what it shows, and every mark of a change in it) moves again. Only what lies inside the
 // object's rectangle is kept. Drawing into another picture (a page being turned, an outer
 // cache) always draws the subtree itself.
@@ -29,6 +29,9 @@ class RenderCache : public Component {
     // makes it again.
     OverWhatLiesBeneath,
   };
+
+  // How many frames a subtree must show the same before it is kept.
+  static constexpr std::uint64_t kRestFrames = 10;
 
   explicit RenderCache(Kind kind) : kind_(kind) {}
 

@@ -48,6 +48,10 @@ class RenderCacheTest : public testing::Test {
     SDL_DestroyRenderer(native);
     SDL_FreeSurface(surface);
   }
+  // Frames that draw nothing, long enough for a still subtree to count as at rest.
+  void Rest() {
+    for (std::uint64_t i = 0; i < RenderCache::kRestFrames; ++i) world.Tick(1.0 / 60.0);
+  }
   // The next frame over a patterned background, its pixels.
   std::vector<std::uint32_t> Frame() {
     world.Tick(1.0 / 60.0);
@@ -79,6 +83,9 @@ TEST_F(RenderCacheTest, AStillSubtreeIsCopiedFromItsPictureAndLooksTheSame) {
   const std::vector<std::uint32_t> live = Frame();
   EXPECT_FALSE(cache->cached()) << "a subtree just seen is drawn as usual";
   Frame();
+  EXPECT_FALSE(cache->cached()) << "a subtree kept after a single frame of rest";
+  Rest();
+  Frame();
   EXPECT_TRUE(cache->cached()) << "a subtree that held still for a frame was not kept";
   const int draws = sticker->draws;
   const std::vector<std::uint32_t> copied = Frame();
@@ -89,6 +96,7 @@ TEST_F(RenderCacheTest, AStillSubtreeIsCopiedFromItsPictureAndLooksTheSame) {
 
 TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
   Frame();
+  Rest();
   Frame();
   sticker->colour = Color{30, 60, 200, 255};
   const int draws = sticker->draws;
@@ -97,6 +105,7 @@ TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
   EXPECT_FALSE(cache->cached());
   const auto pixel = changed[static_cast<std::size_t>(100) * 320 + 150];
   EXPECT_GT(pixel & 0xFF, (pixel >> 16) & 0xFF) << "the old picture showed after the change";
+  Rest();
   Frame();
   EXPECT_TRUE(cache->cached());
 }
@@ -117,6 +126,7 @@ TEST_F(RenderCacheTest, AModalLayerKeepsWhatLiesBeneathAndSeesItChange) {
   RenderCache& modal_cache = modal.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
 
   const std::vector<std::uint32_t> live = Frame();
+  Rest();
   Frame();
   ASSERT_TRUE(modal_cache.cached());
   const int draws = dim.draws;
