@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <utility>
 #include <stdexcept>
 #include <string>
@@ -103,6 +104,7 @@ void MakeStory(benchmark::State& state, DataController& controller) {
   controller.CreateStory(0, controller.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
   d_Story& story = *controller.cur_story();
   for (std::int32_t uid = 0; uid < state.range(0); ++uid) story.AddCrew(controller.CreateSailor(uid));
+  story.sailor_last_id = static_cast<std::int32_t>(state.range(0));
   for (std::int64_t entry = 0; entry < state.range(1); ++entry) {
     story.data_sail.list_daily_log.push_back(d_Log::Create_Morale(static_cast<std::int32_t>(entry % 5), 40, 45));
   }
@@ -162,6 +164,28 @@ void BM_SaveStoryFloor(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(files.Encrypt(RecordJson::Dump(document)));
 }
 BENCHMARK(BM_SaveStoryFloor)->Apply(StorySizes);
+
+// A story read back as the game loads a slot: the text into the records, the repairs and the
+// look-ups of its rows.
+void BM_LoadStory(benchmark::State& state) {
+  if (!ShippedTables(state)) return;
+  BenchHome home(true);
+  MakeStory(state, home.controller());
+  DataCenter& center = home.controller().data_center();
+  const std::optional<std::string> text = center.GetData_Story(0);
+  for (auto _ : state) center.SetData_Story(text, 0);
+}
+BENCHMARK(BM_LoadStory)->Apply(StorySizes);
+
+// The floor of a load: the JSON library parsing the same text into a document, and no more.
+void BM_LoadStoryFloor(benchmark::State& state) {
+  if (!ShippedTables(state)) return;
+  BenchHome home(true);
+  MakeStory(state, home.controller());
+  const std::string text = *home.controller().data_center().GetData_Story(0);
+  for (auto _ : state) benchmark::DoNotOptimize(RecordJson::Parse(text));
+}
+BENCHMARK(BM_LoadStoryFloor)->Apply(StorySizes);
 
 // The disk alone: the atomic write of the sealed story (temporary file, sync, rename, folder
 // sync).

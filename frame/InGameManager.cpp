@@ -67,16 +67,16 @@ DataController& InGameManager::Game() {
 
 d_Sailor InGameManager::CreateCaptain(const l_Sailor& data) { return Game().CreateCaptain(data); }
 
-void InGameManager::CreateStory(int index, const d_Sailor& cap) {
-  GuardedVoid("CreateStory", [&] { Game().CreateStory(index, cap); });
+CommandCheck InGameManager::CreateStory(int index, const d_Sailor& cap) {
+  return Guarded("CreateStory", [&] { return Game().CreateStory(index, cap); });
 }
 
-void InGameManager::AddStorySlot() {
-  GuardedVoid("AddStorySlot", [&] { Game().AddStorySlot(); });
+CommandCheck InGameManager::AddStorySlot() {
+  return Guarded("AddStorySlot", [&] { return Game().AddStorySlot(); });
 }
 
-void InGameManager::SelectStory(int index) {
-  GuardedVoid("SelectStory", [&] { Game().SelectStory(index); });
+CommandCheck InGameManager::SelectStory(int index) {
+  return Guarded("SelectStory", [&] { return Game().SelectStory(index); });
 }
 
 void InGameManager::FirstIntoStory() {
@@ -144,6 +144,10 @@ void InGameManager::AnchorShip() {
   if (Hooks().hide_deck) Hooks().hide_deck();
 }
 
+CommandCheck InGameManager::SeeVoyageEnd(eVoyageEndSeen part) {
+  return Guarded("SeeVoyageEnd", [&] { return Game().SeeVoyageEnd(part); });
+}
+
 CommandCheck InGameManager::NextSailDay() {
   return Guarded("NextSailDay", [&] { return Game().NextSailDay(); });
 }
@@ -165,17 +169,17 @@ void InGameManager::PlayEventSound(const d_Event& event_data) {
 }
 
 void InGameManager::NextEvent() { GuardedVoid("NextEvent", [&] { Game().NextEvent(); }); }
-void InGameManager::EndEvent() { GuardedVoid("EndEvent", [&] { Game().EndEvent(); }); }
-void InGameManager::StartEvent() { GuardedVoid("StartEvent", [&] { Game().StartEvent(); }); }
-void InGameManager::LogSecondEventNode() { GuardedVoid("LogSecondEventNode", [&] { Game().LogSecondEventNode(); }); }
-void InGameManager::NextEventNode() { GuardedVoid("NextEventNode", [&] { Game().NextEventNode(); }); }
-void InGameManager::ConfirmEventChoice() { GuardedVoid("ConfirmEventChoice", [&] { Game().ConfirmEventChoice(); }); }
-void InGameManager::ConfirmSelectSailor() { GuardedVoid("ConfirmSelectSailor", [&] { Game().ConfirmSelectSailor(); }); }
-void InGameManager::StartEventBattle() { GuardedVoid("StartEventBattle", [&] { Game().StartEventBattle(); }); }
-void InGameManager::EndEventBattle() { GuardedVoid("EndEventBattle", [&] { Game().EndEventBattle(); }); }
-void InGameManager::StartEventDice() { GuardedVoid("StartEventDice", [&] { Game().StartEventDice(); }); }
-void InGameManager::StartEventSearch() { GuardedVoid("StartEventSearch", [&] { Game().StartEventSearch(); }); }
-void InGameManager::EndEventSearch() { GuardedVoid("EndEventSearch", [&] { Game().EndEventSearch(); }); }
+CommandCheck InGameManager::EndEvent() { return Guarded("EndEvent", [&] { return Game().EndEvent(); }); }
+CommandCheck InGameManager::StartEvent() { return Guarded("StartEvent", [&] { return Game().StartEvent(); }); }
+CommandCheck InGameManager::LogSecondEventNode() { return Guarded("LogSecondEventNode", [&] { return Game().LogSecondEventNode(); }); }
+CommandCheck InGameManager::NextEventNode() { return Guarded("NextEventNode", [&] { return Game().NextEventNode(); }); }
+CommandCheck InGameManager::ConfirmEventChoice() { return Guarded("ConfirmEventChoice", [&] { return Game().ConfirmEventChoice(); }); }
+CommandCheck InGameManager::ConfirmSelectSailor() { return Guarded("ConfirmSelectSailor", [&] { return Game().ConfirmSelectSailor(); }); }
+CommandCheck InGameManager::StartEventBattle() { return Guarded("StartEventBattle", [&] { return Game().StartEventBattle(); }); }
+CommandCheck InGameManager::EndEventBattle() { return Guarded("EndEventBattle", [&] { return Game().EndEventBattle(); }); }
+CommandCheck InGameManager::StartEventDice() { return Guarded("StartEventDice", [&] { return Game().StartEventDice(); }); }
+CommandCheck InGameManager::StartEventSearch() { return Guarded("StartEventSearch", [&] { return Game().StartEventSearch(); }); }
+CommandCheck InGameManager::EndEventSearch() { return Guarded("EndEventSearch", [&] { return Game().EndEventSearch(); }); }
 
 CommandCheck InGameManager::ReturnShip() {
   return Guarded("ReturnShip", [&] { return Game().ReturnShip(); });
@@ -185,20 +189,20 @@ CommandCheck InGameManager::GiveUpSail() {
   return Guarded("GiveUpSail", [&] { return Game().GiveUpSail(); });
 }
 
-void InGameManager::SelectEventChoice(std::int32_t index) {
-  GuardedVoid("SelectEventChoice", [&] { Game().SelectEventChoice(index); });
+CommandCheck InGameManager::SelectEventChoice(std::int32_t index) {
+  return Guarded("SelectEventChoice", [&] { return Game().SelectEventChoice(index); });
 }
 
-void InGameManager::SelectEventSailor(std::int32_t index) {
-  GuardedVoid("SelectEventSailor", [&] { Game().SelectEventSailor(index); });
+CommandCheck InGameManager::SelectEventSailor(std::int32_t index) {
+  return Guarded("SelectEventSailor", [&] { return Game().SelectEventSailor(index); });
 }
 
-void InGameManager::ActionEventSearch(std::int32_t index) {
-  GuardedVoid("ActionEventSearch", [&] { Game().ActionEventSearch(index); });
+CommandCheck InGameManager::ActionEventSearch(std::int32_t index) {
+  return Guarded("ActionEventSearch", [&] { return Game().ActionEventSearch(index); });
 }
 
-void InGameManager::ActionEventBattle(eBattleBehavior behavior) {
-  GuardedVoid("ActionEventBattle", [&] { Game().ActionEventBattle(behavior); });
+CommandCheck InGameManager::ActionEventBattle(eBattleBehavior behavior) {
+  return Guarded("ActionEventBattle", [&] { return Game().ActionEventBattle(behavior); });
 }
 
 CommandCheck InGameManager::ChangeFoodConsume(std::int32_t sailor_id, bool increase) {
@@ -255,18 +259,19 @@ void InGameManager::ChangeShipName(std::size_t index, const std::string& name) {
   GuardedVoid("ChangeShipName", [&] { Game().ChangeShipName(index, name); });
 }
 
-void InGameManager::EquipPet(std::int32_t index) {
-  GuardedVoid("EquipPet", [&] { Game().EquipPet(index); });
+CommandCheck InGameManager::EquipPet(std::int32_t index) {
+  return Guarded("EquipPet", [&] { return Game().EquipPet(index); });
 }
 
-void InGameManager::CreatePetEvent() {
-  GuardedVoid("CreatePetEvent", [&] { Game().CreatePetEvent(); });
+CommandCheck InGameManager::CreatePetEvent() {
+  return Guarded("CreatePetEvent", [&] { return Game().CreatePetEvent(); });
 }
 
-void InGameManager::RewardPetEvent() {
-  GuardedVoid("RewardPetEvent", [&] { Game().RewardPetEvent(); });
+CommandCheck InGameManager::RewardPetEvent() {
+  const CommandCheck done = Guarded("RewardPetEvent", [&] { return Game().RewardPetEvent(); });
   const d_Story* story = Game().cur_story();
-  if (story && !story->Is_Sailing()) OpenAchievement(true);
+  if (done && story && !story->Is_Sailing()) OpenAchievement(true);
+  return done;
 }
 
 eExpState InGameManager::GiftItem(std::int32_t id, std::int32_t sailor_uid) {

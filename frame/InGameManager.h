@@ -11,6 +11,7 @@
 #include "records/eExpState.h"
 #include "records/ePayment_Type.h"
 #include "records/eTutorial.h"
+#include "records/eVoyageEndSeen.h"
 #include "rules/eAdsDisplacement.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
@@ -46,9 +47,9 @@ class InGameManager : public Singleton<InGameManager> {
 
   // Story and settings.
   d_Sailor CreateCaptain(const l_Sailor& data);
-  void CreateStory(int index, const d_Sailor& cap);
-  void AddStorySlot();
-  void SelectStory(int index);
+  CommandCheck CreateStory(int index, const d_Sailor& cap);
+  CommandCheck AddStorySlot();
+  CommandCheck SelectStory(int index);
   void FirstIntoStory();
   void OpenAchievement(bool is_suddenly);
   void ChangeBGMVolume(float volume);
@@ -63,29 +64,30 @@ class InGameManager : public Singleton<InGameManager> {
   CommandCheck StartSail(const l_Chapter& chapter);
   void EndSail();
   void AnchorShip();
+  CommandCheck SeeVoyageEnd(eVoyageEndSeen part);
   CommandCheck NextSailDay();
   void RemoveCargo(std::int32_t id);
   void ClearDailyLog();
   // Plays the node's sound once per event, then marks it played.
   void PlayEventSound(const d_Event& event_data);
   void NextEvent();
-  void EndEvent();
-  void StartEvent();
-  void LogSecondEventNode();
-  void NextEventNode();
-  void ConfirmEventChoice();
-  void ConfirmSelectSailor();
-  void StartEventBattle();
-  void EndEventBattle();
-  void StartEventDice();
-  void StartEventSearch();
-  void EndEventSearch();
+  CommandCheck EndEvent();
+  CommandCheck StartEvent();
+  CommandCheck LogSecondEventNode();
+  CommandCheck NextEventNode();
+  CommandCheck ConfirmEventChoice();
+  CommandCheck ConfirmSelectSailor();
+  CommandCheck StartEventBattle();
+  CommandCheck EndEventBattle();
+  CommandCheck StartEventDice();
+  CommandCheck StartEventSearch();
+  CommandCheck EndEventSearch();
   CommandCheck ReturnShip();
   CommandCheck GiveUpSail();
-  void SelectEventChoice(std::int32_t index);
-  void SelectEventSailor(std::int32_t index);
-  void ActionEventSearch(std::int32_t index);
-  void ActionEventBattle(eBattleBehavior behavior);
+  CommandCheck SelectEventChoice(std::int32_t index);
+  CommandCheck SelectEventSailor(std::int32_t index);
+  CommandCheck ActionEventSearch(std::int32_t index);
+  CommandCheck ActionEventBattle(eBattleBehavior behavior);
   CommandCheck ChangeFoodConsume(std::int32_t sailor_id, bool increase);
 
   // Crew, ships, pets, items.
@@ -99,9 +101,9 @@ class InGameManager : public Singleton<InGameManager> {
   CommandCheck AdBoostShip(std::size_t index);
   CommandCheck ReadyShip(std::int32_t index);
   void ChangeShipName(std::size_t index, const std::string& name);
-  void EquipPet(std::int32_t index);
-  void CreatePetEvent();
-  void RewardPetEvent();
+  CommandCheck EquipPet(std::int32_t index);
+  CommandCheck CreatePetEvent();
+  CommandCheck RewardPetEvent();
   eExpState GiftItem(std::int32_t id, std::int32_t sailor_uid);
   eExpState RetrieveItem(std::int32_t id, std::int32_t sailor_uid);
   CommandCheck SellItem(std::int32_t id);

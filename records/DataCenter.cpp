@@ -16,6 +16,13 @@ void LogRepairs(const std::string& file, const std::vector<std::string>& repairs
   for (const std::string& repair : repairs) PlatformLog::Warning(file + ": " + repair);
 }
 
+// The document parser is given a text only once its size and depth are known to be sane.
+template <StoredRecord Record>
+void ReadSaveText(std::string_view text, const std::string& what, Record& record) {
+  SaveTextLimits::CheckSize(text, what);
+  RecordJson::FromText(text, record, [text, &what] { SaveTextLimits::Check(text, what); });
+}
+
 }  // namespace
 
 d_Story* DataCenter::cur_story() const {
@@ -32,15 +39,19 @@ std::string DataCenter::GetData_Game() {
 std::optional<std::string> DataCenter::GetData_Story(int index) {
   if (index < 0 || static_cast<std::size_t>(index) >= list_story.size()) return std::nullopt;
   d_Story* story = list_story[static_cast<std::size_t>(index)].get();
-  if (!story) return std::string();
-  story->SaveSetting();
-  return RecordJson::ToText(*story);
+  std::string text;
+  if (story) WriteStory(*story, text);
+  return text;
+}
+
+void DataCenter::WriteStory(d_Story& story, std::string& text) {
+  story.SaveSetting();
+  RecordJson::AppendText(story, text);
 }
 
 void DataCenter::SetData_Game(const std::string& json) {
-  SaveTextLimits::Check(json, "the system save");
   d_Game read;
-  RecordJson::FromText(json, read);
+  ReadSaveText(json, "the system save", read);
   LogRepairs("the system save", SaveRepair::Repair(read));
   read.LoadSetting();
   data_game = read;
@@ -57,9 +68,8 @@ void DataCenter::SetData_Story(const std::optional<std::string>& json, int index
     return;
   }
   const std::string file = "story slot " + std::to_string(index);
-  SaveTextLimits::Check(*json, file);
   auto story = std::make_unique<d_Story>();
-  RecordJson::FromText(*json, *story);
+  ReadSaveText(*json, file, *story);
   LogRepairs(file, SaveRepair::Repair(*story));
   story->LoadSetting();
   slot = std::move(story);
@@ -89,10 +99,7 @@ void DataCenter::SaveStory(FileManager& files, int index, const std::string& fil
   if (index < 0 || static_cast<std::size_t>(index) >= list_story.size()) return;
   d_Story* story = list_story[static_cast<std::size_t>(index)].get();
   if (!story) return;
-  files.SaveRecord(file_name, [story](std::string& text) {
-    story->SaveSetting();
-    RecordJson::AppendText(*story, text);
-  });
+  files.SaveRecord(file_name, [story](std::string& text) { WriteStory(*story, text); });
 }
 
 void DataCenter::MakeEmptySlots() {

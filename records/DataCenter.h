@@ -40,6 +40,8 @@ class DataCenter {
   // empty slot, or of an index outside the slots, writes nothing.
   void SaveGame(FileManager& files, const std::string& file_name);
   void SaveStory(FileManager& files, int index, const std::string& file_name);
+  // Appends the story's JSON text to text, as a save writes it.
+  static void WriteStory(d_Story& story, std::string& text);
 
   d_Game data_game;
   std::vector<std::unique_ptr<d_Story>> list_story;

@@ -18,30 +18,31 @@ RecordJson::Json RecordJson::Parse(std::string_view text) {
 std::string RecordJson::Dump(const Json& json) { return json.dump(); }
 
 void RecordJson::AppendString(std::string_view text, std::string& out) {
-  // Text beyond ASCII (a Korean name) is rare: the library writes it, checking its UTF-8.
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-  if (!ascii) {
-    out.append(Json(std::string(text)).dump());
-    return;
-  }
   static constexpr char kHex[] = "0123456789abcdef";
+  const std::size_t start = out.size();
   out.push_back('"');
   std::size_t plain_from = 0;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const auto c = static_cast<unsigned char>(text[i]);
-    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    if (c >= 0x20 && c < 0x80 && c != '"' && c != '\\') continue;
+    if (c >= 0x80) {
+      // Text beyond ASCII (a Korean name) is rare: the library writes it, checking its UTF-8.
+      out.resize(start);
+      out.append(Json(std::string(text)).dump());
+      return;
+    }
     out.append(text.substr(plain_from, i - plain_from));
     plain_from = i + 1;
     switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\b': out.append("\\b"); break;
-      case '\f': out.append("\\f"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
+      case '"': out.append("\\\"", 2); break;
+      case '\\': out.append("\\\\", 2); break;
+      case '\b': out.append("\\b", 2); break;
+      case '\f': out.append("\\f", 2); break;
+      case '\n': out.append("\\n", 2); break;
+      case '\r': out.append("\\r", 2); break;
+      case '\t': out.append("\\t", 2); break;
       default:
-        out.append("\\u00");
+        out.append("\\u00", 4);
         out.push_back(kHex[c >> 4]);
         out.push_back(kHex[c & 0xF]);
     }
@@ -96,10 +97,8 @@ RecordJson::TimePoint RecordJson::TimeFrom(const Json& json, const std::string& 
       json.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())) {
     Mismatch(path, "whole milliseconds");
   }
-  // Far beyond any real clock, and would overflow the clock's finer ticks.
-  constexpr std::int64_t kLimit = std::numeric_limits<std::int64_t>::max() / 1'000'000;
   const auto milliseconds = json.get<std::int64_t>();
-  if (milliseconds > kLimit || milliseconds < -kLimit) Mismatch(path, "a time within the clock's range");
+  if (milliseconds > RecordReader::kMostMilliseconds || milliseconds < -RecordReader::kMostMilliseconds) Mismatch(path, "a time within the clock's range");
   return TimePoint(std::chrono::duration_cast<TimePoint::duration>(std::chrono::milliseconds(milliseconds)));
 }
 

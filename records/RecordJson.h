@@ -11,20 +11,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "records/RecordReader.h"
+#include "records/StoredRecord.h"
+
 namespace tidebook {
-
-namespace record_json_detail {
-struct FieldProbe {
-  template <typename Value>
-  void operator()(const char*, Value&) const {}
-};
-}  // namespace record_json_detail
-
-// A stored record lists its stored fields once, in declaration order, through a static
-//   template <typename Self, typename Visit> static void Fields(Self& self, Visit&& visit)
-// that calls visit("name", self.name) per field; the same list writes and reads it.
-template <typename T>
-concept StoredRecord = requires(T& record) { T::Fields(record, record_json_detail::FieldProbe{}); };
 
 // The JSON form of records: one object per record, keys in declaration order, compact text,
 // enumerations as integers, lists as arrays, nested records in full, an absent optional value
@@ -43,8 +33,23 @@ class RecordJson {
     return text;
   }
 
+  // Read straight into the record when the text is laid out as the writer lays it out; any
+  // other text (keys reordered, added or missing, hand-edited, broken) goes through a document,
+  // which also words the error.
   template <StoredRecord Record>
   static void FromText(std::string_view text, Record& record) {
+    FromText(text, record, [] {});
+  }
+  // The same, calling before_document first when the text needs a document: the moment to
+  // refuse a text the document parser should not be given.
+  template <StoredRecord Record, typename BeforeDocument>
+  static void FromText(std::string_view text, Record& record, BeforeDocument&& before_document) {
+    try {
+      RecordReader(text).ReadWhole(record);
+      return;
+    } catch (const RecordReader::Unusual&) {
+    }
+    before_document();
     FromJson(Parse(text), record, "");
   }
 
@@ -61,7 +66,7 @@ class RecordJson {
       // Field names are plain identifiers: nothing to escape.
       out.push_back('"');
       out.append(KeyOf(name));
-      out.append("\":");
+      out.append("\":", 2);
       AppendValue(value, out);
     });
     out.push_back('}');
@@ -71,7 +76,11 @@ class RecordJson {
   template <typename T>
   static void AppendValue(const T& value, std::string& out) {
     if constexpr (std::is_same_v<T, bool>) {
-      out.append(value ? "true" : "false");
+      if (value) {
+        out.append("true", 4);
+      } else {
+        out.append("false", 5);
+      }
     } else if constexpr (std::is_same_v<T, std::string>) {
       AppendString(value, out);
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
@@ -82,11 +91,11 @@ class RecordJson {
       AppendInteger(static_cast<std::int32_t>(value), out);
     } else if constexpr (std::is_same_v<T, TimePoint>) {
       AppendInteger(std::chrono::duration_cast<std::chrono::milliseconds>(value.time_since_epoch()).count(), out);
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptionalValue<T>::value) {
       if (value) {
         AppendValue(*value, out);
       } else {
-        out.append("null");
+        out.append("null", 4);
       }
     } else if constexpr (StoredRecord<T>) {
       AppendText(value, out);
@@ -117,11 +126,6 @@ class RecordJson {
   static std::string Dump(const Json& json);
 
  private:
-  template <typename T>
-  struct IsOptional : std::false_type {};
-  template <typename T>
-  struct IsOptional<std::optional<T>> : std::true_type {};
-
   using TimePoint = std::chrono::system_clock::time_point;
 
   // A field name given as a literal has its length known already.
@@ -154,7 +158,7 @@ class RecordJson {
       value = static_cast<T>(IntFrom(json, path));
     } else if constexpr (std::is_same_v<T, TimePoint>) {
       value = TimeFrom(json, path);
-    } else if constexpr (IsOptional<T>::value) {
+    } else if constexpr (IsOptionalValue<T>::value) {
       if (json.is_null()) {
         value.reset();
       } else {

@@ -116,6 +116,8 @@ std::vector<std::string> SaveRepair::Repair(d_Story& story) {
   repairs.Range("select_pet_index", story.select_pet_index, -1, LastIndexOf(story.list_pet.size()),
                 story.list_pet.empty() ? -1 : 0);
   repairs.EnumRange("tutorial_state", story.tutorial_state, eTutorial::None, eTutorial::End, eTutorial::None);
+  repairs.EnumRange("voyage_end_seen", story.voyage_end_seen, eVoyageEndSeen::Nothing, eVoyageEndSeen::FreePort,
+                    eVoyageEndSeen::FreePort);
 
   d_Wallet& wallet = story.data_wallet;
   repairs.AtLeast("data_wallet.gold", wallet.gold, 0);

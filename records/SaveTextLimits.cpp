@@ -5,11 +5,15 @@
 
 namespace tidebook {
 
-void SaveTextLimits::Check(std::string_view text, std::string_view what) {
+void SaveTextLimits::CheckSize(std::string_view text, std::string_view what) {
   if (text.size() > kMaxBytes) {
     throw std::runtime_error(std::string(what) + " is " + std::to_string(text.size()) + " bytes, more than a save can be (" +
                              std::to_string(kMaxBytes) + ")");
   }
+}
+
+void SaveTextLimits::Check(std::string_view text, std::string_view what) {
+  CheckSize(text, what);
   std::size_t depth = 0;
   bool in_string = false;
   for (std::size_t at = 0; at < text.size(); ++at) {

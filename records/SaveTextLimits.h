@@ -15,6 +15,8 @@ class SaveTextLimits {
 
   // Throws std::runtime_error naming `what` when the text is too large or nested too deep.
   static void Check(std::string_view text, std::string_view what);
+  // Only the size: enough for a reader whose depth is bounded by the records it fills.
+  static void CheckSize(std::string_view text, std::string_view what);
 };
 
 }  // namespace tidebook

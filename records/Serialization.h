@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -56,6 +57,11 @@ class Serialization<K, V> {
     target.clear();
     const std::size_t count = std::min(keys.size(), values.size());
     for (std::size_t i = 0; i < count; ++i) {
+      // The writer lists keys in order: each new one goes straight in at the end.
+      if (!target.empty() && std::prev(target.end())->first < keys[i]) {
+        target.emplace_hint(target.end(), keys[i], values[i]);
+        continue;
+      }
       if (!target.emplace(keys[i], values[i]).second) {
         throw std::runtime_error("a stored dictionary lists key " + std::to_string(static_cast<long long>(keys[i])) +
                                  " twice");

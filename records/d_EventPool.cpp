@@ -93,6 +93,10 @@ std::int32_t d_EventPool::get_rate(e_EventAddConditionType type, std::int32_t un
     case e_EventAddConditionType::Rebel:
       holds = Compare(sail.Get_Rebel(), unit, value);
       break;
+    case e_EventAddConditionType::CaptainClass:
+      // A captain's own quest: the value is a class, compared as the unit says.
+      holds = Compare(static_cast<std::int32_t>(story.data_captain.Type()), unit, value);
+      break;
     case e_EventAddConditionType::None:
       break;
   }

@@ -53,6 +53,7 @@ void d_Story::Initialize() {
   list_acc_event_node.clear();
   list_ship_crew.clear();
   list_log.clear();
+  voyage_end_seen = eVoyageEndSeen::FreePort;
   data_tavern.Initialize();
   data_clinic.Initialize();
   CreateChapterList();

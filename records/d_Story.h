@@ -15,6 +15,7 @@
 #include "records/d_Tavern.h"
 #include "records/d_Wallet.h"
 #include "records/eTutorial.h"
+#include "records/eVoyageEndSeen.h"
 #include "tables/e_ShipType.h"
 
 namespace tidebook {
@@ -56,6 +57,8 @@ class d_Story : public d_Base {
     visit("list_chapter", self.list_chapter);
     visit("list_ship_crew_id", self.list_ship_crew_id);
     visit("list_acc_event_node", self.list_acc_event_node);
+    visit("voyage_end_seen", self.voyage_end_seen);
+    visit("list_log", self.list_log);
   }
 
   bool tutorial_finished = false;
@@ -79,11 +82,20 @@ class d_Story : public d_Base {
   std::vector<d_Chapter> list_chapter;
   std::vector<std::int32_t> list_ship_crew_id;
   std::vector<std::int32_t> list_acc_event_node;
+  // Saves from before the marker have read everything.
+  eVoyageEndSeen voyage_end_seen = eVoyageEndSeen::FreePort;
   std::vector<d_Sailor*> list_ship_crew;  // not stored: the sailors of list_ship_crew_id
-  std::vector<d_Log> list_log;            // not stored: the logs of the last arrival in port
+  // The logs of the last arrival in port, kept until the free port summary has been read.
+  std::vector<d_Log> list_log;
 
   // A voyage is under way and has not ended yet.
   bool Is_Sailing() const { return data_sail.is_sailing && !data_sail.is_finish; }
+  bool Has_Seen(eVoyageEndSeen part) const { return voyage_end_seen >= part; }
+  // The voyage has ended but its crew's share or level changes are unread: the story's place
+  // is still the sea.
+  bool Is_VoyageEndUnread() const {
+    return data_sail.is_sailing && data_sail.is_finish && !Has_Seen(eVoyageEndSeen::LevelUps);
+  }
   // None for a negative index (or one past the list).
   d_Ship* Cur_Ship();
   d_Pet* Cur_Pet();

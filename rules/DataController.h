@@ -11,6 +11,7 @@
 #include "records/eBattleBehavior.h"
 #include "records/eExpState.h"
 #include "records/ePayment_Type.h"
+#include "records/eVoyageEndSeen.h"
 #include "rules/ChangeListeners.h"
 #include "rules/commands/CommandCheck.h"
 #include "tables/eLanguage.h"
@@ -87,10 +88,11 @@ class DataController {
   // A captain of the row's class with the class's captain name; nothing is stored.
   d_Sailor CreateCaptain(const l_Sailor& data) const;
   // A new story in slot index with cap as captain, made current; saves both.
-  void CreateStory(int index, const d_Sailor& cap);
-  // One more empty slot, up to MaxStorySlot; writes the system file.
-  void AddStorySlot();
-  void SelectStory(int index);
+  CommandCheck CreateStory(int index, const d_Sailor& cap);
+  // One more empty slot, up to MaxStorySlot; writes the system file. Its advert is the facade's.
+  CommandCheck AddStorySlot();
+  // Refused for an empty slot or one not open.
+  CommandCheck SelectStory(int index);
   // The first entry into a story: its first voyage is number 1; saves both.
   void FirstIntoStory();
 
@@ -154,10 +156,10 @@ class DataController {
   // Does not save; the caller does.
   void OnGain(ePayment_Type type, std::int32_t cost);
 
-  // Pets.
-  void EquipPet(std::int32_t index);
-  void CreatePetEvent();
-  void RewardPetEvent();
+  // Pets: each asks PetChecks; the gift's advert is the facade's.
+  CommandCheck EquipPet(std::int32_t index);
+  CommandCheck CreatePetEvent();
+  CommandCheck RewardPetEvent();
 
   // Achievements: the indexes reached since the last evaluation; saves both.
   std::vector<std::int32_t> ResultAchievement();
@@ -180,6 +182,8 @@ class DataController {
   // The pay-out: cargo sold, part of the voyage gold turned into experience for the free crew.
   void EndSail();
   void AnchorShip();
+  // The player has read a part of the ended voyage's summary; refused for a part read already.
+  CommandCheck SeeVoyageEnd(eVoyageEndSeen part);
   CommandCheck ChangeFoodConsume(std::int32_t sailor_uid, bool increase);
   void RemoveCargo(std::int32_t cargo_id);
   void ClearDailyLog();
@@ -188,26 +192,26 @@ class DataController {
   void FailSail();
 
   // ---- the day's event, step by step ----
-  // Each step does nothing when the current event is not at the step it belongs to, so a
-  // repeated or late button press cannot move an event off its path.
-  void StartEvent();
-  void LogSecondEventNode();
-  void SelectEventChoice(std::int32_t choice_index);
-  void ConfirmEventChoice();
-  void SelectEventSailor(std::int32_t sailor_index);
-  void ConfirmSelectSailor();
-  void StartEventDice();
-  void StartEventBattle();
+  // Each step asks EventChecks and is refused, changing and saving nothing, when the current
+  // event is not at the step it belongs to, so a repeated or late press cannot move it off its path.
+  CommandCheck StartEvent();
+  CommandCheck LogSecondEventNode();
+  CommandCheck SelectEventChoice(std::int32_t choice_index);
+  CommandCheck ConfirmEventChoice();
+  CommandCheck SelectEventSailor(std::int32_t sailor_index);
+  CommandCheck ConfirmSelectSailor();
+  CommandCheck StartEventDice();
+  CommandCheck StartEventBattle();
   // A Skill is refused until the skill is charged.
-  void ActionEventBattle(eBattleBehavior behaviour);
-  void EndEventBattle();
-  void StartEventSearch();
+  CommandCheck ActionEventBattle(eBattleBehavior behaviour);
+  CommandCheck EndEventBattle();
+  CommandCheck StartEventSearch();
   // A card already turned, or outside the table, is refused.
-  void ActionEventSearch(std::int32_t card_index);
-  void EndEventSearch();
+  CommandCheck ActionEventSearch(std::int32_t card_index);
+  CommandCheck EndEventSearch();
   void ReservationEventNode();
-  void NextEventNode();
-  void EndEvent();
+  CommandCheck NextEventNode();
+  CommandCheck EndEvent();
   // Brings a parked event forward once the current one is finished; saves only then.
   void NextEvent();
   void PlayEventSound();
@@ -223,8 +227,6 @@ class DataController {
   // The running voyage and its ship; none when no voyage runs or its ship is gone.
   d_Sail* Voyage() const;
   d_Ship* VoyageShip() const;
-  // The current event when it is at the given step and has a node.
-  d_Event* EventAt(eEventState state) const;
   // A node's first text is shown: its results are paid, the crew and the voyage are checked, and
   // a last node (or a failed voyage) writes the event's summary.
   void EnterNodeResults();

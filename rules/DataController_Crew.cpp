@@ -3,6 +3,7 @@
 
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
+#include "rules/commands/PetChecks.h"
 #include "rules/commands/PortChecks.h"
 #include "tables/l_ItemBuff.h"
 #include "tables/l_Pet.h"
@@ -124,29 +125,36 @@ CommandCheck DataController::SellItem(std::int32_t id) {
   return check;
 }
 
-void DataController::EquipPet(std::int32_t index) {
+CommandCheck DataController::EquipPet(std::int32_t index) {
+  const CommandCheck check = PetChecks::EquipPet(Story(), index);
+  if (!check) return check;
   Story().select_pet_index = index;
   Save_Story();
+  return check;
 }
 
-void DataController::CreatePetEvent() {
+CommandCheck DataController::CreatePetEvent() {
   d_Story& story = Story();
-  if (d_Pet* pet = story.Cur_Pet()) {
-    if (story.Is_Sailing()) {
-      pet->RandomEvent();
-    } else {
-      pet->event_type = ePetEvent::Gold;
-    }
+  const CommandCheck check = PetChecks::CreatePetEvent(story);
+  if (!check) return check;
+  d_Pet& pet = *story.Cur_Pet();
+  if (story.Is_Sailing()) {
+    pet.RandomEvent();
+  } else {
+    pet.event_type = ePetEvent::Gold;
   }
   Save_Story();
+  return check;
 }
 
-void DataController::RewardPetEvent() {
+CommandCheck DataController::RewardPetEvent() {
   d_Story& story = Story();
-  const d_Pet* pet = story.Cur_Pet();
-  if (pet && pet->l_table) {
-    const l_Pet& row = *pet->l_table;
-    switch (pet->event_type) {
+  const CommandCheck check = PetChecks::RewardPetEvent(story);
+  if (!check) return check;
+  const d_Pet& pet = *story.Cur_Pet();
+  {
+    const l_Pet& row = *pet.l_table;
+    switch (pet.event_type) {
       case ePetEvent::Gold:
         OnGain(story.Is_Sailing() ? ePayment_Type::Gold_Sail : ePayment_Type::Gold, row.Gold());
         break;
@@ -167,6 +175,7 @@ void DataController::RewardPetEvent() {
   }
   on_update_event_state.Notify();
   Save_Story();
+  return check;
 }
 
 }  // namespace tidebook

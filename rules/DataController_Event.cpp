@@ -5,6 +5,7 @@
 
 #include "rules/DataCalculator.h"
 #include "rules/DataController.h"
+#include "rules/commands/EventChecks.h"
 #include "tables/TableError.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
@@ -12,8 +13,6 @@
 namespace tidebook {
 
 namespace {
-
-bool IsDuel(e_ChoiceType type) { return type == e_ChoiceType::Duel || type == e_ChoiceType::RevoltDuel; }
 
 // The choice's line in its table, for a data error (the choice handed round may be a copy).
 std::size_t ChoiceLine(const l_EventChoice& choice) {
@@ -25,14 +24,6 @@ std::size_t ChoiceLine(const l_EventChoice& choice) {
 void ShowFromHere(d_Event& event) { event.show_log_line = static_cast<std::int32_t>(event.list_default_log.size()); }
 
 }  // namespace
-
-d_Event* DataController::EventAt(eEventState state) const {
-  d_Sail* voyage = Voyage();
-  if (!voyage) return nullptr;
-  d_Event& event = voyage->cur_event;
-  if (event.Is_Empty() || !event.cur_node_t || event.state != state) return nullptr;
-  return &event;
-}
 
 void DataController::EnterNodeResults() {
   d_Story& story = Story();
@@ -46,48 +37,51 @@ void DataController::EnterNodeResults() {
   Save_Story();
 }
 
-void DataController::StartEvent() {
-  d_Event* event = EventAt(eEventState::None);
-  if (!event) return;
+CommandCheck DataController::StartEvent() {
+  const CommandCheck check = EventChecks::StartEvent(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   event->state = eEventState::LogReward;
   ShowFromHere(*event);
   event->Add_DefaultLog(d_Log::Create_Text(event->cur_node_t->TextLog1LID()));
   EnterNodeResults();
+  return check;
 }
 
-void DataController::LogSecondEventNode() {
-  d_Event* event = EventAt(eEventState::LogReward);
-  if (event) {
+CommandCheck DataController::LogSecondEventNode() {
+  const CommandCheck check = EventChecks::LogSecondEventNode(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
+  // From the choices themselves, or back from picking a sailor (the check views' left button),
+  // the player only returns to the choices.
+  if (event->state == eEventState::LogReward) {
     ShowFromHere(*event);
     event->Add_DefaultLog(d_Log::Create_Text(event->cur_node_t->TextLog2LID()));
-  } else {
-    // From the choices themselves, or back from picking a sailor (the check views' left
-    // button): the player returns to the choices.
-    event = EventAt(eEventState::LogSecond);
-    if (!event) event = EventAt(eEventState::ChoiceSailor);
-    if (!event) return;
   }
   event->state = eEventState::LogSecond;
   event->select_choice_index = -1;
   event->revolt_sailor_index = -1;
   Save_Story();
+  return check;
 }
 
-void DataController::SelectEventChoice(std::int32_t choice_index) {
-  d_Event* event = EventAt(eEventState::LogSecond);
-  if (!event || choice_index < 0 || static_cast<std::size_t>(choice_index) >= event->list_choice.size()) return;
+CommandCheck DataController::SelectEventChoice(std::int32_t choice_index) {
+  const CommandCheck check = EventChecks::SelectEventChoice(Story(), choice_index);
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   event->select_choice_index = choice_index;
   const l_EventChoice& choice = *event->list_choice[static_cast<std::size_t>(choice_index)];
   event->revolt_sailor_index = choice.ChoiceType() == e_ChoiceType::RevoltDuel
                                    ? DataCalculator::Calc_RevoltSailor(choice, Voyage()->list_sailor)
                                    : -1;
+  return check;
 }
 
-void DataController::ConfirmEventChoice() {
-  d_Event* event = EventAt(eEventState::LogSecond);
-  if (!event || !event->Cur_Choice()) return;
+CommandCheck DataController::ConfirmEventChoice() {
+  const CommandCheck check = EventChecks::ConfirmEventChoice(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   const e_ChoiceType type = event->Cur_ChoiceType();
-  if (type == e_ChoiceType::RevoltDuel && event->revolt_sailor_index < 0) return;  // nobody to revolt
   if (type == e_ChoiceType::None) {
     event->is_success = true;
     ReservationEventNode();
@@ -98,28 +92,30 @@ void DataController::ConfirmEventChoice() {
   }
   on_update_event_state.Notify();
   Save_Story();
+  return check;
 }
 
-void DataController::SelectEventSailor(std::int32_t sailor_index) {
-  d_Event* event = EventAt(eEventState::ChoiceSailor);
-  d_Sail* voyage = Voyage();
-  if (!event || sailor_index < 0 || static_cast<std::size_t>(sailor_index) >= voyage->list_sailor.size()) return;
-  d_Sailor& sailor = *voyage->list_sailor[static_cast<std::size_t>(sailor_index)];
+CommandCheck DataController::SelectEventSailor(std::int32_t sailor_index) {
+  const CommandCheck check = EventChecks::SelectEventSailor(Story(), sailor_index);
+  if (!check) return check;
+  d_Sail& voyage = *Voyage();
+  d_Sailor& sailor = *voyage.list_sailor[static_cast<std::size_t>(sailor_index)];
   if (sailor.is_refuse) {
     sailor.is_refuse_enable = true;
-    event->select_sailor_index = -1;
-    return;
+    voyage.cur_event.select_sailor_index = -1;
+    return check;
   }
-  // Only a free crew member can take a check, and a rebel cannot fight his own revolt.
-  if (!sailor.Is_Freedom() || sailor_index == event->revolt_sailor_index) return;
-  event->select_sailor_index = sailor_index;
+  voyage.cur_event.select_sailor_index = sailor_index;
+  return check;
 }
 
-void DataController::ConfirmSelectSailor() {
-  d_Event* event = EventAt(eEventState::ChoiceSailor);
-  if (!event || !Voyage()->select_sailor()) return;
-  event->state = event->Cur_ChoiceType() == e_ChoiceType::Dice ? eEventState::Ongoing : eEventState::Director;
+CommandCheck DataController::ConfirmSelectSailor() {
+  const CommandCheck check = EventChecks::ConfirmSelectSailor(Story());
+  if (!check) return check;
+  d_Event& event = Voyage()->cur_event;
+  event.state = event.Cur_ChoiceType() == e_ChoiceType::Dice ? eEventState::Ongoing : eEventState::Director;
   Save_Story();
+  return check;
 }
 
 void DataController::DecideCheck(bool success, const d_Log& result_line) {
@@ -133,25 +129,26 @@ void DataController::DecideCheck(bool success, const d_Log& result_line) {
   Save_Story();
 }
 
-void DataController::StartEventDice() {
-  d_Event* event = EventAt(eEventState::Ongoing);
-  if (!event || event->Cur_ChoiceType() != e_ChoiceType::Dice || event->data_dice) return;
+CommandCheck DataController::StartEventDice() {
+  const CommandCheck check = EventChecks::StartEventDice(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   const d_Sailor* sailor = Voyage()->select_sailor();
-  if (!sailor) return;
   const l_EventChoice& choice = *event->Cur_Choice();
   d_Dice dice;
   dice.Initialize(*VoyageShip(), *sailor, choice);
   event->data_dice = dice;
   const bool success = choice.ChoiceTypeValue() < dice.total_point;
   DecideCheck(success, d_Log::Create_Dice(choice, dice.total_point, success));
+  return check;
 }
 
-void DataController::StartEventBattle() {
-  d_Event* event = EventAt(eEventState::Director);
-  if (!event || !IsDuel(event->Cur_ChoiceType())) return;
+CommandCheck DataController::StartEventBattle() {
+  const CommandCheck check = EventChecks::StartEventBattle(Story());
+  if (!check) return check;
   d_Sail& voyage = *Voyage();
+  d_Event* event = &voyage.cur_event;
   const d_Sailor* fighter = voyage.select_sailor();
-  if (!fighter) return;
   const bool revolt = event->Cur_ChoiceType() == e_ChoiceType::RevoltDuel;
   const l_Enemy& enemy = DataCalculator::Calc_BattleEnemy(*event->Cur_Choice(), voyage.rebellion_sailor());
   event->state = eEventState::Ongoing;
@@ -160,35 +157,35 @@ void DataController::StartEventBattle() {
   DataCalculator::Calc_EnemyBattlePoint(battle);
   event->data_battle = battle;
   Save_Story();
+  return check;
 }
 
-void DataController::ActionEventBattle(eBattleBehavior behaviour) {
-  d_Event* event = EventAt(eEventState::Ongoing);
-  if (!event || !event->data_battle || event->data_battle->Is_Finished()) return;
-  d_Battle& battle = *event->data_battle;
-  if (behaviour == eBattleBehavior::None || (behaviour == eBattleBehavior::Skill && !battle.Enable_Skill())) return;
-  const d_Sailor* fighter = Voyage()->select_sailor();
-  if (!fighter) return;
-  DataCalculator::Calc_ActionBattle(behaviour, *fighter, battle);
+CommandCheck DataController::ActionEventBattle(eBattleBehavior behaviour) {
+  const CommandCheck check = EventChecks::ActionEventBattle(Story(), behaviour);
+  if (!check) return check;
+  d_Battle& battle = *Voyage()->cur_event.data_battle;
+  DataCalculator::Calc_ActionBattle(behaviour, *Voyage()->select_sailor(), battle);
   if (!battle.Is_Reroll()) DataCalculator::Calc_EnemyBattlePoint(battle);
   Save_Story();
+  return check;
 }
 
-void DataController::EndEventBattle() {
-  d_Event* event = EventAt(eEventState::Ongoing);
-  if (!event || !event->data_battle || !event->data_battle->Is_Finished()) return;
+CommandCheck DataController::EndEventBattle() {
+  const CommandCheck check = EventChecks::EndEventBattle(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   d_Sailor* fighter = Voyage()->select_sailor();
-  if (!fighter) return;
   const bool won = DataCalculator::Calc_EndBattle(*fighter, *event->data_battle);
   DecideCheck(won,
               d_Log::Create_Battle(*event->Cur_Choice(), event->select_sailor_index, event->revolt_sailor_index, won));
+  return check;
 }
 
-void DataController::StartEventSearch() {
-  d_Event* event = EventAt(eEventState::Director);
-  if (!event || !event->Cur_Choice() || !event->Cur_Choice()->Is_Searching()) return;
+CommandCheck DataController::StartEventSearch() {
+  const CommandCheck check = EventChecks::StartEventSearch(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   const d_Sailor* sailor = Voyage()->select_sailor();
-  if (!sailor) return;
   d_Search search;
   search.Initialize(*VoyageShip(), *sailor, *event->Cur_Choice());
   event->data_search = search;
@@ -198,14 +195,13 @@ void DataController::StartEventSearch() {
   } else {
     Save_Story();
   }
+  return check;
 }
 
-void DataController::ActionEventSearch(std::int32_t card_index) {
-  d_Event* event = EventAt(eEventState::Ongoing);
-  if (!event || !event->data_search || event->data_search->Is_Finish()) return;
-  d_Search& search = *event->data_search;
-  const bool turned = std::find(search.list_open.begin(), search.list_open.end(), card_index) != search.list_open.end();
-  if (card_index < 0 || card_index >= search.total_card_count || turned) return;
+CommandCheck DataController::ActionEventSearch(std::int32_t card_index) {
+  const CommandCheck check = EventChecks::ActionEventSearch(Story(), card_index);
+  if (!check) return check;
+  d_Search& search = *Voyage()->cur_event.data_search;
   search.list_open.push_back(card_index);
   search.remain_count -= 1;
   if (search.Is_Finish()) {
@@ -213,13 +209,16 @@ void DataController::ActionEventSearch(std::int32_t card_index) {
   } else {
     Save_Story();
   }
+  return check;
 }
 
-void DataController::EndEventSearch() {
-  d_Event* event = EventAt(eEventState::Ongoing);
-  if (!event || !event->data_search || !event->data_search->Is_Finish()) return;
+CommandCheck DataController::EndEventSearch() {
+  const CommandCheck check = EventChecks::EndEventSearch(Story());
+  if (!check) return check;
+  d_Event* event = &Voyage()->cur_event;
   const bool found = event->data_search->Is_Win();
   DecideCheck(found, d_Log::Create_Dice(*event->Cur_Choice(), event->data_search->total_point, found));
+  return check;
 }
 
 void DataController::ReservationEventNode() {
@@ -247,11 +246,10 @@ void DataController::ReservationEventNode() {
   }
 }
 
-void DataController::NextEventNode() {
-  // A plain choice enters its node straight from the choice; a delayed one only at night.
-  d_Event* event = EventAt(eEventState::Result);
-  if (!event) event = EventAt(eEventState::LogSecond);
-  if (event) EnterNextNode(*event);
+CommandCheck DataController::NextEventNode() {
+  const CommandCheck check = EventChecks::NextEventNode(Story());
+  if (check) EnterNextNode(Voyage()->cur_event);
+  return check;
 }
 
 void DataController::EnterNextNode(d_Event& event) {
@@ -263,14 +261,14 @@ void DataController::EnterNextNode(d_Event& event) {
   EnterNodeResults();
 }
 
-void DataController::EndEvent() {
-  d_Event* event = EventAt(eEventState::LogReward);
-  if (!event) event = EventAt(eEventState::LogSecond);
-  // An event ends at a last node, or wherever the voyage ended under it.
-  if (!event || (!event->cur_node_t->Is_LastNode() && !Voyage()->is_finish)) return;
-  event->state = eEventState::End;
-  event->select_choice_index = -1;
+CommandCheck DataController::EndEvent() {
+  const CommandCheck check = EventChecks::EndEvent(Story());
+  if (!check) return check;
+  d_Event& event = Voyage()->cur_event;
+  event.state = eEventState::End;
+  event.select_choice_index = -1;
   Save_Story();
+  return check;
 }
 
 void DataController::NextEvent() {

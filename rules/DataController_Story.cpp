@@ -2,12 +2,12 @@
 #include <stdexcept>
 
 #include "rules/DataController.h"
+#include "rules/commands/StoryChecks.h"
 #include "tables/TableError.h"
 #include "tables/l_Class.h"
 #include "tables/l_Language.h"
 #include "tables/l_NamePool.h"
 #include "tables/l_Sailor.h"
-#include "tables/l_SystemVariable.h"
 
 namespace tidebook {
 
@@ -45,7 +45,9 @@ d_Sailor DataController::CreateSailor(std::int32_t uid) const {
   return sailor;
 }
 
-void DataController::CreateStory(int index, const d_Sailor& cap) {
+CommandCheck DataController::CreateStory(int index, const d_Sailor& cap) {
+  const CommandCheck check = StoryChecks::CreateStory(data_center(), index);
+  if (!check) return check;
   auto story = std::make_unique<d_Story>();
   story->Initialize();
   story->data_captain = cap;
@@ -54,19 +56,24 @@ void DataController::CreateStory(int index, const d_Sailor& cap) {
   list_story().at(static_cast<std::size_t>(index)) = std::move(story);
   data_game().cur_story_index = index;
   Save();
+  return check;
 }
 
-void DataController::AddStorySlot() {
-  const std::int32_t max_slots = l_SystemVariable::GetData<std::int32_t>(e_SystemVariable::MaxStorySlot);
-  if (static_cast<std::int64_t>(list_story().size()) >= max_slots) return;
+CommandCheck DataController::AddStorySlot() {
+  const CommandCheck check = StoryChecks::AddStorySlot(data_center());
+  if (!check) return check;
   data_game().Add_StorySlot();
   list_story().emplace_back();
   Save_System();
+  return check;
 }
 
-void DataController::SelectStory(int index) {
+CommandCheck DataController::SelectStory(int index) {
+  const CommandCheck check = StoryChecks::SelectStory(data_center(), index);
+  if (!check) return check;
   data_game().cur_story_index = index;
   Save_System();
+  return check;
 }
 
 void DataController::FirstIntoStory() {

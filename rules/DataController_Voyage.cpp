@@ -205,7 +205,16 @@ void DataController::EndSail() {
   }
   wallet.gold_remain = static_cast<std::int32_t>(
       std::max<std::int64_t>(0, std::int64_t{wallet.gold_sail} - std::int64_t{count} * share));
+  Story().voyage_end_seen = eVoyageEndSeen::Nothing;
   Save_Story();
+}
+
+CommandCheck DataController::SeeVoyageEnd(eVoyageEndSeen part) {
+  const CommandCheck check = VoyageChecks::SeeVoyageEnd(Story(), part);
+  if (!check) return check;
+  Story().voyage_end_seen = part;
+  Save_Story();
+  return check;
 }
 
 void DataController::AnchorShip() {

@@ -60,7 +60,7 @@ eBattleState TurnState(const d_Battle& battle) {
   return eBattleState::Waiting;
 }
 
-void PlaySkill(const d_Sailor& fighter, d_Battle& battle) {
+void PlaySkill(const d_Sailor& fighter, d_Battle& battle, std::optional<bool> evades) {
   const l_DuelSkills& skill = *battle.t_active_skill;
   battle.player_reserve_att = 0;
   battle.player_reserve_def = 0;
@@ -79,8 +79,9 @@ void PlaySkill(const d_Sailor& fighter, d_Battle& battle) {
                               DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Block, &skill);
   }
   if (skill.Have_Type(e_SkillEffectType::Evade)) {
-    battle.player_evade =
-        GameUtility::Random(0, 100) < DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Evade, &skill);
+    battle.player_evade = evades.has_value() ? *evades
+                                             : GameUtility::Random(0, 100) <
+                                                   DuelCalculator::Calc_SkillPoint(e_SkillEffectType::Evade, &skill);
   }
   if (skill.Have_Type(e_SkillEffectType::Bleed)) StartBleed(battle.list_player_bleed, skill);
 }
@@ -103,7 +104,7 @@ void DuelCalculator::Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor
 }
 
 void DuelCalculator::Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle,
-                                       std::int32_t die) {
+                                       std::int32_t die, std::optional<bool> skill_evades) {
   battle.dice_point = die;
   battle.enemy_evade = battle.enemy_next_evade;
   battle.enemy_att_point = battle.enemy_next_att_point;
@@ -120,14 +121,15 @@ void DuelCalculator::Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor
     return;
   }
 
-  Calc_PlayerBattlePoint(behaviour, fighter, battle);
+  Calc_PlayerBattlePoint(behaviour, fighter, battle, skill_evades);
   battle.damage = TurnDamage(battle);
   battle.battle_state = TurnState(battle);
   battle.cur_turn += 1;
   battle.cur_point += battle.damage;
 }
 
-void DuelCalculator::Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle) {
+void DuelCalculator::Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle,
+                                            std::optional<bool> skill_evades) {
   battle.player_evade = false;
   battle.player_att_point = 0;
   battle.player_def_point = 0;
@@ -160,7 +162,7 @@ void DuelCalculator::Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_S
       if (active != nullptr && active->TPType() == e_TPType::Block) battle.player_tp += 1;
       break;
     case eBattleBehavior::Skill:
-      if (active != nullptr) PlaySkill(fighter, battle);
+      if (active != nullptr) PlaySkill(fighter, battle, skill_evades);
       break;
     case eBattleBehavior::None: break;
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "records/eBattleBehavior.h"
 #include "tables/e_SkillEffectType.h"
@@ -20,11 +21,14 @@ class DuelCalculator {
   // One player turn with a fresh die. A Reroll turn changes nothing but the state: the view sends
   // the same behaviour again and the enemy keeps its announced action.
   static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle);
-  // The same turn with a given die (1 to 6).
-  static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle, std::int32_t die);
+  // The same turn with a given die (1 to 6). skill_evades, when given, decides a skill's dodge
+  // instead of a draw, so a preview can play a turn without touching the random numbers.
+  static void Calc_ActionBattle(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle, std::int32_t die,
+                                std::optional<bool> skill_evades = std::nullopt);
   // The fighter's attack, defence, bleed and passive points for the turn, with the die already
   // in battle.dice_point; charges, reserves and bleeds move on.
-  static void Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle);
+  static void Calc_PlayerBattlePoint(eBattleBehavior behaviour, const d_Sailor& fighter, d_Battle& battle,
+                                     std::optional<bool> skill_evades = std::nullopt);
   // The passive bonus of an attack or a defence; reads the reserves left by the previous turn.
   static std::int32_t Calc_PlayerPassive_Point(eBattleBehavior behaviour, const d_Sailor& fighter,
                                                const d_Battle& battle, std::int32_t die);

@@ -290,11 +290,13 @@ void EventCalculator::calc_event_reward_wallet(e_ResultType type, std::int32_t v
     event.data_capture.food += change;
     event.Add_DefaultLog(d_Log::Create(eLogType::Food, change));
   } else if (type == e_ResultType::Gold) {
-    // The line and the total tell what the event took, even when less gold was there to lose.
+    // The line and the total tell what the purse really lost or won: a loss stops at empty.
+    const std::int32_t before = wallet.gold_sail;
     wallet.OnGain(ePayment_Type::Gold_Sail, value);
-    event.data_capture.gold += value;
-    story.data_achievement.Action_Gold(value);
-    event.Add_DefaultLog(d_Log::Create(eLogType::Gold, value));
+    const std::int32_t change = wallet.gold_sail - before;
+    event.data_capture.gold += change;
+    story.data_achievement.Action_Gold(change);
+    event.Add_DefaultLog(d_Log::Create(eLogType::Gold, change));
   }
 }
 
@@ -415,12 +417,17 @@ void EventCalculator::calc_event_reward_sailor(const l_ResultType& row, std::int
         event.Add_DefaultLog(d_Log::Create_Sailor(eLogType::Level, index, sailor.lv - level_before));
       }
       break;
-    case e_ResultType::Exp:
+    case e_ResultType::Exp: {
+      // Experience stops at 0 and at the top level: the line tells what was really gained.
+      const std::int32_t exp_before = sailor.exp;
       sailor.AddExp(value);
-      event.Add_DefaultLog(sailor.lv != level_before
-                               ? d_Log::Create_Sailor(eLogType::Level, index, sailor.lv - level_before)
-                               : d_Log::Create_Sailor(eLogType::Exp, index, value));
+      if (sailor.lv != level_before) {
+        event.Add_DefaultLog(d_Log::Create_Sailor(eLogType::Level, index, sailor.lv - level_before));
+      } else if (sailor.exp != exp_before) {
+        event.Add_DefaultLog(d_Log::Create_Sailor(eLogType::Exp, index, sailor.exp - exp_before));
+      }
       break;
+    }
     case e_ResultType::AddItem: {
       const l_ItemBuff* item_row = l_ItemBuff::First([value](const l_ItemBuff& each) { return each.Id() == value; });
       if (item_row == nullptr) throw ResultError(row, "item " + std::to_string(value));

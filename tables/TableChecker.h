@@ -31,7 +31,7 @@ class TableChecker {
     std::vector<TableProblem> problems;  // by file, then line
     std::vector<TableCount> counts;      // every table with a loading entry, by name
 
-    // No fault: the game reads the set as meant (spreadsheet hazards may remain).
+    // No fault: the game reads the set as meant (hazards may remain).
     bool Clean() const;
     // The problems that break the game's reading, hazards left out.
     std::vector<TableProblem> Faults() const;

@@ -67,7 +67,7 @@ void TableHeaderCheck::ReportUnknownColumns(TableProblemList& problems, const st
     // An empty name reads nothing, and blanks are told by Run already.
     if (cleaned.empty() || HasBlanksAround(cleaned)) return;
     if (std::find(declared.begin(), declared.end(), cleaned) == declared.end()) {
-      problems.Add(source, 1, "unknown column " + cleaned + ": the game reads no such column");
+      problems.AddHazard(source, 1, "unknown column " + cleaned + ": the game reads no such column");
     }
   });
 }

@@ -15,7 +15,8 @@ class TableHeaderCheck {
  public:
   static void Run(TableProblemList& problems, const std::string& source, std::string_view text);
   // Header names the row class does not declare: columns the game never reads, a misspelling or
-  // one left over. For a table that loaded, so a misspelt column is told once, as missing.
+  // one left over. For a table that loaded, so a misspelt column is told once, as missing. A
+  // hazard, not a fault: a table set made for a later game with a column more still reads.
   static void ReportUnknownColumns(TableProblemList& problems, const std::string& source, std::string_view text,
                                    const std::vector<std::string_view>& declared);
 };

@@ -7,8 +7,9 @@ namespace tidebook {
 
 // One thing wrong with a table set, at the place a content designer has to fix it.
 struct TableProblem {
-  // A fault breaks the game's reading; a hazard reads right in the game but would change when
-  // a spreadsheet opens and saves the table.
+  // A fault breaks the game's reading; a hazard reads right in the game but is likely a slip:
+  // a cell that would change when a spreadsheet opens and saves the table, a column the game
+  // does not read.
   enum class Kind { Fault, Hazard };
 
   std::string source;    // the table's file, "l_Ship.csv"

@@ -10,6 +10,7 @@
 #include "tables/l_Achievement.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Chapter.h"
+#include "tables/l_Class.h"
 #include "tables/l_ConditionType.h"
 #include "tables/l_Dialogue.h"
 #include "tables/l_Effect.h"
@@ -83,6 +84,7 @@ void VoyageTableCheck::CheckChapters(TableProblemList& problems) {
 
 void VoyageTableCheck::CheckEventPools(TableProblemList& problems) {
   const std::set<std::int32_t> nodes = NodeIds();
+  const auto classes = KeysOf<l_Class>([](const l_Class& row) { return static_cast<std::int32_t>(row.ClassID()); });
   for (const l_EventPool& row : l_EventPool::Rows()) {
     const std::pair<e_EventAddConditionType, std::int32_t> modifiers[] = {
         {row.EventAddConditionType1(), row.EventAddConditionValue1()},
@@ -91,9 +93,11 @@ void VoyageTableCheck::CheckEventPools(TableProblemList& problems) {
         {row.EventAddConditionType4(), row.EventAddConditionValue4()},
         {row.EventAddConditionType5(), row.EventAddConditionValue5()}};
     for (std::size_t slot = 0; slot < std::size(modifiers); ++slot) {
-      if (modifiers[slot].first != e_EventAddConditionType::PrecedingNode) continue;
-      RequireId<l_EventNode>(problems, row, "EventAddConditionValue" + std::to_string(slot + 1),
-                             modifiers[slot].second, nodes);
+      const std::string column = "EventAddConditionValue" + std::to_string(slot + 1);
+      if (modifiers[slot].first == e_EventAddConditionType::PrecedingNode)
+        RequireId<l_EventNode>(problems, row, column, modifiers[slot].second, nodes);
+      if (modifiers[slot].first == e_EventAddConditionType::CaptainClass)
+        RequireId<l_Class>(problems, row, column, modifiers[slot].second, classes);
     }
   }
 }

@@ -21,6 +21,7 @@ enum class e_EventAddConditionType : std::int32_t {
   Disease = 8,
   Injury = 9,
   Rebel = 10,
+  CaptainClass = 11,
 };
 
 template <>
@@ -38,6 +39,7 @@ struct EnumNames<e_EventAddConditionType> {
       {"Disease", e_EventAddConditionType::Disease},
       {"Injury", e_EventAddConditionType::Injury},
       {"Rebel", e_EventAddConditionType::Rebel},
+      {"CaptainClass", e_EventAddConditionType::CaptainClass},
   });
 };
 

@@ -189,7 +189,13 @@
   X(Time_Day, 176) \
   X(Time_Hour, 177) \
   X(Time_Min, 178) \
-  X(Time_Sec, 179)
+  X(Time_Sec, 179) \
+  X(Duel_BarHint, 180) \
+  X(Duel_Odds, 181) \
+  X(Duel_WonByMargin, 182) \
+  X(Duel_WonOnTurns, 183) \
+  X(Duel_LostByMargin, 184) \
+  X(Duel_LostOnTurns, 185)
 
 namespace tidebook {
 
@@ -233,7 +239,7 @@ class e_Language {
       Family{"Guide", 40100, 270},
       Family{"ETC", 41000, 30},
       Family{"Port", 41100, 40},
-      Family{"Refusal", 41200, 40},
+      Family{"Refusal", 41200, 43},
   });
 
   constexpr e_Language() = default;

@@ -19,9 +19,7 @@ const std::optional<std::map<std::int32_t, l_BaseMoraleCheck>>& l_BaseMoraleChec
 }
 
 void l_BaseMoraleCheck::ListToDictionary() {
-  Dictionary() = RowsByKey<l_BaseMoraleCheck>(
-      "Id", [](const l_BaseMoraleCheck& row) { return row.Id(); },
-      [](const l_BaseMoraleCheck& row) { return row; });
+  Dictionary() = RowsByKey<l_BaseMoraleCheck, std::int32_t>([](const l_BaseMoraleCheck& row) { return row; });
 }
 
 void l_BaseMoraleCheck::Unload() {

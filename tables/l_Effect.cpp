@@ -17,8 +17,7 @@ std::optional<std::map<std::int32_t, l_Effect>>& Dictionary() {
 const std::optional<std::map<std::int32_t, l_Effect>>& l_Effect::Dic() { return Dictionary(); }
 
 void l_Effect::ListToDictionary() {
-  Dictionary() = RowsByKey<l_Effect>(
-      "Id", [](const l_Effect& row) { return row.Id(); }, [](const l_Effect& row) { return row; });
+  Dictionary() = RowsByKey<l_Effect, std::int32_t>([](const l_Effect& row) { return row; });
 }
 
 void l_Effect::Unload() {

@@ -22,9 +22,7 @@ std::optional<std::map<e_EffectType, l_EffectType>>& Dictionary() {
 const std::optional<std::map<e_EffectType, l_EffectType>>& l_EffectType::Dic() { return Dictionary(); }
 
 void l_EffectType::ListToDictionary() {
-  Dictionary() = RowsByKey<l_EffectType>(
-      "EffectType", [](const l_EffectType& row) { return row.EffectType(); },
-      [](const l_EffectType& row) { return row; });
+  Dictionary() = RowsByKey<l_EffectType, e_EffectType>([](const l_EffectType& row) { return row; });
 }
 
 void l_EffectType::Unload() {

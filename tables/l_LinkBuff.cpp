@@ -17,9 +17,7 @@ std::optional<std::map<e_EffectType, e_EffectType>>& Dictionary() {
 const std::optional<std::map<e_EffectType, e_EffectType>>& l_LinkBuff::Dic() { return Dictionary(); }
 
 void l_LinkBuff::ListToDictionary() {
-  Dictionary() = RowsByKey<l_LinkBuff>(
-      "EffectType", [](const l_LinkBuff& row) { return row.EffectType(); },
-      [](const l_LinkBuff& row) { return row.LinkType(); });
+  Dictionary() = RowsByKey<l_LinkBuff, e_EffectType>([](const l_LinkBuff& row) { return row.LinkType(); });
 }
 
 void l_LinkBuff::Unload() {

@@ -17,9 +17,7 @@ std::optional<std::map<e_ShipType, l_ShipType>>& Dictionary() {
 const std::optional<std::map<e_ShipType, l_ShipType>>& l_ShipType::Dic() { return Dictionary(); }
 
 void l_ShipType::ListToDictionary() {
-  Dictionary() = RowsByKey<l_ShipType>(
-      "ShipType", [](const l_ShipType& row) { return row.ShipType(); },
-      [](const l_ShipType& row) { return row; });
+  Dictionary() = RowsByKey<l_ShipType, e_ShipType>([](const l_ShipType& row) { return row; });
 }
 
 void l_ShipType::Unload() {

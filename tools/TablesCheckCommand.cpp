@@ -30,8 +30,8 @@ int CheckTables(const std::vector<std::string>& arguments) {
     std::printf("%s\n", problem.Describe().c_str());
   }
   std::printf("%s\n", report.Summary().c_str());
-  // A designer's check fails on a spreadsheet hazard too: the next save from a spreadsheet
-  // would turn it into a changed text.
+  // A designer's check fails on a hazard too: the next save from a spreadsheet would turn it
+  // into a changed text, and a column the game does not read is most often a misspelt one.
   return report.problems.empty() ? 0 : 1;
 }
 

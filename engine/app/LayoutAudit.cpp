@@ -14,6 +14,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/ScrollList.h"
+#include "engine/widgets/SwipePager.h"
 #include "engine/widgets/Toggle.h"
 
 namespace tidebook {
@@ -63,7 +64,9 @@ bool Inside(const RectF& inner, const RectF& outer, float vertical_slack = kSlac
 bool CoversCanvas(const RectF& rect) { return Inside(ObjectSpace::CanvasRect(), rect); }
 
 bool IsSurface(const Drawable& drawable) {
-  if (auto* panel = dynamic_cast<const Panel*>(&drawable)) return panel->look != Panel::Look::Overlay;
+  if (auto* panel = dynamic_cast<const Panel*>(&drawable)) {
+    return panel->look != Panel::Look::Overlay && panel->look != Panel::Look::Picked;
+  }
   if (auto* button = dynamic_cast<const Button*>(&drawable)) return button->look != Button::Look::Bare;
   return false;
 }
@@ -100,6 +103,8 @@ void Visit(const GameObject& object, const Affine2D& parent_map, const RectF& pa
   if (auto* group = object.GetComponent<OpacityGroup>(); group && group->enabled() && group->alpha < kSettledAlpha) {
     return;
   }
+  // So is a page on its way in or out under the finger.
+  if (auto* pager = object.GetComponent<SwipePager>(); pager && pager->enabled() && pager->IsMoving()) return;
   const Affine2D map = parent_map * ObjectSpace::LocalToParent(object.transform(), parent_rect);
   const RectF rect = ObjectSpace::LocalRect(object.transform());
   const RectF bounds = map.MapBounds(rect);

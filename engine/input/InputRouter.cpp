@@ -32,6 +32,18 @@ Component* NearestHandler(GameObject* object, Wants wants) {
 
 PointerHandler* AsHandler(Component* component) { return dynamic_cast<PointerHandler*>(component); }
 
+std::vector<Component*> DragHandlers(GameObject* object) {
+  std::vector<Component*> handlers;
+  for (GameObject* node = object; node; node = node->parent()) {
+    if (node->GetComponent<InputLock>()) break;
+    for (const auto& component : node->components()) {
+      auto* handler = dynamic_cast<PointerHandler*>(component.get());
+      if (component->IsActiveAndEnabled() && handler && handler->HandlesDrag()) handlers.push_back(component.get());
+    }
+  }
+  return handlers;
+}
+
 }  // namespace
 
 // A press target can be destroyed between the press and the release (a popup closing itself);
@@ -65,7 +77,8 @@ void InputRouter::PointerDown(Vector2 canvas_point) {
   press_position_ = last_position_ = canvas_point;
   GameObject* hit = SceneDrawer::HitTest(*world_, canvas_point);
   press_target_ = NearestHandler(hit, [](PointerHandler& h) { return h.HandlesPress(); });
-  drag_target_ = NearestHandler(hit, [](PointerHandler& h) { return h.HandlesDrag(); });
+  drag_candidates_ = DragHandlers(hit);
+  drag_target_ = nullptr;
   // A touch outside the focused text field ends its editing.
   if (focus_) {
     auto* focused = dynamic_cast<Component*>(focus_);
@@ -83,7 +96,15 @@ void InputRouter::PointerMove(Vector2 canvas_point) {
   if (!dragging_) {
     const float dx = canvas_point.x - press_position_.x;
     const float dy = canvas_point.y - press_position_.y;
-    if (std::sqrt(dx * dx + dy * dy) < kDragSlop || !LiveDrag()) return;
+    if (std::sqrt(dx * dx + dy * dy) < kDragSlop) return;
+    drag_target_ = nullptr;
+    for (Component* candidate : drag_candidates_) {
+      if (IsLive(candidate) && AsHandler(candidate)->TakesDrag({dx, dy})) {
+        drag_target_ = candidate;
+        break;
+      }
+    }
+    if (!LiveDrag()) return;
     dragging_ = true;
     // The drag takes the press over: whoever was pressed lets go without a click.
     if (PointerHandler* pressed = LivePress(); pressed && press_target_ != drag_target_) {
@@ -116,6 +137,7 @@ void InputRouter::PointerUp(Vector2 canvas_point) {
   }
   press_target_ = nullptr;
   drag_target_ = nullptr;
+  drag_candidates_.clear();
   dragging_ = false;
 }
 

@@ -54,6 +54,9 @@ class InputRouter {
   Vector2 last_position_;
   Component* press_target_ = nullptr;
   Component* drag_target_ = nullptr;
+  // Every handler of drags from the pressed object up, nearest first; the first that takes the
+  // drag's opening motion becomes the drag target.
+  std::vector<Component*> drag_candidates_;
   TextInputHandler* focus_ = nullptr;
   int next_listener_id_ = 1;
   std::vector<std::pair<int, std::function<bool()>>> back_listeners_;

@@ -26,6 +26,9 @@ class PointerHandler {
   virtual void OnClick(const PointerEvent& /*event*/) {}
 
   virtual bool HandlesDrag() const { return false; }
+  // Whether a drag that has begun with this motion is this handler's; when not, it goes on to
+  // the next handler up (a list that cannot scroll that way leaves a sideways drag to the page).
+  virtual bool TakesDrag(Vector2 /*motion*/) const { return HandlesDrag(); }
   virtual void OnBeginDrag(const PointerEvent& /*event*/) {}
   virtual void OnDrag(const PointerEvent& /*event*/) {}
   virtual void OnEndDrag(const PointerEvent& /*event*/) {}

@@ -8,6 +8,32 @@
 
 namespace tidebook {
 
+namespace {
+
+constexpr float kLogRuleGap = 64.0f;
+constexpr float kLogMargin = 40.0f;
+
+// A fresh sheet laid on the right-hand page: the page's parchment, a shadow along the spine
+// where it lies on the book, faint ruled lines and the red margin of a ledger.
+void DrawLogPage(Renderer& renderer, const RectF& rect, float alpha, const Affine2D& transform) {
+  renderer.FillRect({rect.x - 10, rect.y, 10, rect.h}, Color{0, 0, 0, 30}.WithAlpha(alpha), transform);
+  Application* application = Application::Current();
+  TexturePtr page = application ? application->art().GeneratedTexture(ArtLibrary::Generated::PageRight) : nullptr;
+  if (page) {
+    renderer.DrawTexture(*page, rect, transform, colors::White.WithAlpha(alpha));
+  } else {
+    renderer.FillRect(rect, palette::Parchment.WithAlpha(alpha), transform);
+  }
+  for (float y = rect.y + 2 * kLogRuleGap; y < rect.Bottom() - kLogRuleGap / 2; y += kLogRuleGap) {
+    renderer.DrawLine({rect.x + kLogMargin / 2, y}, {rect.Right() - kLogMargin / 2, y}, 1,
+                      palette::Sea.WithAlpha(0.12f * alpha), transform);
+  }
+  renderer.DrawLine({rect.x + kLogMargin, rect.y}, {rect.x + kLogMargin, rect.Bottom()}, 2,
+                    palette::SignalRed.WithAlpha(0.28f * alpha), transform);
+}
+
+}  // namespace
+
 void Panel::Draw(const DrawContext& context) {
   Renderer& renderer = context.renderer;
   const RectF& rect = context.rect;
@@ -25,6 +51,13 @@ void Panel::Draw(const DrawContext& context) {
       renderer.FillRoundedRect(rect, 10, palette::Panel.WithAlpha(alpha), context.transform);
       renderer.FillRoundedRect(rect.Inset(0, 0, 0, rect.h - 4), 2, palette::FadedInk.WithAlpha(0.25f * alpha),
                                context.transform);
+      return;
+    case Look::Picked:
+      renderer.FillRoundedRect(rect, 12, palette::Brass.WithAlpha(0.16f * alpha), context.transform);
+      renderer.StrokeRect(rect.Inset(2, 2, 2, 2), 4, palette::Brass.WithAlpha(alpha), context.transform);
+      return;
+    case Look::LogPage:
+      DrawLogPage(renderer, rect, alpha, context.transform);
       return;
     case Look::PageLeft:
     case Look::PageRight: {

@@ -144,6 +144,12 @@ void ScrollList::SetScrollOffset(float offset) {
   Layout(false);
 }
 
+bool ScrollList::TakesDrag(Vector2 motion) const {
+  const bool along = axis_ == Axis::Vertical ? std::abs(motion.y) >= std::abs(motion.x)
+                                             : std::abs(motion.x) >= std::abs(motion.y);
+  return along && MaxOffset() > 0.0f;
+}
+
 void ScrollList::OnBeginDrag(const PointerEvent& event) {
   dragging_ = true;
   velocity_ = 0.0f;

@@ -52,6 +52,8 @@ class ScrollList : public Drawable, public PointerHandler {
   void DrawThumb(const DrawContext& context);
 
   bool HandlesDrag() const override { return true; }
+  // Only motion along its axis, and only when there is more than it shows.
+  bool TakesDrag(Vector2 motion) const override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;

@@ -39,6 +39,8 @@ class CommandCheck {
   const CommandPrice& price() const { return price_; }
   CommandRefusal reason() const { return reason_; }
   const std::vector<std::int64_t>& numbers() const { return numbers_; }
+  // The refusal's text placeholder (what a choice lacks); empty for most refusals.
+  const std::string& text() const { return text_argument_; }
 
   // The refusal in the current language, numbers filled in; empty when allowed.
   std::string ReasonText() const;

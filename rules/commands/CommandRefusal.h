@@ -47,6 +47,9 @@ enum class CommandRefusal {
   AlreadyReady = 38,
   ShipSunk = 39,
   NothingToSell = 40,
+  NoPet = 41,
+  PetAlreadyAlong = 42,
+  StoryEmpty = 43,
 };
 
 e_Language RefusalText(CommandRefusal refusal);

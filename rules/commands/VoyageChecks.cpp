@@ -65,6 +65,11 @@ CommandCheck VoyageChecks::NextSailDay(d_Story& story) {
   return CommandCheck::Allow({ePayment_Type::Food, NightFood(story.data_sail), eAdsDisplacement::End});
 }
 
+CommandCheck VoyageChecks::SeeVoyageEnd(d_Story& story, eVoyageEndSeen part) {
+  if (story.Has_Seen(part)) return CommandCheck::Refuse(CommandRefusal::NotNow);
+  return CommandCheck::Allow();
+}
+
 std::int32_t VoyageChecks::NightFood(const d_Sail& voyage) { return voyage.Get_TotalFoodConsumeCount(); }
 
 std::int32_t VoyageChecks::SailorsWithoutRation(const d_Sail& voyage) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "records/eVoyageEndSeen.h"
 #include "rules/commands/CommandCheck.h"
 
 namespace tidebook {
@@ -21,6 +22,8 @@ class VoyageChecks {
   static CommandCheck ReturnShip(d_Story& story);
   static CommandCheck GiveUpSail(d_Story& story);
   static CommandCheck NextSailDay(d_Story& story);
+  // The summary is read in its order, each part once.
+  static CommandCheck SeeVoyageEnd(d_Story& story, eVoyageEndSeen part);
 
   // What the night takes from the ship's food: the rations of the sailors still aboard.
   static std::int32_t NightFood(const d_Sail& voyage);

@@ -51,8 +51,8 @@ double ChoiceJudge::SuccessChance(const l_EventChoice& choice) const {
     }
     double score = 0.0;
     if (IsDuel(type)) {
-      score = double{sailor->GetFinalStat(e_EffectType::Strength)} + sailor->GetFinalStat(e_EffectType::Fortitude) +
-              sailor->GetFinalStat(e_EffectType::Combat);
+      score = static_cast<double>(sailor->GetFinalStat(e_EffectType::Strength)) +
+              sailor->GetFinalStat(e_EffectType::Fortitude) + sailor->GetFinalStat(e_EffectType::Combat);
     } else {
       score = sailor->GetAllDice(false);
       for (e_EffectType stat : {choice.ChoiceTypeStat1(), choice.ChoiceTypeStat2()}) {

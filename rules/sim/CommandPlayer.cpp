@@ -29,7 +29,7 @@ Snapshot Take(StorySimulator& sim) {
 }  // namespace
 
 bool CommandPlayer::Play(StorySimulator& sim, std::string_view operation, const CommandCheck& check,
-                         const std::function<CommandCheck()>& apply) {
+                         const std::function<CommandCheck()>& apply, bool saves) {
   if (!check) {
     const Snapshot before = Take(sim);
     sim.Do(operation, false, [&] {
@@ -41,7 +41,7 @@ bool CommandPlayer::Play(StorySimulator& sim, std::string_view operation, const 
     return false;
   }
   const d_Wallet wallet = sim.story().data_wallet;
-  sim.Do(operation, true, [&] {
+  sim.Do(operation, saves, [&] {
     const CommandCheck done = apply();
     if (!done) sim.Fail("the command refused what its check allowed: " + done.ReasonText());
   });

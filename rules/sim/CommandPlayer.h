@@ -14,9 +14,10 @@ class StorySimulator;
 // price; a refused one is tried all the same and must change and save nothing.
 class CommandPlayer {
  public:
-  // True when the command was allowed and applied.
+  // True when the command was allowed and applied. A command that only picks (a choice, a
+  // sailor) does not save, and its save is not looked for.
   static bool Play(StorySimulator& sim, std::string_view operation, const CommandCheck& check,
-                   const std::function<CommandCheck()>& apply);
+                   const std::function<CommandCheck()>& apply, bool saves = true);
   // The night: the ship's store must shrink by the rations of the sailors still aboard, no more.
   static void PlayNight(StorySimulator& sim);
 };

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <utility>
+#include <vector>
 
 #include "records/d_Story.h"
 #include "tables/l_EffectType.h"
@@ -19,28 +20,59 @@ std::string SailorName(const d_Sailor& sailor) {
   return sailor.Is_Captain() ? std::string("the captain") : "sailor " + Int(sailor.uid);
 }
 
-// Stored values of effect types are kept within 0 and the type's maximum.
-std::optional<std::string> CheckStats(const std::map<e_EffectType, std::int32_t>& stats, const std::string& owner,
-                                      const char* dictionary) {
-  const auto& rows = l_EffectType::Dic();
-  for (const auto& [type, value] : stats) {
-    std::int64_t maximum = std::numeric_limits<std::int32_t>::max();
-    if (rows) {
-      if (const auto row = rows->find(type); row != rows->end()) maximum = std::max(row->second.MaxValue(), 0);
-    }
-    if (value < 0 || value > maximum) {
-      return owner + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
-             ", outside 0.." + Int(maximum);
-    }
-  }
-  return std::nullopt;
-}
-
 bool Holds(const std::vector<d_Sailor>& crew, const d_Sailor* sailor) {
   return std::any_of(crew.begin(), crew.end(), [sailor](const d_Sailor& member) { return &member == sailor; });
 }
 
 }  // namespace
+
+// The most a stored value of each effect type may be: looked up by the type's number, since a
+// story's sailors and ships hold hundreds of such values and this runs after every operation.
+class InvariantChecker::StatMaxima {
+ public:
+  StatMaxima() {
+    const auto& rows = l_EffectType::Dic();
+    if (!rows) return;
+    for (const auto& [type, row] : *rows) {
+      const auto index = static_cast<std::int64_t>(type);
+      if (index < 0 || index >= kMostIndexed) continue;
+      if (static_cast<std::size_t>(index) >= by_number_.size()) by_number_.resize(static_cast<std::size_t>(index) + 1, kNone);
+      by_number_[static_cast<std::size_t>(index)] = std::max(row.MaxValue(), 0);
+    }
+  }
+
+  std::int64_t Of(e_EffectType type) const {
+    const auto index = static_cast<std::int64_t>(type);
+    if (index >= 0 && index < kMostIndexed) {
+      return static_cast<std::size_t>(index) < by_number_.size() ? by_number_[static_cast<std::size_t>(index)] : kNone;
+    }
+    // A number too far out to index.
+    const auto& rows = l_EffectType::Dic();
+    if (!rows) return kNone;
+    const auto row = rows->find(type);
+    return row == rows->end() ? kNone : std::max(row->second.MaxValue(), 0);
+  }
+
+  // Stored values of effect types are kept within 0 and the type's maximum. The owner's name
+  // is only made for a broken value.
+  std::optional<std::string> Check(const std::map<e_EffectType, std::int32_t>& stats, const auto& owner,
+                                   const char* dictionary) const {
+    for (const auto& [type, value] : stats) {
+      const std::int64_t maximum = Of(type);
+      if (value < 0 || value > maximum) {
+        return owner() + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
+               ", outside 0.." + Int(maximum);
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  // A type the table does not name has no maximum of its own.
+  static constexpr std::int64_t kNone = std::numeric_limits<std::int32_t>::max();
+  static constexpr std::int64_t kMostIndexed = 4096;
+  std::vector<std::int64_t> by_number_;
+};
 
 InvariantChecker::EventStep InvariantChecker::Observe(const d_Story& story) {
   return {story.data_sail.is_sailing, story.data_sail.cur_event.tid, story.data_sail.cur_event.state};
@@ -48,12 +80,13 @@ InvariantChecker::EventStep InvariantChecker::Observe(const d_Story& story) {
 
 std::optional<std::string> InvariantChecker::CheckStory(const d_Story& story) {
   if (auto problem = CheckWallet(story)) return problem;
-  if (auto problem = CheckSailor(story.data_captain)) return problem;
+  const StatMaxima maxima;
+  if (auto problem = CheckSailor(story.data_captain, maxima)) return problem;
   for (const d_Sailor& sailor : story.list_crew) {
-    if (auto problem = CheckSailor(sailor)) return problem;
+    if (auto problem = CheckSailor(sailor, maxima)) return problem;
   }
   for (const d_Ship& ship : story.list_ship) {
-    if (auto problem = CheckShip(ship)) return problem;
+    if (auto problem = CheckShip(ship, maxima)) return problem;
   }
   if (auto problem = CheckCrewLists(story)) return problem;
   return CheckVoyage(story);
@@ -90,29 +123,29 @@ std::optional<std::string> InvariantChecker::CheckWallet(const d_Story& story) {
   return std::nullopt;
 }
 
-std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor) {
-  const std::string name = SailorName(sailor);
-  if (!sailor.l_cur_table) return name + " has no sailor row for id " + Int(sailor.tid);
-  if (sailor.lv < 1) return name + " is at level " + Int(sailor.lv);
-  if (sailor.exp < 0) return name + " has " + Int(sailor.exp) + " experience";
+std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor, const StatMaxima& maxima) {
+  const auto name = [&sailor] { return SailorName(sailor); };
+  if (!sailor.l_cur_table) return name() + " has no sailor row for id " + Int(sailor.tid);
+  if (sailor.lv < 1) return name() + " is at level " + Int(sailor.lv);
+  if (sailor.exp < 0) return name() + " has " + Int(sailor.exp) + " experience";
   const std::int32_t max_morale = sailor.GetFinalStat(e_EffectType::Morale);
   if (sailor.cur_morale < 0 || sailor.cur_morale > max_morale) {
-    return name + " has morale " + Int(sailor.cur_morale) + ", outside 0.." + Int(max_morale);
+    return name() + " has morale " + Int(sailor.cur_morale) + ", outside 0.." + Int(max_morale);
   }
   // The values with items and conditions (dic_stat) are sums that every read clamps; what is
   // stored for itself is kept within bounds when written.
-  if (auto problem = CheckStats(sailor.dic_base_stat, name, "base")) return problem;
-  if (auto problem = CheckStats(sailor.dic_buff, name, "buff")) return problem;
-  return CheckStats(sailor.dic_buff_revolt, name, "revolt buff");
+  if (auto problem = maxima.Check(sailor.dic_base_stat, name, "base")) return problem;
+  if (auto problem = maxima.Check(sailor.dic_buff, name, "buff")) return problem;
+  return maxima.Check(sailor.dic_buff_revolt, name, "revolt buff");
 }
 
-std::optional<std::string> InvariantChecker::CheckShip(const d_Ship& ship) {
-  const std::string name = "ship " + Int(ship.id);
-  if (!ship.l_cur_table) return name + " has no ship row for level " + Int(ship.lv);
+std::optional<std::string> InvariantChecker::CheckShip(const d_Ship& ship, const StatMaxima& maxima) {
+  const auto name = [&ship] { return "ship " + Int(ship.id); };
+  if (!ship.l_cur_table) return name() + " has no ship row for level " + Int(ship.lv);
   if (ship.durability < 0 || ship.durability > ship.max_durability) {
-    return name + " has durability " + Int(ship.durability) + ", outside 0.." + Int(ship.max_durability);
+    return name() + " has durability " + Int(ship.durability) + ", outside 0.." + Int(ship.max_durability);
   }
-  return CheckStats(ship.dic_stat, name, "value");
+  return maxima.Check(ship.dic_stat, name, "value");
 }
 
 std::optional<std::string> InvariantChecker::CheckCrewLists(const d_Story& story) {

@@ -41,9 +41,11 @@ class InvariantChecker {
   static std::optional<std::string> CheckNightFood(std::int64_t rations, std::int64_t food_before, std::int64_t eaten);
 
  private:
+  class StatMaxima;
+
   static std::optional<std::string> CheckWallet(const d_Story& story);
-  static std::optional<std::string> CheckSailor(const d_Sailor& sailor);
-  static std::optional<std::string> CheckShip(const d_Ship& ship);
+  static std::optional<std::string> CheckSailor(const d_Sailor& sailor, const StatMaxima& maxima);
+  static std::optional<std::string> CheckShip(const d_Ship& ship, const StatMaxima& maxima);
   static std::optional<std::string> CheckCrewLists(const d_Story& story);
   static std::optional<std::string> CheckVoyage(const d_Story& story);
 };

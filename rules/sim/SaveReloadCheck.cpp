@@ -46,13 +46,14 @@ std::optional<std::string> Differs(const std::string& what, const std::string& e
   return what + " at " + key.value_or("(the text only)");
 }
 
-// The story text read back into a fresh container, and written again.
-std::string Reloaded(const DataController& controller, int slot, const std::string& text) {
+// The story text read back into a fresh container, and written again into out.
+void Reload(const DataController& controller, int slot, const std::optional<std::string>& text, std::string& out) {
   DataCenter fresh;
   fresh.data_game = controller.data_game();
   fresh.list_story.resize(static_cast<std::size_t>(slot) + 1);
   fresh.SetData_Story(text, slot);
-  return fresh.GetData_Story(slot).value_or("");
+  out.clear();
+  if (d_Story* story = fresh.list_story[static_cast<std::size_t>(slot)].get()) DataCenter::WriteStory(*story, out);
 }
 
 }  // namespace
@@ -71,19 +72,23 @@ std::optional<std::string> SaveReloadCheck::FirstDifference(const std::string& e
 
 std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bool operation_saved) {
   const int slot = controller.data_game().cur_story_index;
-  const std::optional<std::string> in_memory = controller.data_center().GetData_Story(slot);
-  if (!in_memory || in_memory->empty()) return "the current slot " + std::to_string(slot) + " holds no story";
+  d_Story* story = controller.cur_story();
+  if (!story) return "the current slot " + std::to_string(slot) + " holds no story";
+  in_memory_.clear();
+  DataCenter::WriteStory(*story, in_memory_);
 
-  FileManager& files = *FileManager::I();
-  const std::optional<std::string> round_trip = files.Decrypt(files.Encrypt(*in_memory));
-  if (std::optional<std::string> problem =
-          Differs("the story reloaded from its saved text differs", *in_memory, Reloaded(controller, slot, round_trip.value_or(""))))
-    return problem;
+  if (in_memory_ != proven_) {
+    FileManager& files = *FileManager::I();
+    Reload(controller, slot, files.Decrypt(files.Encrypt(in_memory_)), reloaded_);
+    if (std::optional<std::string> problem = Differs("the story reloaded from its saved text differs", in_memory_, reloaded_))
+      return problem;
+    proven_ = in_memory_;
+  }
 
   if (!operation_saved) return std::nullopt;
-  const std::optional<std::string> stored = files.LoadFile(DataController::StoryFileNameOf(slot));
+  const std::optional<std::string> stored = FileManager::I()->LoadFile(DataController::StoryFileNameOf(slot));
   if (!stored) return "the operation saved no story file";
-  return Differs("the story file differs from the story in memory", *in_memory, *stored);
+  return Differs("the story file differs from the story in memory", in_memory_, *stored);
 }
 
 }  // namespace tidebook

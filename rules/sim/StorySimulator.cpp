@@ -12,7 +12,6 @@
 #include "records/eTutorial.h"
 #include "rules/sim/MemorySaveFiles.h"
 #include "rules/sim/PortPolicy.h"
-#include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/VoyagePolicy.h"
 #include "services/utility/GameUtility.h"
@@ -254,7 +253,7 @@ void StorySimulator::Do(std::string_view operation, bool saves, const std::funct
   if (std::optional<std::string> problem = InvariantChecker::CheckEventStep(operation, before, *after)) Fail(*problem);
   if (!check_saves) return;
   checked_stretch_ = CheckedStretch();
-  if (std::optional<std::string> problem = SaveReloadCheck::Check(controller_, true)) Fail(*problem);
+  if (std::optional<std::string> problem = save_check_.Check(controller_, true)) Fail(*problem);
 }
 
 void StorySimulator::Fail(const std::string& problem) const { throw SimulationViolation(place_, problem); }

@@ -10,6 +10,7 @@
 #include "platform/SettableClock.h"
 #include "rules/DataController.h"
 #include "rules/sim/InvariantChecker.h"
+#include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationPlace.h"
 #include "rules/sim/SimulationSummary.h"
 
@@ -90,6 +91,7 @@ class StorySimulator {
   Clock::TimePoint story_start_;
   DataController controller_;
   MemorySaveFiles* memory_files_ = nullptr;
+  SaveReloadCheck save_check_;
   SimulationPlace place_;
   SimulationSummary summary_;
   std::mt19937_64 policy_random_;

@@ -7,6 +7,7 @@
 
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
+#include "rules/commands/EventChecks.h"
 #include "rules/commands/VoyageChecks.h"
 #include "rules/sim/CommandPlayer.h"
 #include "rules/sim/ChoiceJudge.h"
@@ -36,10 +37,14 @@ std::string StateName(eEventState state) {
   return index < std::size(names) ? names[index] : std::to_string(static_cast<int>(state));
 }
 
-// A button that must move the event on: when it leaves the event where it was, the player is stuck.
-void Press(StorySimulator& sim, std::string_view operation, const std::function<void()>& run) {
+// A button that must move the event on: when its check refuses it or it leaves the event where
+// it was, the player is stuck.
+void Press(StorySimulator& sim, std::string_view operation, const CommandCheck& check,
+           const std::function<CommandCheck()>& apply) {
   const eEventState before = Event(sim).state;
-  sim.Do(operation, true, run);
+  if (!CommandPlayer::Play(sim, operation, check, apply)) {
+    sim.Fail(std::string(operation) + " was refused in state " + StateName(before) + ": " + check.ReasonText());
+  }
   if (Event(sim).state == before && !Voyage(sim).is_finish) {
     sim.Fail(std::string(operation) + " left event " + std::to_string(Event(sim).tid) + " in state " +
              StateName(before) + ", where the player can do nothing else");
@@ -150,13 +155,13 @@ void VoyagePolicy::PlayEvent(StorySimulator& sim) {
     d_Event& event = Event(sim);
     switch (event.state) {
       case eEventState::None:
-        Press(sim, "StartEvent", [&] { controller.StartEvent(); });
+        Press(sim, "StartEvent", EventChecks::StartEvent(sim.story()), [&] { return controller.StartEvent(); });
         break;
       case eEventState::LogReward: {
         if (!event.sound_played) sim.Do("PlayEventSound", true, [&] { controller.PlayEventSound(); });
         d_Ship& ship = *sim.story().Cur_Ship();
         if (Voyage(sim).is_failure) {
-          sim.Do("EndEvent", true, [&] { controller.EndEvent(); });
+          CommandPlayer::Play(sim, "EndEvent", EventChecks::EndEvent(sim.story()), [&] { return controller.EndEvent(); });
           if (!Event(sim).Is_Finish()) sim.Fail("EndEvent did not end the event of a failed voyage");
         } else if (ship.Is_OverCargo()) {
           // The full hold must be lightened first: the cheapest cargo goes overboard.
@@ -167,13 +172,13 @@ void VoyagePolicy::PlayEvent(StorySimulator& sim) {
           sim.Do("RemoveCargo", true, [&] { controller.RemoveCargo(id); });
           if (ship.list_cargo.size() != held - 1) sim.Fail("RemoveCargo did not drop cargo " + std::to_string(id));
         } else {
-          Press(sim, "LogSecondEventNode", [&] { controller.LogSecondEventNode(); });
+          Press(sim, "LogSecondEventNode", EventChecks::LogSecondEventNode(sim.story()), [&] { return controller.LogSecondEventNode(); });
         }
         break;
       }
       case eEventState::LogSecond:
         if (event.list_choice.empty()) {
-          Press(sim, "EndEvent", [&] { controller.EndEvent(); });
+          Press(sim, "EndEvent", EventChecks::EndEvent(sim.story()), [&] { return controller.EndEvent(); });
         } else {
           PlayLogSecond(sim, abandoned);
         }
@@ -183,9 +188,9 @@ void VoyagePolicy::PlayEvent(StorySimulator& sim) {
         break;
       case eEventState::Director:
         if (IsDuel(event.Cur_ChoiceType())) {
-          Press(sim, "StartEventBattle", [&] { controller.StartEventBattle(); });
+          Press(sim, "StartEventBattle", EventChecks::StartEventBattle(sim.story()), [&] { return controller.StartEventBattle(); });
         } else {
-          Press(sim, "StartEventSearch", [&] { controller.StartEventSearch(); });
+          Press(sim, "StartEventSearch", EventChecks::StartEventSearch(sim.story()), [&] { return controller.StartEventSearch(); });
           if (Event(sim).state != eEventState::Ongoing) sim.summary().AddSearch(Event(sim).is_success);
         }
         break;
@@ -193,7 +198,7 @@ void VoyagePolicy::PlayEvent(StorySimulator& sim) {
         PlayOngoing(sim);
         break;
       case eEventState::Result:
-        Press(sim, "NextEventNode", [&] { controller.NextEventNode(); });
+        Press(sim, "NextEventNode", EventChecks::NextEventNode(sim.story()), [&] { return controller.NextEventNode(); });
         break;
       case eEventState::Delay:
       case eEventState::End:
@@ -218,12 +223,14 @@ void VoyagePolicy::PlayLogSecond(StorySimulator& sim, std::set<std::int32_t>& ab
   }
   const std::int32_t choice = Preferred(sim, possible);
   if (event.select_choice_index != choice) {
-    sim.Do("SelectEventChoice", false, [&] { controller.SelectEventChoice(choice); });
+    CommandPlayer::Play(sim, "SelectEventChoice", EventChecks::SelectEventChoice(sim.story(), choice),
+                        [&] { return controller.SelectEventChoice(choice); }, false);
   }
-  const eEventState before = event.state;
-  sim.Do("ConfirmEventChoice", true, [&] { controller.ConfirmEventChoice(); });
   // A revolt with nobody to lead it cannot be confirmed; the player picks another choice.
-  if (Event(sim).state == before && !Voyage(sim).is_finish) abandoned.insert(choice);
+  if (!CommandPlayer::Play(sim, "ConfirmEventChoice", EventChecks::ConfirmEventChoice(sim.story()),
+                           [&] { return controller.ConfirmEventChoice(); })) {
+    abandoned.insert(choice);
+  }
 }
 
 void VoyagePolicy::PlayChoiceSailor(StorySimulator& sim, std::set<std::int32_t>& abandoned) {
@@ -231,7 +238,7 @@ void VoyagePolicy::PlayChoiceSailor(StorySimulator& sim, std::set<std::int32_t>&
   d_Sail& voyage = Voyage(sim);
   d_Event& event = voyage.cur_event;
   if (event.select_sailor_index >= 0) {
-    Press(sim, "ConfirmSelectSailor", [&] { controller.ConfirmSelectSailor(); });
+    Press(sim, "ConfirmSelectSailor", EventChecks::ConfirmSelectSailor(sim.story()), [&] { return controller.ConfirmSelectSailor(); });
     return;
   }
   const l_EventChoice& choice = *event.Cur_Choice();
@@ -252,7 +259,8 @@ void VoyagePolicy::PlayChoiceSailor(StorySimulator& sim, std::set<std::int32_t>&
     }
   }
   if (best >= 0) {
-    sim.Do("SelectEventSailor", false, [&] { controller.SelectEventSailor(best); });
+    CommandPlayer::Play(sim, "SelectEventSailor", EventChecks::SelectEventSailor(sim.story(), best),
+                        [&] { return controller.SelectEventSailor(best); }, false);
     if (event.select_sailor_index < 0 && !voyage.list_sailor[static_cast<std::size_t>(best)]->is_refuse_enable) {
       sim.Fail("SelectEventSailor chose nobody for crew index " + std::to_string(best) + ", who does not refuse");
     }
@@ -260,7 +268,7 @@ void VoyagePolicy::PlayChoiceSailor(StorySimulator& sim, std::set<std::int32_t>&
   }
   // Nobody can take the check: back to the choices.
   abandoned.insert(event.select_choice_index);
-  Press(sim, "LogSecondEventNode", [&] { controller.LogSecondEventNode(); });
+  Press(sim, "LogSecondEventNode", EventChecks::LogSecondEventNode(sim.story()), [&] { return controller.LogSecondEventNode(); });
 }
 
 void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
@@ -268,7 +276,7 @@ void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
   d_Event& event = Event(sim);
   const e_ChoiceType type = event.Cur_ChoiceType();
   if (type == e_ChoiceType::Dice) {
-    Press(sim, "StartEventDice", [&] { controller.StartEventDice(); });
+    Press(sim, "StartEventDice", EventChecks::StartEventDice(sim.story()), [&] { return controller.StartEventDice(); });
     sim.summary().AddDice(Event(sim).is_success);
     return;
   }
@@ -276,7 +284,7 @@ void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
     if (!event.data_battle) sim.Fail("a duel is under way without its battle");
     d_Battle& battle = *event.data_battle;
     if (battle.Is_Finished()) {
-      Press(sim, "EndEventBattle", [&] { controller.EndEventBattle(); });
+      Press(sim, "EndEventBattle", EventChecks::EndEventBattle(sim.story()), [&] { return controller.EndEventBattle(); });
       sim.summary().AddDuel(Event(sim).is_success);
       return;
     }
@@ -289,7 +297,8 @@ void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
       behaviour = eBattleBehavior::Defence;
     }
     const std::int32_t turn = battle.cur_turn;
-    sim.Do("ActionEventBattle", true, [&] { controller.ActionEventBattle(behaviour); });
+    CommandPlayer::Play(sim, "ActionEventBattle", EventChecks::ActionEventBattle(sim.story(), behaviour),
+                        [&] { return controller.ActionEventBattle(behaviour); });
     const d_Battle& after = *Event(sim).data_battle;
     if (after.cur_turn == turn && !after.Is_Reroll() && !after.Is_Finished()) {
       sim.Fail("ActionEventBattle played no turn");
@@ -305,7 +314,8 @@ void VoyagePolicy::PlayOngoing(StorySimulator& sim) {
   if (hidden.empty()) sim.Fail("a search is under way with every card turned");
   const std::int32_t card = hidden[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(hidden.size())))];
   const std::size_t turned = search.list_open.size();
-  sim.Do("ActionEventSearch", true, [&] { controller.ActionEventSearch(card); });
+  CommandPlayer::Play(sim, "ActionEventSearch", EventChecks::ActionEventSearch(sim.story(), card),
+                      [&] { return controller.ActionEventSearch(card); });
   const d_Event& after = Event(sim);
   if (after.data_search && after.data_search->list_open.size() != turned + 1) sim.Fail("ActionEventSearch turned no card");
   if (after.state != eEventState::Ongoing) sim.summary().AddSearch(after.is_success);

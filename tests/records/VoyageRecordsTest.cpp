@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "VoyageRecordTables.h"
 #include "records/RecordJson.h"
@@ -129,6 +130,33 @@ TEST_F(VoyageRecordsTest, EventPoolWeightsAddTheConditionsThatHold) {
   tables.ship.durability = 19;
   sail.list_event_pool[0].Setup_Condition(tables.story, sail, tables.ship);
   EXPECT_EQ(sail.list_event_pool[0].rate, 225) << "every condition holds";
+}
+
+TEST_F(VoyageRecordsTest, ACaptainsOwnQuestWeighsOnlyForThatClass) {
+  l_EventPool::LoadFromCSV(
+      "ID,EventPoolID,EventID,BaseEventRate,"
+      "EventAddConditionType1,EventAddConditionUnit1,EventAddConditionValue1,EventAddConditionRate1,"
+      "EventAddConditionType2,EventAddConditionUnit2,EventAddConditionValue2,EventAddConditionRate2,"
+      "EventAddConditionType3,EventAddConditionUnit3,EventAddConditionValue3,EventAddConditionRate3,"
+      "EventAddConditionType4,EventAddConditionUnit4,EventAddConditionValue4,EventAddConditionRate4,"
+      "EventAddConditionType5,EventAddConditionUnit5,EventAddConditionValue5,EventAddConditionRate5\n"
+      "1,10,1,0,CaptainClass,0,4,25,PrecedingNode,1,12,-200,None,0,0,0,None,0,0,0,None,0,0,0\n");
+  d_EventPool quest;
+  quest.Initialize(l_EventPool::Rows()[0]);
+  const struct {
+    e_ClassType captain;
+    std::vector<std::int32_t> reached;
+    std::int32_t rate;
+  } cases[] = {{e_ClassType::Gunner, {}, 25},
+               {e_ClassType::Navigator, {}, 0},
+               {e_ClassType::Gunner, {12}, 0}};
+  for (const auto& c : cases) {
+    tables.story.data_captain.sub_type = c.captain;
+    tables.story.list_acc_event_node = c.reached;
+    quest.Setup_Condition(tables.story, sail, tables.ship);
+    EXPECT_EQ(quest.rate, c.rate) << "captain " << static_cast<int>(c.captain) << ", closing node reached "
+                                  << !c.reached.empty();
+  }
 }
 
 TEST_F(VoyageRecordsTest, ARevoltNeedsSomeoneBesidesTheCaptain) {

@@ -188,7 +188,8 @@ TEST_F(d_StoryTest, StoredKeysFollowTheDeclarationOrder) {
             (Keys{"tutorial_finished", "is_first", "total_sail_count", "sailor_last_id", "select_ship_index",
                   "select_pet_index", "select_chapter_id", "tutorial_state", "data_sail", "data_wallet", "data_tavern",
                   "data_clinic", "data_captain", "data_recruited", "data_achievement", "list_crew", "list_ship",
-                  "list_pet", "list_chapter", "list_ship_crew_id", "list_acc_event_node"}));
+                  "list_pet", "list_chapter", "list_ship_crew_id", "list_acc_event_node", "voyage_end_seen",
+                  "list_log"}));
   EXPECT_EQ(KeysOf(RecordJson::ToText(story_.data_wallet)),
             (Keys{"gold", "gold_sail", "gold_remain", "food", "max_food"}));
   EXPECT_EQ(KeysOf(RecordJson::ToText(story_.data_achievement)),
@@ -196,6 +197,18 @@ TEST_F(d_StoryTest, StoredKeysFollowTheDeclarationOrder) {
                   "json_dic_achi_cargo", "captain_type"}));
   EXPECT_EQ(RecordJson::ToText(story_.list_pet[0]), R"({"id":1,"event_type":0})");
   EXPECT_EQ(RecordJson::ToText(story_.list_chapter[0]), R"({"id":1,"acc_nmile":0})");
+}
+
+TEST_F(d_StoryTest, ASaveWrittenBeforeTheVoyageEndMarkerHasReadItsSummary) {
+  story_.voyage_end_seen = eVoyageEndSeen::Nothing;
+  story_.SaveSetting();
+  RecordJson::Json old = RecordJson::Parse(RecordJson::ToText(story_));
+  old.erase("voyage_end_seen");
+  old.erase("list_log");
+  d_Story loaded;
+  RecordJson::FromText(RecordJson::Dump(old), loaded);
+  EXPECT_EQ(loaded.voyage_end_seen, eVoyageEndSeen::FreePort) << "nothing pops up that the game did not show then";
+  EXPECT_TRUE(loaded.list_log.empty());
 }
 
 TEST_F(d_StoryTest, LoadingAppendsChaptersAndShipsNewToTheTables) {

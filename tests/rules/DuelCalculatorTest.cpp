@@ -5,6 +5,7 @@
 
 #include "records/d_Battle.h"
 #include "rules/DataCalculator.h"
+#include "rules/DuelPreview.h"
 #include "support/VoyageTables.h"
 #include "tables/TableError.h"
 #include "tables/l_DuelSkills.h"
@@ -251,6 +252,73 @@ TEST_F(DuelCalculatorTest, TheOpponentOfADuelChoice) {
   }
   fighter_->SetSubClass(e_ClassType::Renegade);
   EXPECT_THROW(DataCalculator::Calc_BattleEnemy(VoyageTables::Choice(206), fighter_), TableError);
+}
+
+struct OddsCase {
+  std::string name;
+  eBattleBehavior behaviour;
+  eBattleBehavior enemy;
+  std::int32_t enemy_attack;
+  const l_DuelSkills* passive;
+  std::int32_t gain_percent;
+  std::int32_t loss_percent;
+};
+
+TEST_F(DuelCalculatorTest, TheOddsOfEachActionComeFromTheTurnRules) {
+  const std::vector<OddsCase> cases = {
+      // Die + 6 against 9: a 4 or better lands, a 3 cancels, a 1 or 2 is struck down.
+      {"attack against an attack", eBattleBehavior::Attack, eBattleBehavior::Attack, 9, nullptr, 50, 33},
+      // Die + 4 against 9: anything under 5 lets the blow through.
+      {"defence against an attack", eBattleBehavior::Defence, eBattleBehavior::Attack, 9, nullptr, 0, 67},
+      // A 1 is thrown again, so the five other faces share the odds.
+      {"a voided face is thrown again", eBattleBehavior::Attack, eBattleBehavior::Attack, 9, &VoyageTables::Skill(3), 60,
+       20},
+      {"nobody can be hurt", eBattleBehavior::Defence, eBattleBehavior::None, 0, nullptr, 0, 0},
+  };
+  for (const OddsCase& each : cases) {
+    SCOPED_TRACE(each.name);
+    battle_.t_passive_skill = each.passive;
+    Announce(each.enemy, each.enemy_attack, 0);
+    const d_Battle before = battle_;
+    const DuelPreview::Odds odds = DuelPreview::Of(each.behaviour, *fighter_, battle_);
+    EXPECT_TRUE(odds.available);
+    EXPECT_EQ(odds.gain_percent, each.gain_percent);
+    EXPECT_EQ(odds.loss_percent, each.loss_percent);
+    EXPECT_EQ(battle_.cur_turn, before.cur_turn) << "a preview plays nothing";
+    EXPECT_EQ(battle_.enemy_next_behavior, before.enemy_next_behavior);
+  }
+}
+
+TEST_F(DuelCalculatorTest, ASkillIsForeseenOnlyWhenChargedAndItsDodgeIsAChance) {
+  battle_.t_active_skill = &VoyageTables::Skill(1);  // evade 100 %, attack 2 × 3
+  Announce(eBattleBehavior::Attack, 9, 30);
+  battle_.player_tp = 0;
+  EXPECT_FALSE(DuelPreview::Of(eBattleBehavior::Skill, *fighter_, battle_).available);
+  battle_.player_tp = 1;
+  const DuelPreview::Odds odds = DuelPreview::Of(eBattleBehavior::Skill, *fighter_, battle_);
+  EXPECT_TRUE(odds.available);
+  EXPECT_EQ(odds.gain_percent, 100) << "a sure dodge lands the skill's attack in full";
+  EXPECT_EQ(battle_.player_tp, 1) << "the charge is still there";
+}
+
+TEST_F(DuelCalculatorTest, AFinishedDuelSaysWhyItEnded) {
+  struct EndingCase {
+    std::int32_t turn;
+    std::int32_t point;
+    DuelPreview::Ending ending;
+  };
+  const std::vector<EndingCase> cases = {
+      {1, 0, DuelPreview::Ending::Ongoing},
+      {3, VoyageTables::kWinPoint, DuelPreview::Ending::WonByMargin},
+      {3, -VoyageTables::kWinPoint, DuelPreview::Ending::LostByMargin},
+      {VoyageTables::kTurnCount, 1, DuelPreview::Ending::WonOnTurns},
+      {VoyageTables::kTurnCount, 0, DuelPreview::Ending::LostOnTurns},
+  };
+  for (const EndingCase& each : cases) {
+    battle_.cur_turn = each.turn;
+    battle_.cur_point = each.point;
+    EXPECT_EQ(DuelPreview::EndingOf(battle_), each.ending) << each.turn << " turns, score " << each.point;
+  }
 }
 
 TEST(DuelSkillPointTest, AttackCountsXTimesYAndEveryOtherEffectX) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -195,15 +197,26 @@ TEST_F(EventCalculatorTest, ShipDamageWithinTheHullLogsTheChange) {
             (std::vector<std::string>{Line(eLogType::ShipHP, 0, -30), Line(eLogType::ShipSunken, 0, -10)}));
 }
 
-TEST_F(EventCalculatorTest, AGoldLossLargerThanTheVoyageGoldLogsTheWholeLoss) {
+TEST_F(EventCalculatorTest, AResultLogsWhatItReallyTookOrGave) {
   at_sea_.wallet().gold_sail = 60;
   at_sea_.wallet().food = 80;
   Reward(103);  // gold -100, food +50 on 80 of 100
   EXPECT_EQ(at_sea_.wallet().gold_sail, 0);
   EXPECT_EQ(at_sea_.wallet().food, 100);
-  EXPECT_EQ(at_sea_.event().data_capture.gold, -100);
+  EXPECT_EQ(at_sea_.event().data_capture.gold, -60) << "only the gold there was";
   EXPECT_EQ(at_sea_.event().data_capture.food, 20) << "only the food that fitted";
-  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{Line(eLogType::Gold, 0, -100), Line(eLogType::Food, 0, 20)}));
+  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{Line(eLogType::Gold, 0, -60), Line(eLogType::Food, 0, 20)}));
+
+  at_sea_.event().list_default_log.clear();
+  Reward(103);
+  EXPECT_EQ(DefaultLines(), (std::vector<std::string>{})) << "an empty purse loses nothing and says nothing";
+
+  at_sea_.event().list_default_log.clear();
+  at_sea_.crew(1).AddLevel(1);  // the top level: experience has nowhere to go
+  Reward(107);  // the chosen sailor goes missing, then everyone gains 20 experience
+  const std::vector<std::string> lines = DefaultLines();
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line(eLogType::Exp, 1, 20)), 0);
+  EXPECT_EQ(std::count(lines.begin(), lines.end(), Line(eLogType::Exp, 2, 20)), 1);
 }
 
 TEST_F(EventCalculatorTest, CargoResultsLogWhatChanged) {

@@ -158,12 +158,15 @@ TEST_F(VoyageOperationsTest, ASearchTurnsEachCardOnce) {
 TEST_F(VoyageOperationsTest, ADiceCheckSucceedsAboveTheChoiceValue) {
   controller.StartSail(Chapter(4));
   ToChoices();
-  ChooseWithCaptain(0);  // dice against 8 with strength 3 and sailing 3
+  // The choice asks for strength 5 and sailing 5, and rolls against 8 with both.
+  testing::VoyageStory::SetStat(*voyage().list_sailor[0], e_EffectType::Strength, 5);
+  testing::VoyageStory::SetStat(*voyage().list_sailor[0], e_EffectType::Sailing, 5);
+  ChooseWithCaptain(0);
   EXPECT_EQ(event().state, eEventState::Ongoing);
   controller.StartEventDice();
   ASSERT_TRUE(event().data_dice.has_value());
   const std::int32_t total = event().data_dice->total_point;
-  EXPECT_EQ(total, event().data_dice->dice_point + 6);
+  EXPECT_EQ(total, event().data_dice->dice_point + 10);
   EXPECT_EQ(event().is_success, total > 8);
   EXPECT_EQ(event().state, eEventState::Result);
   EXPECT_EQ(event().show_log_line + 2, static_cast<std::int32_t>(event().list_default_log.size()));

@@ -77,8 +77,6 @@ const BrokenCase kBrokenCases[] = {
        s.SetCell("l_Port.csv", 1, "Cost", "Price");
      },
      "l_Port.csv", 1, "missing column Cost"},
-    {"unknown column", [](TableSetFixture& s) { s.Line("l_Pet.csv", 1) += ",Notes"; }, "l_Pet.csv", 1,
-     "unknown column Notes: the game reads no such column"},
     {"short row", [](TableSetFixture& s) { s.Line("l_Effect.csv", 2) = "1,Strength"; }, "l_Effect.csv", 2,
      "column Value: the row has 2 cells"},
     {"bad number", [](TableSetFixture& s) { s.SetCell("l_Pet.csv", 2, "Gold", "lots"); }, "l_Pet.csv", 2,
@@ -148,6 +146,12 @@ const BrokenCase kBrokenCases[] = {
     {"preceding node",
      [](TableSetFixture& s) { s.SetCell("l_EventPool.csv", 2, "EventAddConditionValue1", "66"); },
      "l_EventPool.csv", 2, "EventAddConditionValue1 66 names no l_EventNode row"},
+    {"captain class",
+     [](TableSetFixture& s) {
+       s.SetCell("l_EventPool.csv", 2, "EventAddConditionType1", "CaptainClass");
+       s.SetCell("l_EventPool.csv", 2, "EventAddConditionValue1", "8");
+     },
+     "l_EventPool.csv", 2, "EventAddConditionValue1 8 names no l_Class row"},
     {"achievement node",
      [](TableSetFixture& s) { s.SetCell("l_Achievement.csv", 2, "AchievementValue", "5"); },
      "l_Achievement.csv", 2, "AchievementValue 5 names no l_EventNode row"},
@@ -225,6 +229,15 @@ TEST(TableCheckerTest, AFailedTableIsReportedOnceNotThroughEveryReference) {
   ASSERT_EQ(report.problems.size(), 1u) << Listing(report);
   EXPECT_EQ(report.problems[0].Describe(), "l_EventNode.csv:1: missing column ID");
   EXPECT_NE(report.Summary().find("l_EventNode not loaded"), std::string::npos);
+}
+
+TEST(TableCheckerTest, AColumnTheGameDoesNotReadIsToldButTheSetStillReads) {
+  TableSetFixture fixture;
+  fixture.Line("l_Pet.csv", 1) += ",Notes";
+  TableChecker::Report report = Check(fixture);
+  ASSERT_EQ(report.problems.size(), 1u) << Listing(report);
+  EXPECT_EQ(report.problems[0].Describe(), "l_Pet.csv:1: unknown column Notes: the game reads no such column");
+  EXPECT_TRUE(report.Clean());
 }
 
 }  // namespace

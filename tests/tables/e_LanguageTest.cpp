@@ -29,7 +29,7 @@ TEST(LanguageIds, NamesAndNumbersNoTextStandsFor) {
                            "EventNode99999999999", "Unknown5"}) {
     EXPECT_EQ(e_Language::FromName(name), std::nullopt) << name;
   }
-  for (std::int32_t number : {0, 180, 9999, 10090, 19910, 41030, -1}) {
+  for (std::int32_t number : {0, 186, 9999, 10090, 19910, 41030, -1}) {
     EXPECT_EQ(e_Language::FromNumber(number), std::nullopt) << number;
     EXPECT_EQ(e_Language(number).Name(), "") << number;
   }
@@ -43,7 +43,7 @@ TEST(LanguageIds, EveryNameRoundTrips) {
     ++defined;
     ASSERT_EQ(e_Language::FromName(id.Name()), id) << number;
   }
-  EXPECT_EQ(defined, 12657);
+  EXPECT_EQ(defined, 12666);
 }
 
 TEST(LanguageIds, NamedConstantsAreTheirNumbers) {

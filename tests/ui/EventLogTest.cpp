@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/ScrollList.h"
@@ -17,10 +20,14 @@ TEST_F(EventLog, ShowsTheNodeThenPreviewsTheChosenChoiceAndReplacesThePreviewOnA
   AtEvent(1);
   InGameManager::I()->StartEvent();
   auto [host, view] = EventHostStub::Host<Event_Log>(Layer(), Event_Log::BuildView);
+  DataCenter& records = GameManager::I()->DataController()->data_center();
+  const std::optional<std::string> before = records.GetData_Story(0);
   host->Refresh();
+  host->Refresh();
+  EXPECT_EQ(records.GetData_Story(0), before) << "building the view, twice, changes nothing";
+  EXPECT_FALSE(event().sound_played) << "the popup's opening plays the sound, not the view";
   EXPECT_FALSE(view->text_title->text().empty());
   EXPECT_FALSE(view->obj_choice->activeSelf()) << "the first text comes before the choices";
-  EXPECT_TRUE(event().sound_played);
   Shot("event_log_reward");
 
   host->on_click_right_handler();
@@ -47,6 +54,30 @@ TEST_F(EventLog, ShowsTheNodeThenPreviewsTheChosenChoiceAndReplacesThePreviewOnA
   view->choice_buttons[1].button->Click();
   EXPECT_EQ(host->refreshes, refreshes) << "clicking the chosen choice again does nothing";
   Shot("event_log_choice_condition");
+}
+
+TEST_F(EventLog, AChoiceTheCrewCannotTakeSaysWhyBeforeItIsTapped) {
+  StartVoyage();
+  AtEvent(4);  // its first choice asks for 40 gold
+  InGameManager::I()->StartEvent();
+  InGameManager::I()->LogSecondEventNode();
+  story().data_wallet.gold = 0;
+  auto [host, view] = EventHostStub::Host<Event_Log>(Layer(), Event_Log::BuildView);
+  host->Refresh();
+  const Label& reason = *view->choice_buttons[0].text_reason;
+  ASSERT_TRUE(reason.gameObject().activeSelf());
+  EXPECT_EQ(reason.text(), "Needs Gold 40");
+  EXPECT_EQ(event().select_choice_index, -1) << "nothing was tapped";
+  EXPECT_FALSE(view->choice_buttons[2].text_reason->gameObject().activeSelf()) << "a choice without conditions";
+  Shot("event_log_choice_needs_en");
+  InGameManager::I()->ChangeLanguage(eLanguage::Korean);
+  host->Refresh();
+  EXPECT_EQ(reason.text(), "필요 조건: 골드 40");
+  Shot("event_log_choice_needs_ko");
+  InGameManager::I()->ChangeLanguage(eLanguage::English);
+  story().data_wallet.gold = 40;
+  host->Refresh();
+  EXPECT_FALSE(reason.gameObject().activeSelf());
 }
 
 TEST_F(EventLog, AFinishedEventShowsOnlyItsResultLinesFromTheTop) {

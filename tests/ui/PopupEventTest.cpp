@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/ObjectSpace.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/widgets/Button.h"
+#include "engine/widgets/Panel.h"
 #include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
 #include "ui/events/Event_Search.h"
+#include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/popups/Popup_Cargo.h"
 #include "ui/popups/Popup_Dice.h"
 #include "ui/popups/Popup_Event.h"
+#include "ui/popups/Popup_Message.h"
 #include "VoyageFixture.h"
 
 namespace tidebook::testing {
@@ -44,9 +49,36 @@ class PopupEvent : public VoyageFixture {
   }
 };
 
+TEST_F(PopupEvent, TheEventIsALogSheetOnTheRightPageAndTheDeckStaysInSightButOutOfReach) {
+  Popup_Event& popup = Open(1);
+  Frames(20);
+  const RectF sheet = ObjectSpace::CanvasBounds(*popup.gameObject().FindChild("Card"));
+  const RectF right_page{ViewBuilder::kBookX + ViewBuilder::kPageWidth, ViewBuilder::kBookY, ViewBuilder::kPageWidth,
+                         ViewBuilder::kPageHeight};
+  EXPECT_NEAR(sheet.x, right_page.x, 0.5f);
+  EXPECT_NEAR(sheet.y, right_page.y, 0.5f);
+  EXPECT_NEAR(sheet.w, right_page.w, 0.5f);
+  EXPECT_NEAR(sheet.h, right_page.h, 0.5f);
+  EXPECT_EQ(popup.gameObject().GetComponent<Panel>(), nullptr) << "no night over the deck";
+  const Vector2 on_deck{ViewBuilder::kBookX + ViewBuilder::kPageWidth / 2, ViewBuilder::kBookY + 600};
+  EXPECT_EQ(SceneDrawer::HitTest(world(), on_deck), &popup.gameObject()) << "the sheet asks for an answer first";
+
+  // A confirmation still dims the whole book.
+  ui().Show_MessagePopup("sure?", {});
+  auto* message = Popup_Base::GetActivePopup<Popup_Message>();
+  ASSERT_NE(message, nullptr);
+  const Panel* night = message->gameObject().GetComponent<Panel>();
+  ASSERT_NE(night, nullptr);
+  EXPECT_EQ(night->look, Panel::Look::Overlay);
+}
+
 TEST_F(PopupEvent, EachStepShowsItsOneViewAndTheButtonsItOffers) {
   Popup_Event& popup = Open(1);
   EXPECT_EQ(event().state, eEventState::LogReward) << "opening the popup starts the event";
+  EXPECT_TRUE(event().sound_played) << "and plays the node's sound";
+  const std::optional<std::string> opened = GameManager::I()->DataController()->data_center().GetData_Story(0);
+  popup.Refresh();
+  EXPECT_EQ(GameManager::I()->DataController()->data_center().GetData_Story(0), opened) << "a refresh changes nothing";
   EXPECT_EQ(Views(popup), (std::vector<bool>{true, false, false, false}));
   EXPECT_TRUE(Shown(popup.btn_Right));
   EXPECT_FALSE(Shown(popup.btn_Left));

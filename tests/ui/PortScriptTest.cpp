@@ -181,6 +181,11 @@ TEST_P(PortScriptInBothLanguages, EveryScreen) {
   EXPECT_TRUE(RunScript("port_screens.txt"));
 }
 
+TEST_P(PortScriptInBothLanguages, ADragTurnsBetweenTheViewsAndTapsStillWork) {
+  PrepareStory(PrepareScreens);
+  EXPECT_TRUE(RunScript("port_swipe.txt"));
+}
+
 // One patient waits for the first slot; another's cure in the second slot ended while the game
 // was closed.
 void PrepareClinic(DataController& game, d_Story& story) {

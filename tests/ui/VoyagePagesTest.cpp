@@ -16,13 +16,16 @@
 #include "ui/events/Event_Search.h"
 #include "ui/items/Item_EventSailor.h"
 #include "ui/items/Item_Search.h"
+#include "ui/pages/Paper_Main.h"
 #include "ui/pages/Paper_NextDay.h"
+#include "ui/pages/Paper_Port.h"
 #include "ui/pages/Paper_Sail.h"
 #include "ui/popups/Popup_Dialogue.h"
 #include "ui/popups/Popup_Dice.h"
 #include "ui/popups/Popup_Event.h"
 #include "ui/popups/Popup_FinishDay.h"
 #include "ui/popups/Popup_FinishSail.h"
+#include "ui/popups/Popup_FreePort.h"
 #include "ui/popups/Popup_Message.h"
 #include "ui/popups/Popup_ResultDay.h"
 #include "ui/popups/Popup_SailorInfo.h"
@@ -57,6 +60,18 @@ class VoyagePages : public BookFixture {
     ui().Show_InGame();
     EXPECT_TRUE(RunUntil([this] { return !ui().IsTurning() && dynamic_cast<Paper_Sail*>(ui().Get_Current_Paper()); }));
     return *dynamic_cast<Paper_Sail*>(ui().Get_Current_Paper());
+  }
+
+  // The day's end popup's give up, confirmed.
+  void GiveUp(Paper_Sail& page) {
+    page.OnShow_Next();
+    auto* day_end = Popup_Base::GetActivePopup<Popup_FinishDay>();
+    ASSERT_NE(day_end, nullptr);
+    day_end->OnClick_Right();
+    day_end->OnClick_GiveUp();
+    auto* message = Popup_Base::GetActivePopup<Popup_Message>();
+    ASSERT_NE(message, nullptr);
+    message->OnClick_Ok();
   }
 
   static bool Shown(const Button* button) { return button->gameObject().activeInHierarchy(); }
@@ -172,15 +187,7 @@ TEST_F(VoyagePages, TheDayButtonFollowsTheEventAndTheDaysLog) {
 }
 
 TEST_F(VoyagePages, GivingUpEndsTheVoyageAndOpensItsEndAsAFailure) {
-  Paper_Sail& page = SailPage();
-  page.OnShow_Next();
-  auto* day_end = Popup_Base::GetActivePopup<Popup_FinishDay>();
-  ASSERT_NE(day_end, nullptr);
-  day_end->OnClick_Right();
-  day_end->OnClick_GiveUp();
-  auto* message = Popup_Base::GetActivePopup<Popup_Message>();
-  ASSERT_NE(message, nullptr);
-  message->OnClick_Ok();
+  GiveUp(SailPage());
   EXPECT_TRUE(story().data_sail.is_finish);
   EXPECT_TRUE(story().data_sail.is_failure);
   auto* finish = Popup_Base::GetActivePopup<Popup_FinishSail>();
@@ -190,6 +197,45 @@ TEST_F(VoyagePages, GivingUpEndsTheVoyageAndOpensItsEndAsAFailure) {
   EXPECT_FALSE(finish->obj_ok_button->activeSelf());
   finish->OnClick_Right();
   EXPECT_TRUE(RunUntil([finish] { return finish->obj_ok_button->activeSelf(); }, 120)) << "OK once the shares are shown";
+}
+
+TEST_F(VoyagePages, AStoryClosedOnTheVoyagesEndReopensAtThePartNotYetRead) {
+  // Closed and opened again: what was last saved, by way of the title page.
+  const auto reopen = [this] {
+    game().RestoreLastSaved();
+    ui().Show_Paper(false, eUI_Paper::Page_Main);
+    EXPECT_TRUE(RunUntil([this] { return !ui().IsTurning() && dynamic_cast<Paper_Main*>(ui().Get_Current_Paper()); }));
+    ui().Show_InGame();
+    EXPECT_TRUE(RunUntil([this] { return !ui().IsTurning(); }));
+    Frames(2);
+  };
+  GiveUp(SailPage());
+
+  reopen();
+  auto* finish = Popup_Base::GetActivePopup<Popup_FinishSail>();
+  ASSERT_NE(finish, nullptr) << "nothing of the summary was read: it opens from its start";
+  EXPECT_TRUE(finish->is_cargo_view);
+  finish->OnClick_Right();
+
+  reopen();
+  finish = Popup_Base::GetActivePopup<Popup_FinishSail>();
+  ASSERT_NE(finish, nullptr) << "the level changes were not read yet";
+  EXPECT_FALSE(finish->is_cargo_view) << "the crew's share is not shown twice";
+  ASSERT_TRUE(RunUntil([finish] { return finish->obj_ok_button->activeSelf(); }, 120));
+  finish->OnClick_Ok();
+  ASSERT_TRUE(RunUntil([this] { return !ui().IsTurning() && Popup_Base::GetActivePopup<Popup_FreePort>() != nullptr; }));
+  const std::size_t port_logs = story().list_log.size();
+
+  reopen();
+  auto* free_port = Popup_Base::GetActivePopup<Popup_FreePort>();
+  ASSERT_NE(free_port, nullptr) << "the free port summary was not read yet";
+  EXPECT_EQ(story().list_log.size(), port_logs) << "with the logs of the arrival";
+  EXPECT_TRUE(dynamic_cast<Paper_Port*>(ui().Get_Current_Paper()));
+  free_port->OnClick_Ok();
+
+  reopen();
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_FinishSail>(), nullptr);
+  EXPECT_EQ(Popup_Base::GetActivePopup<Popup_FreePort>(), nullptr) << "everything was read";
 }
 
 TEST_F(VoyagePages, TheDiceLocksTheInputAndARerollShowsOnlyItsRow) {

@@ -30,8 +30,8 @@ constexpr Vector2 kBackgroundAt{BattleAnim::kWidth / 2, BattleAnim::kHeight / 2}
 constexpr Vector2 kBackgroundZoomAt{BattleAnim::kWidth / 2, BattleAnim::kHeight / 2 + 14};
 constexpr Vector2 kPlayerAt{BattleAnim::kPlayerX, kFigureY};
 constexpr Vector2 kEnemyAt{BattleAnim::kEnemyX, kFigureY};
-constexpr Vector2 kPlayerZoomAt{580.0f, kFigureY - 6};
-constexpr Vector2 kEnemyZoomAt{BattleAnim::kWidth - 580.0f, kFigureY - 6};
+constexpr Vector2 kPlayerZoomAt{300.0f, kFigureY - 6};
+constexpr Vector2 kEnemyZoomAt{BattleAnim::kWidth - 300.0f, kFigureY - 6};
 constexpr float kMarkerSize = 88.0f;
 constexpr float kClipLength = 0.6f;
 
@@ -139,12 +139,12 @@ BattleAnim& BattleAnim::Build(GameObject& node) {
   stage.hit_left = &HitEffect(node, "HitLeft", {kPlayerZoomAt.x + 30, kFigureY - 60});
   stage.hit_right = &HitEffect(node, "HitRight", {kEnemyZoomAt.x - 30, kFigureY - 60});
   constexpr float kBeside = 240.0f;
-  stage.obj_evade_left = &Marker(node, "EvadeLeft", "dodge", palette::Sea, {kPlayerZoomAt.x - kBeside, 210});
-  stage.obj_evade_right = &Marker(node, "EvadeRight", "dodge", palette::Sea, {kEnemyZoomAt.x + kBeside, 210});
+  stage.obj_evade_left = &Marker(node, "EvadeLeft", "dodge", palette::Sea, {kPlayerZoomAt.x - kBeside, 170});
+  stage.obj_evade_right = &Marker(node, "EvadeRight", "dodge", palette::Sea, {kEnemyZoomAt.x + kBeside, 170});
   stage.obj_counter_left =
-      &Marker(node, "CounterLeft", "sword-clash", palette::Brass, {kPlayerZoomAt.x - kBeside, 310});
+      &Marker(node, "CounterLeft", "sword-clash", palette::Brass, {kPlayerZoomAt.x - kBeside, 260});
   stage.obj_counter_right =
-      &Marker(node, "CounterRight", "sword-clash", palette::Brass, {kEnemyZoomAt.x + kBeside, 310});
+      &Marker(node, "CounterRight", "sword-clash", palette::Brass, {kEnemyZoomAt.x + kBeside, 260});
   stage.text_damage_left = &DamageText(node, "DamageLeft", {kPlayerZoomAt.x, 104});
   stage.text_damage_right = &DamageText(node, "DamageRight", {kEnemyZoomAt.x, 104});
   stage.obj_damage_left = stage.text_damage_left->gameObject().parent();

@@ -21,14 +21,14 @@ class SailorController;
 // land, and the camera pulls back. Owns the stage: background, figure places, markers.
 class BattleAnim : public Component {
  public:
-  static constexpr float kWidth = 1440.0f;
-  static constexpr float kHeight = 420.0f;
+  static constexpr float kWidth = 820.0f;
+  static constexpr float kHeight = 340.0f;
   // How much larger than their figure views the fighters are drawn.
   static constexpr float kFigureScale = 1.35f;
   // Where the duellists stand between turns, and the height of their middles.
-  static constexpr float kPlayerX = 380.0f;
+  static constexpr float kPlayerX = 200.0f;
   static constexpr float kEnemyX = kWidth - kPlayerX;
-  static constexpr float kFigureY = 250.0f;
+  static constexpr float kFigureY = 210.0f;
   // Lays the stage out on node (kWidth × kHeight) and gives its component.
   static BattleAnim& Build(GameObject& node);
 

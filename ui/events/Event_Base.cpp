@@ -57,7 +57,7 @@ void Event_Base::ShowHeader() {
 void Event_Base::BuildCrewCards(GameObject& parent, float x, float y) {
   for (int i = 0; i < kCrewCardPlaces; ++i) {
     GameObject& node = ViewBuilder::Node(parent, "Crew" + std::to_string(i),
-                                         x + static_cast<float>(i) * (Item_EventSailor::kWidth + 16), y,
+                                         x + static_cast<float>(i) * (Item_EventSailor::kWidth + kCrewGap), y,
                                          Item_EventSailor::kWidth, Item_EventSailor::kHeight);
     list_card.push_back(&Item_EventSailor::Build(node));
   }

@@ -22,12 +22,14 @@ class l_EventChoice;
 // the header and crew cards most of them show.
 class Event_Base : public Component {
  public:
-  static constexpr float kWidth = 1440.0f;
-  static constexpr float kHeight = 700.0f;
+  // A view fills the log sheet inside its margins, above the host's buttons.
+  static constexpr float kWidth = 820.0f;
+  static constexpr float kHeight = 820.0f;
   static constexpr int kCrewCardPlaces = 4;
   // Where a check's crew cards stand: low and in enough that a card's speech bubble stays on
   // the card and clear of the title.
-  static constexpr float kCrewX = 64.0f;
+  static constexpr float kCrewX = 0.0f;
+  static constexpr float kCrewGap = (kWidth - kCrewCardPlaces * 196.0f) / (kCrewCardPlaces - 1);
   static constexpr float kCrewY = 276.0f;
 
   EventViewHost* popup = nullptr;

@@ -22,6 +22,7 @@
 #include "records/d_Log.h"
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
+#include "rules/DuelPreview.h"
 #include "tables/l_Class.h"
 #include "tables/l_DuelSkills.h"
 #include "tables/l_Enemy.h"
@@ -42,30 +43,41 @@ namespace tidebook {
 namespace {
 
 constexpr float kBodyY = 72.0f;
-// Stage one: the enemy's corner.
-constexpr float kFoeWidth = 380.0f;
-constexpr float kFoeHeight = 140.0f;
+// Stage one: the enemy, along the foot of the view under the crew and clear of their speech.
+constexpr float kFoeWidth = Event_Base::kWidth;
+constexpr float kFoeHeight = 130.0f;
 // Stage two: the duellists' cards, enlarged, with their names under them.
 constexpr float kDirectorCardHeight = 312.0f;
 constexpr float kDirectorCardWidth = Item_Card::kWidth * kDirectorCardHeight / Item_Card::kHeight;
 constexpr float kDirectorCardY = 272.0f;
-constexpr float kPlayerCardX = 320.0f;
+constexpr float kPlayerCardX = 40.0f;
 constexpr float kEnemyCardX = Event_Base::kWidth - kPlayerCardX - kDirectorCardWidth;
-constexpr float kDirectorNameWidth = 420.0f;
+constexpr float kDirectorNameWidth = 300.0f;
 constexpr float kDirectorTime = 0.6f;
-// Stage three: the stage, the score bar and the row of actions under it.
+// Stage three: the stage, the score bar with what it means, the skill's charge and the row of
+// actions under it, each with what it will do.
 constexpr float kBarY = kBodyY + BattleAnim::kHeight + 14;
-constexpr float kActionsY = kBarY + 44;
+constexpr float kBarHintY = kBarY + 32;
+constexpr float kBarHintHeight = 66.0f;
+constexpr float kActionsY = kBarHintY + kBarHintHeight + 4;
+constexpr float kSkillHeight = 84.0f;
+constexpr float kOddsHeight = 40.0f;
 constexpr float kActionHeight = 120.0f;
-constexpr float kActionWidth = 306.0f;
-constexpr float kSkillWidth = 440.0f;
-constexpr float kMarkWidth = 200.0f;
+constexpr float kActionGap = 20.0f;
+constexpr float kActionWidth = (Event_Base::kWidth - 2 * kActionGap) / 3;
+constexpr float kActionRowY = kSkillHeight + 12;
+constexpr float kSkillWidth = Event_Base::kWidth;
+constexpr float kMarkWidth = 140.0f;
 constexpr float kMarkHeight = 52.0f;
-// The fighter speaks from beside its head: a smaller bubble hangs between the duellists, its
-// tail pointing back up at the speaker, since the stage has no room above the figures.
+// The fighter speaks from beside its head: a smaller bubble hangs between the duellists and
+// their point columns, its tail pointing back up at the speaker, since the stage has no room
+// above the figures.
 constexpr float kSpeechScale = 0.8f;
 constexpr float kSpeechY = kBodyY + BattleAnim::kFigureY - 160.0f;
-constexpr float kSpeechX = (BattleAnim::kPlayerX + 190.0f) / kSpeechScale;
+// With the tail near the bubble's left end, the node sits left of the stage so the bubble
+// fills the gap between the columns and the tail lands by the fighter's head.
+constexpr float kSpeechX = 420.0f;
+constexpr float kSpeechNodeX = -60.0f;
 
 TextStyle NumberStyle(float size, TextAlign align, Color color = palette::Ink) {
   TextStyle style = ViewBuilder::Style(size, FontFace::GothicBold, align, color);
@@ -103,7 +115,7 @@ Picture OnInk(Picture picture) {
 
 Event_Battle::ActionButton Action(GameObject& parent, const std::string& name, e_Language lid, const Picture& icon,
                                   float x) {
-  GameObject& node = ViewBuilder::Node(parent, name, x, 16, kActionWidth, kActionHeight);
+  GameObject& node = ViewBuilder::Node(parent, name, x, kActionRowY, kActionWidth, kActionHeight);
   Button& button = node.AddComponent<Button>(Button::Look::Ink);
   const Color content = button.ContentColor();
   Image& image = ViewBuilder::Icon(node, "Icon", "", content, 18, 24, 72);
@@ -112,10 +124,14 @@ Event_Battle::ActionButton Action(GameObject& parent, const std::string& name, e
   caption.vertical_align = TextVerticalAlign::Middle;
   ViewBuilder::LidText(node, "Label", lid, caption, 106, 10, kActionWidth - 122, 52);
   Label& stat = ViewBuilder::Text(node, "Stat", "", NumberStyle(type_size::Body, TextAlign::Left, content), 106, 62,
-                                  96, 46);
-  Label& passive =
-      ViewBuilder::Text(node, "Passive", "", NumberStyle(type_size::Body, TextAlign::Left, palette::Brass), 206, 62, 96, 46);
-  return {&button, &image, &stat, &passive};
+                                  84, 46);
+  Label& passive = ViewBuilder::Text(node, "Passive", "", NumberStyle(type_size::Body, TextAlign::Left, palette::Brass),
+                                     192, 62, kActionWidth - 200, 46);
+  TextStyle odds = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  odds.vertical_align = TextVerticalAlign::Middle;
+  Label& odds_text = ViewBuilder::Text(parent, name + "Odds", "", odds, x, kActionRowY + kActionHeight + 4, kActionWidth,
+                                       kOddsHeight);
+  return {&button, &image, &stat, &passive, &odds_text};
 }
 
 std::string Plus(int value) { return TextFormat::Format(ConstField::FORMAT_PLUS, value); }
@@ -158,8 +174,7 @@ void Event_Battle::BuildView(GameObject& view) {
   GameObject& choice = ViewBuilder::Node(view, "Choice", 0, 0, kWidth, kHeight);
   battle.obj_choice = &choice;
   battle.BuildCrewCards(choice, kCrewX, kCrewY);
-  // The enemy waits in the corner above the crew, clear of the cards' speech.
-  GameObject& foe = ViewBuilder::Node(choice, "Enemy", kWidth - kFoeWidth, kBodyY + 8, kFoeWidth, kFoeHeight);
+  GameObject& foe = ViewBuilder::Node(choice, "Enemy", 0, kHeight - kFoeHeight, kFoeWidth, kFoeHeight);
   foe.AddComponent<Panel>(Panel::Look::Inset);
   ViewBuilder::Icon(foe, "Versus", "crossed-swords", palette::SignalRed, 16, (kFoeHeight - 48) / 2, 48);
   battle.image_enemy = &ViewBuilder::Icon(foe, "Picture", "", palette::SignalRed, 76, 10, kFoeHeight - 20);
@@ -198,7 +213,8 @@ void Event_Battle::BuildView(GameObject& view) {
   battle.clip_director = clip;
   battle.anim_director = &director.AddComponent<Animator>();
   battle.anim_director->AddState("Director", clip);
-  GameObject& director_speech = ViewBuilder::Node(director, "Speech", kWidth / 2, kDirectorCardY - 10, 0, 0);
+  GameObject& director_speech =
+      ViewBuilder::Node(director, "Speech", kPlayerCardX + kDirectorCardWidth / 2, kDirectorCardY - 10, 0, 0);
   battle.dialogue_director = &Popup_Dialogue::Build(director_speech);
   director.FindChild("Versus")->transform().pivot = {0.5f, 0.5f};
   director.FindChild("Versus")->transform().position = {kWidth / 2, kDirectorCardY + kDirectorCardHeight / 2};
@@ -228,37 +244,38 @@ void Event_Battle::BuildView(GameObject& view) {
   ViewBuilder::Block(fight, "ScoreMiddle", kWidth / 2 - 2, kBarY - 6, 4, 40, palette::Brass);
   ViewBuilder::Icon(fight, "ScorePlayer", "shield", palette::Sea, 64, kBarY - 8, 44);
   ViewBuilder::Icon(fight, "ScoreEnemy", "shield", palette::SignalRed, kWidth - 108, kBarY - 8, 44);
+  TextStyle hint = ViewBuilder::Style(type_size::Small, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  hint.vertical_align = TextVerticalAlign::Middle;
+  battle.text_bar_hint = &ViewBuilder::Text(fight, "BarHint", "", hint, 0, kBarHintY, kWidth, kBarHintHeight);
 
-  GameObject& actions = ViewBuilder::Node(fight, "Actions", 0, kActionsY, kWidth, kActionHeight + 32);
+  GameObject& actions = ViewBuilder::Node(fight, "Actions", 0, kActionsY, kWidth, kHeight - kActionsY);
   battle.obj_actions = &actions;
-  GameObject& skill = ViewBuilder::Node(actions, "Skill", 0, 8, kSkillWidth, kActionHeight + 16);
+  GameObject& skill = ViewBuilder::Node(actions, "Skill", 0, 0, kSkillWidth, kSkillHeight);
   skill.AddComponent<Panel>(Panel::Look::Inset);
   battle.obj_skill = &skill;
-  battle.image_skill_icon = &ViewBuilder::Icon(skill, "Icon", "", palette::Ink, 16, 24, 88);
+  battle.image_skill_icon = &ViewBuilder::Icon(skill, "Icon", "", palette::Ink, 16, 10, 72);
   TextStyle skill_name = NameStyle(type_size::Body);
   skill_name.align = TextAlign::Left;
-  battle.text_skill_name = &ViewBuilder::Text(skill, "Name", "", skill_name, 120, 10, kSkillWidth - 136, 44);
-  battle.text_skill_charge = &ViewBuilder::Text(skill, "Charge", "", NumberStyle(type_size::Small, TextAlign::Left), 120,
-                                                58, 80, 32);
-  battle.slider_skill = &ViewBuilder::Node(skill, "Bar", 200, 62, kSkillWidth - 216, 24)
-                             .AddComponent<ProgressBar>(0.0f, palette::Brass);
+  battle.text_skill_name = &ViewBuilder::Text(skill, "Name", "", skill_name, 104, 4, 340, 44);
+  battle.text_skill_charge = &ViewBuilder::Text(skill, "Charge", "", NumberStyle(type_size::Small, TextAlign::Left), 104,
+                                                52, 80, 32);
+  battle.slider_skill = &ViewBuilder::Node(skill, "Bar", 184, 56, 260, 24).AddComponent<ProgressBar>(0.0f, palette::Brass);
   battle.text_drunken = &ViewBuilder::Text(skill, "Drunken", "", NumberStyle(type_size::Small, TextAlign::Left, palette::Brass),
-                                           120, 96, kSkillWidth - 136, 34);
-  const float buttons_x = kSkillWidth + 30;
-  battle.btn_attack = Action(actions, "Attack", e_Language::Attack, ResourceHelper::Load_CombatIcon("Attack"), buttons_x);
+                                           460, 4, kSkillWidth - 476, 40);
+  battle.btn_attack = Action(actions, "Attack", e_Language::Attack, ResourceHelper::Load_CombatIcon("Attack"), 0);
   battle.btn_defence =
-      Action(actions, "Defence", e_Language::Deffence, ResourceHelper::Load_CombatIcon("Block"), buttons_x + kActionWidth + 24);
+      Action(actions, "Defence", e_Language::Deffence, ResourceHelper::Load_CombatIcon("Block"), kActionWidth + kActionGap);
   battle.btn_skill = Action(actions, "SkillButton", e_Language::Skill, ResourceHelper::Load_CombatIcon("Evade"),
-                            buttons_x + 2 * (kActionWidth + 24));
+                            2 * (kActionWidth + kActionGap));
   battle.btn_attack.button->onClick = [&battle] { battle.OnClick_Attack(); };
   battle.btn_defence.button->onClick = [&battle] { battle.OnClick_Defence(); };
   battle.btn_skill.button->onClick = [&battle] { battle.OnClick_Skill(); };
 
-  GameObject& result = ViewBuilder::Node(fight, "Result", kWidth / 2 - 480, kActionsY + 8, 960, Item_Log::kRowHeight);
-  battle.item_log = &Item_Log::Build(result, 960);
+  GameObject& result = ViewBuilder::Node(fight, "Result", 0, kActionsY + 8, kWidth, Item_Log::kRowHeight);
+  battle.item_log = &Item_Log::Build(result, kWidth);
   battle.obj_result = &result;
 
-  GameObject& speech = ViewBuilder::Node(fight, "Speech", 0, kSpeechY, 0, 0);
+  GameObject& speech = ViewBuilder::Node(fight, "Speech", kSpeechNodeX, kSpeechY, 0, 0);
   speech.transform().scale = {kSpeechScale, kSpeechScale};
   battle.dialogue_battle = &Popup_Dialogue::Build(speech);
 }
@@ -337,8 +354,7 @@ Routine Event_Battle::play_director() {
   anim_director->Play("Director");
   co_await WaitSeconds{clip_director->Length()};
   if (const d_Sailor* fighter = Fighter()) {
-    const float x = kPlayerCardX + kDirectorCardWidth / 2 - kWidth / 2;
-    dialogue_director->Initialize(true, x, e_DialogueTrigerType::BattleStart, *fighter);
+    dialogue_director->Initialize(true, 0.0f, e_DialogueTrigerType::BattleStart, *fighter);
   }
   co_await WaitSeconds{1.5};
   co_await WaitUntil{[this] { return dialogue_director->Is_Finish; }};
@@ -480,6 +496,44 @@ void Event_Battle::setup_panel(const d_Battle& battle) {
   const int attack_bonus = fighter ? DataCalculator::Calc_PlayerPassive_Point(eBattleBehavior::Attack, *fighter, battle, 0) : 0;
   btn_defence.text_passive->SetText(defence_bonus > 0 ? Plus(defence_bonus) : "");
   btn_attack.text_passive->SetText(attack_bonus > 0 ? Plus(attack_bonus) : "");
+  ShowBarHint(l_Language::GetLanguage(e_Language::Duel_BarHint), palette::FadedInk);
+  ShowOdds(btn_attack, eBattleBehavior::Attack, battle);
+  ShowOdds(btn_defence, eBattleBehavior::Defence, battle);
+  ShowOdds(btn_skill, eBattleBehavior::Skill, battle);
+}
+
+void Event_Battle::ShowBarHint(const std::string& text, Color color) {
+  text_bar_hint->SetText(text);
+  text_bar_hint->SetColor(color);
+}
+
+void Event_Battle::ShowOdds(ActionButton& action, eBattleBehavior behaviour, const d_Battle& battle) {
+  const d_Sailor* fighter = Fighter();
+  const DuelPreview::Odds odds =
+      fighter ? DuelPreview::Of(behaviour, *fighter, battle) : DuelPreview::Odds{};
+  action.text_odds->SetText(odds.available ? TextFormat::Format(l_Language::GetLanguage(e_Language::Duel_Odds),
+                                                                odds.gain_percent, odds.loss_percent)
+                                           : "");
+}
+
+void Event_Battle::ShowEnding(const d_Battle& battle) {
+  switch (DuelPreview::EndingOf(battle)) {
+    case DuelPreview::Ending::Ongoing: ShowBarHint("", palette::FadedInk); return;
+    case DuelPreview::Ending::WonByMargin:
+      ShowBarHint(l_Language::GetLanguage(e_Language::Duel_WonByMargin), palette::Moss);
+      return;
+    case DuelPreview::Ending::WonOnTurns:
+      ShowBarHint(TextFormat::Format(l_Language::GetLanguage(e_Language::Duel_WonOnTurns), battle.cur_point),
+                  palette::Moss);
+      return;
+    case DuelPreview::Ending::LostByMargin:
+      ShowBarHint(l_Language::GetLanguage(e_Language::Duel_LostByMargin), palette::SignalRed);
+      return;
+    case DuelPreview::Ending::LostOnTurns:
+      ShowBarHint(TextFormat::Format(l_Language::GetLanguage(e_Language::Duel_LostOnTurns), battle.cur_point),
+                  palette::SignalRed);
+      return;
+  }
 }
 
 void Event_Battle::setup_result() {
@@ -490,6 +544,7 @@ void Event_Battle::setup_result() {
   obj_turn->SetActive(false);
   obj_actions->SetActive(false);
   ShowScore(*slider_point, ScoreShare(battle));
+  ShowEnding(battle);
   obj_result->SetActive(true);
   if (t_choice) {
     item_log->Initialize(

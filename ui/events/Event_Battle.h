@@ -1,8 +1,10 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "engine/core/Routine.h"
+#include "engine/render/Color.h"
 #include "records/eBattleBehavior.h"
 #include "ui/events/Event_Base.h"
 
@@ -33,12 +35,13 @@ class Event_Battle : public Event_Base {
     GameObject* obj = nullptr;
     Label* text = nullptr;
   };
-  // An action button with the bonuses the fighter brings to it.
+  // An action button with the bonuses the fighter brings to it and, under it, its odds.
   struct ActionButton {
     Button* button = nullptr;
     Image* image_icon = nullptr;
     Label* text_stat = nullptr;
     Label* text_passive = nullptr;
+    Label* text_odds = nullptr;
   };
 
   // Stage one: who fights.
@@ -67,6 +70,8 @@ class Event_Battle : public Event_Base {
   PointMark player_def;
   GameObject* obj_turn = nullptr;
   Label* text_turn = nullptr;
+  // Under the bar: what it means while the duel goes on, why it ended once it is over.
+  Label* text_bar_hint = nullptr;
   ProgressBar* slider_point = nullptr;
   GameObject* obj_actions = nullptr;
   GameObject* obj_skill = nullptr;
@@ -106,6 +111,11 @@ class Event_Battle : public Event_Base {
   void setup_figures(const d_Battle& battle);
   void setup_panel(const d_Battle& battle);
   void setup_result();
+  void ShowBarHint(const std::string& text, Color color);
+  // What the rules foresee for one action this turn, under its button.
+  void ShowOdds(ActionButton& action, eBattleBehavior behaviour, const d_Battle& battle);
+  // Why the duel ended, under the bar.
+  void ShowEnding(const d_Battle& battle);
   // The fighters leave the stage (the duel is decided and the player moves on).
   void remove_figures();
   void callback_action(eBattleBehavior behavior);

@@ -15,15 +15,9 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kPanelY = 636.0f;
-
-GameObject& Banner(GameObject& view, const std::string& name, e_Language lid, Color color) {
-  GameObject& banner = ViewBuilder::Node(view, name, 0, kPanelY, 900, 110);
-  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
-  style.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, 900, 110);
-  return banner;
-}
+constexpr float kPanelY = Event_Base::kHeight - 120.0f;
+// The outcome leaves the right of the row to the target and the total.
+constexpr float kOutcomeWidth = 440.0f;
 
 }  // namespace
 
@@ -39,8 +33,10 @@ void Event_Dice::BuildView(GameObject& view) {
   number.wrap = false;
   dice.text_target = &ViewBuilder::Text(target, "Value", "", number, 0, 0, 200, 120);
   dice.obj_default = &ViewBuilder::Icon(view, "Default", "rolling-dices", palette::FadedInk, 0, kPanelY, 110).gameObject();
-  dice.obj_win = &Banner(view, "Win", e_Language::Success, palette::Moss);
-  dice.obj_lose = &Banner(view, "Lose", e_Language::Failure, palette::SignalRed);
+  dice.obj_win = &ViewBuilder::Outcome(view, "Win", e_Language::Success, true, TextAlign::Left, 0, kPanelY, kOutcomeWidth, 110)
+                      .gameObject();
+  dice.obj_lose = &ViewBuilder::Outcome(view, "Lose", e_Language::Failure, false, TextAlign::Left, 0, kPanelY, kOutcomeWidth, 110)
+                       .gameObject();
   dice.obj_dice_icon = &ViewBuilder::Icon(view, "Dice", "dice-six-faces-six", palette::Ink, kWidth - 360, kPanelY + 10, 100)
                             .gameObject();
   dice.text_total = &ViewBuilder::Text(view, "Total", "", number, kWidth - 380, kPanelY, 160, 120);

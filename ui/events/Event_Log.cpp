@@ -8,6 +8,7 @@
 #include "engine/widgets/ScrollList.h"
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
+#include "rules/commands/EventChecks.h"
 #include "tables/l_EventChoice.h"
 #include "tables/l_EventNode.h"
 #include "tables/l_Language.h"
@@ -19,9 +20,19 @@ namespace tidebook {
 
 namespace {
 constexpr float kListY = 150.0f;
-constexpr float kChoiceY = 560.0f;
-constexpr float kChoiceHeight = 130.0f;
-constexpr float kChoiceWidth = (Event_Base::kWidth - 2 * 24) / 3;
+// The choices stand one under another, like the options written into a log.
+constexpr float kChoiceRowHeight = 96.0f;
+constexpr float kChoiceGap = 12.0f;
+constexpr float kChoiceHeight = 3 * kChoiceRowHeight + 2 * kChoiceGap;
+constexpr float kChoiceY = Event_Base::kHeight - kChoiceHeight;
+constexpr float kChoiceWidth = Event_Base::kWidth;
+constexpr float kBadgeSize = 72.0f;
+constexpr float kTagHeight = 88.0f;
+constexpr float kTagY = Event_Base::kHeight - kTagHeight;
+constexpr float kListGap = 16.0f;
+constexpr float kTitleX = 84.0f;
+constexpr float kTitleWidth = kChoiceWidth - kTitleX - kBadgeSize - 32;
+constexpr float kReasonHeight = 36.0f;
 }  // namespace
 
 void Event_Log::BuildView(GameObject& view) {
@@ -31,7 +42,7 @@ void Event_Log::BuildView(GameObject& view) {
   TextStyle desc = ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   log.text_short_desc = &ViewBuilder::Text(view, "ShortDesc", "", desc, 116, 72, kWidth - 116, 48);
 
-  GameObject& list = ViewBuilder::Node(view, "Log", 0, kListY, kWidth, kChoiceY - kListY - 16);
+  GameObject& list = ViewBuilder::Node(view, "Log", 0, kListY, kWidth, kChoiceY - kListY - kListGap);
   list.AddComponent<Panel>(Panel::Look::Inset);
   log.scroll = &list.AddComponent<ScrollList>(ScrollList::Axis::Vertical, Item_Log::kRowHeight, 4.0f);
   log.scroll->SetCellBuilder([&log](GameObject& cell) {
@@ -42,36 +53,43 @@ void Event_Log::BuildView(GameObject& view) {
   GameObject& choices = ViewBuilder::Node(view, "Choice", 0, kChoiceY, kWidth, kChoiceHeight);
   for (int i = 0; i < 3; ++i) {
     ChoiceButton& entry = log.choice_buttons[static_cast<std::size_t>(i)];
-    GameObject& node = ViewBuilder::Node(choices, "Choice" + std::to_string(i + 1),
-                                         static_cast<float>(i) * (kChoiceWidth + 24), 0, kChoiceWidth, kChoiceHeight);
+    GameObject& node = ViewBuilder::Node(choices, "Choice" + std::to_string(i + 1), 0,
+                                         static_cast<float>(i) * (kChoiceRowHeight + kChoiceGap), kChoiceWidth,
+                                         kChoiceRowHeight);
     entry.button = &node.AddComponent<Button>(Button::Look::Parchment);
+    // The picked choice is framed in brass under its own words, so it reads as chosen, not
+    // as put out of reach.
+    GameObject& chosen = ViewBuilder::Node(node, "Chosen", 0, 0, kChoiceWidth, kChoiceRowHeight);
+    chosen.AddComponent<Panel>(Panel::Look::Picked).SetRaycastTarget(false);
+    ViewBuilder::Icon(chosen, "Mark", "check-mark", palette::Ink, 20, (kChoiceRowHeight - 48) / 2, 48);
+    entry.obj_chosen = &chosen;
     entry.button->onClick = [&log, i] { log.OnClick_Choice(i); };
     entry.button->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_choice");
-    TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
+    TextStyle title = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Left);
     title.vertical_align = TextVerticalAlign::Middle;
     title.shrink_to_fit = true;
-    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, 24, 8, kChoiceWidth - 120, kChoiceHeight - 16);
-    GameObject& badge = ViewBuilder::Node(node, "Badge", kChoiceWidth - 88, (kChoiceHeight - 72) / 2, 72, 72);
+    entry.text_title = &ViewBuilder::Text(node, "Title", "", title, kTitleX, 4, kTitleWidth, kChoiceRowHeight - 8);
+    // A choice out of reach says why under its title, before it is tapped.
+    TextStyle reason = ViewBuilder::LineStyle(type_size::Small, FontFace::Serif, TextAlign::Left, palette::SignalRed);
+    reason.shrink_to_fit = true;
+    entry.text_reason = &ViewBuilder::Text(node, "Reason", "", reason, kTitleX, kChoiceRowHeight - 4 - kReasonHeight,
+                                           kTitleWidth, kReasonHeight);
+    GameObject& badge = ViewBuilder::Node(node, "Badge", kChoiceWidth - kBadgeSize - 16,
+                                          (kChoiceRowHeight - kBadgeSize) / 2, kBadgeSize, kBadgeSize);
     badge.AddComponent<Panel>(Panel::Look::Badge);
     TextStyle number = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Center, palette::Parchment);
     number.vertical_align = TextVerticalAlign::Middle;
     number.wrap = false;
-    entry.text_badge = &ViewBuilder::Text(badge, "Value", "", number, 0, 0, 72, 72);
+    entry.text_badge = &ViewBuilder::Text(badge, "Value", "", number, 0, 0, kBadgeSize, kBadgeSize);
     entry.obj_badge = &badge;
-    GameObject& chosen = ViewBuilder::Node(node, "Chosen", 0, 0, kChoiceWidth, kChoiceHeight);
-    Image& dim = chosen.AddComponent<Image>();
-    dim.color = palette::Sea.WithAlpha(0.22f);
-    dim.SetRaycastTarget(false);
-    ViewBuilder::Icon(chosen, "Mark", "check-mark", palette::Sea, 8, 8, 40);
-    entry.obj_chosen = &chosen;
   }
   log.obj_choice = &choices;
 
-  GameObject& tag = ViewBuilder::Node(view, "ResultTag", (kWidth - 420) / 2, kChoiceY + 20, 420, 88);
+  GameObject& tag = ViewBuilder::Node(view, "ResultTag", (kWidth - 420) / 2, kTagY, 420, kTagHeight);
   tag.AddComponent<Panel>(Panel::Look::Inset);
   TextStyle result = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::Brass);
   result.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(tag, "Label", e_Language::Result, result, 0, 0, 420, 88);
+  ViewBuilder::LidText(tag, "Label", e_Language::Result, result, 0, 0, 420, kTagHeight);
   log.obj_result_tag = &tag;
 }
 
@@ -87,11 +105,14 @@ void Event_Log::Initialize(EventViewHost& host, d_Event& event) {
   }
   setup_log();
   setup_choices();
-  if (!event.sound_played) InGameManager::I()->PlayEventSound(event);
 }
 
 void Event_Log::setup_log() {
   const d_Event& event = *data_event;
+  // The log runs down to whatever stands under it: the choices, the result tag, or nothing.
+  const bool choosing = event.state == eEventState::LogSecond && !event.list_choice.empty();
+  const float bottom = choosing ? kChoiceY - kListGap : event.state == eEventState::End ? kTagY - kListGap : kHeight;
+  scroll->gameObject().transform().size.y = bottom - kListY;
   if (event.state == eEventState::End) {
     list_log = event.list_result_log;
     start_line = 0;
@@ -134,6 +155,11 @@ void Event_Log::setup_choices() {
     if (!exists) continue;
     const l_EventChoice& choice = *event.list_choice[i];
     entry.text_title->SetText(l_Language::GetLanguage(choice.ChoiceTitleLID()));
+    const CommandCheck can_take = EventChecks::Choose(Story(), static_cast<std::int32_t>(i));
+    entry.text_reason->gameObject().SetActive(!can_take);
+    entry.text_reason->SetText(can_take.ReasonText());
+    // The title gives the reason the bottom of the button.
+    entry.text_title->gameObject().transform().size.y = kChoiceRowHeight - 8 - (can_take ? 0 : kReasonHeight);
     const bool badge = choice.ChoiceType() == e_ChoiceType::Dice || choice.Is_Searching();
     entry.obj_badge->SetActive(badge);
     if (badge) entry.text_badge->SetText(std::to_string(choice.ChoiceTypeValue()));

@@ -22,6 +22,8 @@ class Event_Log : public Event_Base, public LogListOwner {
   struct ChoiceButton {
     Button* button = nullptr;
     Label* text_title = nullptr;
+    // What the choice lacks, from the rules, shown before it is tapped; hidden when it can be taken.
+    Label* text_reason = nullptr;
     GameObject* obj_badge = nullptr;
     Label* text_badge = nullptr;
     GameObject* obj_chosen = nullptr;

@@ -24,12 +24,13 @@ namespace tidebook {
 namespace {
 
 constexpr float kStageY = 80.0f;
-constexpr float kPanelY = 636.0f;
+constexpr float kPanelY = Event_Base::kHeight - 120.0f;
 constexpr float kCardGapX = 24.0f;
 constexpr float kCardGapY = 14.0f;
 constexpr float kGridWidth = Event_Search::kCardColumns * Item_Search::kWidth + (Event_Search::kCardColumns - 1) * kCardGapX;
-constexpr float kGridX = Event_Base::kWidth - kGridWidth - 60.0f;
-constexpr float kInfoWidth = kGridX - 80.0f;
+constexpr float kGridX = Event_Base::kWidth - kGridWidth;
+constexpr float kInfoWidth = kGridX - 24.0f;
+constexpr float kTargetX = Event_Base::kWidth - 200.0f;
 constexpr float kSearcherY = kStageY + 160.0f;
 
 TextStyle Number(float size) {
@@ -37,14 +38,6 @@ TextStyle Number(float size) {
   number.vertical_align = TextVerticalAlign::Middle;
   number.wrap = false;
   return number;
-}
-
-GameObject& Banner(GameObject& parent, const std::string& name, e_Language lid, Color color, float y) {
-  GameObject& banner = ViewBuilder::Node(parent, name, 0, y, kInfoWidth, 110);
-  TextStyle style = ViewBuilder::LineStyle(type_size::Title, FontFace::SerifBold, TextAlign::Left, color);
-  style.vertical_align = TextVerticalAlign::Middle;
-  ViewBuilder::LidText(banner, "Label", lid, style, 0, 0, kInfoWidth, 110);
-  return banner;
 }
 
 }  // namespace
@@ -56,15 +49,18 @@ void Event_Search::BuildView(GameObject& view) {
 
   GameObject& one = ViewBuilder::Node(view, "StageOne", 0, 0, kWidth, kHeight);
   search.BuildCrewCards(one, kCrewX, kCrewY);
-  ViewBuilder::Icon(one, "Magnifier", "magnifying-glass", palette::FadedInk, kWidth - 320, kPanelY + 10, 100);
-  GameObject& target = ViewBuilder::Node(one, "Target", kWidth - 200, kPanelY, 200, 120);
+  ViewBuilder::Icon(one, "Magnifier", "magnifying-glass", palette::FadedInk, kTargetX - 120, kPanelY + 10, 100);
+  GameObject& target = ViewBuilder::Node(one, "Target", kTargetX, kPanelY, 200, 120);
   target.AddComponent<Panel>(Panel::Look::Inset);
   search.text_target = &ViewBuilder::Text(target, "Value", "", Number(type_size::Title), 0, 0, 200, 120);
-  GameObject& message = ViewBuilder::Node(one, "DiceMessage", 0, kPanelY, 1000, 120);
-  search.text_dice_point = &ViewBuilder::Text(message, "Point", "", Number(type_size::Title), 0, 0, 280, 120);
+  // The roll and what it opens, left of the magnifier and the target.
+  const float message_width = kTargetX - 140;
+  GameObject& message = ViewBuilder::Node(one, "DiceMessage", 0, kPanelY, message_width, 120);
+  search.text_dice_point = &ViewBuilder::Text(message, "Point", "", Number(type_size::Title), 0, 0, 140, 120);
   TextStyle explorable = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Left, palette::Sea);
   explorable.vertical_align = TextVerticalAlign::Middle;
-  search.text_explorable = &ViewBuilder::Text(message, "Explorable", "", explorable, 300, 0, 700, 120);
+  search.text_explorable =
+      &ViewBuilder::Text(message, "Explorable", "", explorable, 156, 0, message_width - 156, 120);
   search.obj_dice_message = &message;
   search.obj_stage_one = &one;
 
@@ -76,13 +72,18 @@ void Event_Search::BuildView(GameObject& view) {
   GameObject& searcher = ViewBuilder::Node(two, "Searcher", 0, kSearcherY, Item_Card::kWidth, Item_Card::kHeight);
   search.item_searcher = &Item_Card::Build(searcher);
   TextStyle name = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold);
-  const float beside = Item_Card::kWidth + 32;
-  search.text_searcher = &ViewBuilder::Text(two, "SearcherName", "", name, beside, kSearcherY + 20, kInfoWidth - beside, 48);
+  // The searcher's name and roll sit under the card: the grid leaves no room beside it.
+  const float below = kSearcherY + Item_Card::kHeight + 12;
+  search.text_searcher = &ViewBuilder::Text(two, "SearcherName", "", name, 0, below, kInfoWidth, 48);
   TextStyle roll = Number(type_size::Title);
   roll.align = TextAlign::Left;
-  search.text_roll = &ViewBuilder::Text(two, "Roll", "", roll, beside, kSearcherY + 80, kInfoWidth - beside, 100);
-  search.obj_success = &Banner(two, "Success", e_Language::Success, palette::Moss, kPanelY);
-  search.obj_failure = &Banner(two, "Failure", e_Language::Failure, palette::SignalRed, kPanelY);
+  search.text_roll = &ViewBuilder::Text(two, "Roll", "", roll, 0, below + 56, kInfoWidth, 100);
+  search.obj_success =
+      &ViewBuilder::Outcome(two, "Success", e_Language::Success, true, TextAlign::Left, 0, kPanelY, kInfoWidth, 110)
+           .gameObject();
+  search.obj_failure =
+      &ViewBuilder::Outcome(two, "Failure", e_Language::Failure, false, TextAlign::Left, 0, kPanelY, kInfoWidth, 110)
+           .gameObject();
   for (int i = 0; i < kSearchCardPlaces; ++i) {
     const float x = kGridX + static_cast<float>(i % kCardColumns) * (Item_Search::kWidth + kCardGapX);
     const float y = kStageY + static_cast<float>(i / kCardColumns) * (Item_Search::kHeight + kCardGapY);

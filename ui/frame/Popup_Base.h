@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "ui/frame/ViewBuilder.h"
 
 namespace tidebook {
 
@@ -13,6 +14,10 @@ class GameObject;
 // in the order they became active.
 class Popup_Base : public Component {
  public:
+  // A log sheet covers the right-hand page exactly.
+  static constexpr float kLogPageWidth = ViewBuilder::kPageWidth;
+  static constexpr float kLogPageHeight = ViewBuilder::kPageHeight;
+
   std::function<void()> CloseHandler;
 
   static const std::vector<Popup_Base*>& list_popup() { return List(); }
@@ -45,6 +50,12 @@ class Popup_Base : public Component {
   // The night overlay over the whole canvas and a parchment card of this size in its middle,
   // fading and growing in; gives the card to lay the content on.
   GameObject& BuildCard(float w, float h);
+  // A sheet of the ship's log laid on the book's right-hand page, the left page left in sight;
+  // taps beside it are swallowed, since the sheet asks for an answer first. Gives the sheet.
+  GameObject& BuildLogPage();
+  // A parchment card of this size laid on the right-hand page (over the log sheet), without
+  // dimming the book.
+  GameObject& BuildLogCard(float w, float h);
 
  private:
   static std::vector<Popup_Base*>& List();

@@ -77,7 +77,8 @@ Paper_Base* UIManager::Show_InGame() {
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return nullptr;
-  return Show_Paper(true, story->Is_Sailing() ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port);
+  const bool at_sea = story->Is_Sailing() || story->Is_VoyageEndUnread();
+  return Show_Paper(true, at_sea ? eUI_Paper::Page_Sail : eUI_Paper::Page_Port);
 }
 
 Paper_Base* UIManager::Get_Current_Paper() const { return HasBook() ? root_ui->Get_Current_Paper() : nullptr; }

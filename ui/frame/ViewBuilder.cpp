@@ -89,6 +89,22 @@ Button& ViewBuilder::IconButton(GameObject& parent, const std::string& name, con
   return button;
 }
 
+Label& ViewBuilder::Outcome(GameObject& parent, const std::string& name, e_Language lid, bool success, TextAlign align,
+                            float x, float y, float w, float h, float size) {
+  TextStyle style = LineStyle(size, FontFace::SerifBold, align, success ? palette::Moss : palette::SignalRed);
+  style.vertical_align = TextVerticalAlign::Middle;
+  return LidText(parent, name, lid, style, x, y, w, h);
+}
+
+Image& ViewBuilder::GoldIcon(GameObject& parent, const std::string& name, float x, float y, float size) {
+  return Icon(parent, name, kGoldIcon, palette::Brass, x, y, size);
+}
+
+Button& ViewBuilder::CloseButton(GameObject& card, float card_width) {
+  return IconButton(card, "Close", "cross-mark", Button::Look::Parchment, CloseButtonX(card_width), kCloseTop,
+                    kCloseSize);
+}
+
 Image& ViewBuilder::Icon(GameObject& parent, const std::string& name, const std::string& icon, Color tint, float x,
                          float y, float size) {
   Image& image = Node(parent, name, x, y, size, size).AddComponent<Image>();

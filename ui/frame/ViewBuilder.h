@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/RectF.h"
 #include "engine/render/Palette.h"
 #include "engine/text/TextStyle.h"
 #include "engine/widgets/Button.h"
@@ -23,6 +24,14 @@ class ViewBuilder {
   static constexpr float kPageWidth = 916.0f;
   static constexpr float kPageHeight = 1024.0f;
   static constexpr float kContentWidth = kPageWidth - 2 * layout::PageMargin;
+  // Both pages on the canvas.
+  static constexpr RectF BookRect() { return {kBookX, kBookY, 2 * kPageWidth, kPageHeight}; }
+  // Gold is drawn with this one icon wherever it is shown: wallets, prices, pay-outs, sales.
+  static constexpr const char* kGoldIcon = "two-coins";
+  // The close button every closable card shares: one size, one place in the top-right corner.
+  static constexpr float kCloseSize = 100.0f;
+  static constexpr float kCloseInset = 24.0f;
+  static constexpr float kCloseTop = 12.0f;
 
   static GameObject& Node(GameObject& parent, const std::string& name, float x, float y, float w, float h);
   // Makes an object cover its parent's rectangle exactly.
@@ -53,6 +62,15 @@ class ViewBuilder {
                             float x, float y, float size = 112.0f);
   static Image& Icon(GameObject& parent, const std::string& name, const std::string& icon, Color tint, float x,
                      float y, float size);
+  static Image& GoldIcon(GameObject& parent, const std::string& name, float x, float y, float size);
+  // The card's close button, named "Close", in the top-right corner of a card card_width wide.
+  static Button& CloseButton(GameObject& card, float card_width);
+  // Where the close button's left edge lies, for a heading or rule that must stop short of it.
+  static constexpr float CloseButtonX(float card_width) { return card_width - kCloseInset - kCloseSize; }
+  // An outcome in words, the same for every check, duel, search and voyage: success in moss,
+  // failure in signal red, both in the same face and size.
+  static Label& Outcome(GameObject& parent, const std::string& name, e_Language lid, bool success, TextAlign align,
+                        float x, float y, float w, float h, float size = type_size::Title);
   // The brass rule under a heading.
   static void Rule(GameObject& parent, float x, float y, float w);
   // A flat block of colour that never catches the pointer.

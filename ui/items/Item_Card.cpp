@@ -55,7 +55,9 @@ Item_Card& Item_Card::Build(GameObject& node, float height) {
   frame.AddComponent<Image>().color = palette::Parchment;
   frame.GetComponent<Image>()->SetRaycastTarget(false);
   card.image_icon = &PlainImage(node, "Icon", 22 * k, 26 * k, width - 44 * k, height - 64 * k);
-  card.image_state = &PlainImage(node, "State", 44 * k, 50 * k, width - 88 * k, width - 88 * k);
+  // The state is a badge at the foot, between the level and the condition marks: drawn over the
+  // portrait it would read as a second figure.
+  card.image_state = &PlainImage(node, "State", 76 * k, height - 54 * k, 44 * k, 44 * k);
   card.image_morale = &PlainImage(node, "Morale", 10 * k, 10 * k, 44 * k, 44 * k);
   card.image_level = &ViewBuilder::Node(node, "Level", 10 * k, height - 50 * k, 60 * k, 40 * k).AddComponent<Image>();
   card.image_level->SetRaycastTarget(false);

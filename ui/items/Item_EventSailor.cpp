@@ -32,7 +32,7 @@ namespace tidebook {
 namespace {
 
 constexpr float kCardX = (Item_EventSailor::kWidth - Item_Card::kWidth) / 2;
-constexpr float kRowsY = Item_Card::kHeight + 16;
+constexpr float kRowsY = Item_Card::kHeight + 12;
 constexpr float kRowHeight = 64.0f;
 
 d_Story& Story() { return *GameManager::I()->DataController()->cur_story(); }
@@ -98,26 +98,27 @@ Item_EventSailor& Item_EventSailor::Build(GameObject& node) {
     StatRow& row = item.stat_rows[i];
     row.obj = &ViewBuilder::Node(node, "Stat" + std::to_string(i), 0, kRowsY + static_cast<float>(i) * kRowHeight, kWidth,
                                  kRowHeight);
-    row.image_icon = &ViewBuilder::Icon(*row.obj, "Icon", "", palette::Ink, 8, 6, 52);
+    row.image_icon = &ViewBuilder::Icon(*row.obj, "Icon", "", palette::Ink, 0, 10, 44);
     TextStyle name = ViewBuilder::LineStyle(type_size::Small);
     name.vertical_align = TextVerticalAlign::Middle;
-    row.text_name = &ViewBuilder::Text(*row.obj, "Name", "", name, 68, 0, 150, kRowHeight);
+    row.text_name = &ViewBuilder::Text(*row.obj, "Name", "", name, 48, 0, kWidth - 48 - 50, kRowHeight);
     TextStyle value = ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Right);
     value.vertical_align = TextVerticalAlign::Middle;
     value.wrap = false;
-    row.text_value = &ViewBuilder::Text(*row.obj, "Value", "", value, 220, 0, 72, kRowHeight);
+    row.text_value = &ViewBuilder::Text(*row.obj, "Value", "", value, kWidth - 48, 0, 48, kRowHeight);
   }
 
-  GameObject& food = ViewBuilder::Node(node, "Food", 0, kRowsY, kWidth, 2 * kRowHeight + 40);
+  // The ration, the bread it takes, and the two steps under them.
+  GameObject& food = ViewBuilder::Node(node, "Food", 0, kRowsY, kWidth, kHeight - kRowsY);
   TextStyle ration = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Center);
-  item.text_food = &ViewBuilder::Text(food, "Ration", "", ration, 0, 0, kWidth, 44);
+  item.text_food = &ViewBuilder::Text(food, "Ration", "", ration, 0, 0, kWidth, 40);
   // The arrow picture points down; the up button turns it about its middle.
-  item.btn_food_down = &ViewBuilder::IconButton(food, "Down", "plain-arrow", Button::Look::Ink, 0, 52, 88);
+  item.btn_food_down = &ViewBuilder::IconButton(food, "Down", "plain-arrow", Button::Look::Ink, 0, 92, 88);
   item.btn_food_down->onClick = [&item] { item.OnClick_FoodDown(); };
   TextStyle count = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Center);
   count.vertical_align = TextVerticalAlign::Middle;
-  item.text_food_count = &ViewBuilder::Text(food, "Count", "", count, 96, 52, kWidth - 192, 88);
-  item.btn_food_up = &ViewBuilder::IconButton(food, "Up", "plain-arrow", Button::Look::Ink, kWidth - 88, 52, 88);
+  item.text_food_count = &ViewBuilder::Text(food, "Count", "", count, 0, 40, kWidth, 48);
+  item.btn_food_up = &ViewBuilder::IconButton(food, "Up", "plain-arrow", Button::Look::Ink, kWidth - 88, 92, 88);
   Transform& up_arrow = item.btn_food_up->gameObject().FindChild("Icon")->transform();
   up_arrow.pivot = {0.5f, 0.5f};
   up_arrow.position = {up_arrow.position.x + up_arrow.size.x / 2, up_arrow.position.y + up_arrow.size.y / 2};
@@ -253,6 +254,8 @@ void Item_EventSailor::Initialize_Finish(d_Sailor& sailor, float time) {
   data = &sailor;
   is_finish_done = false;
   item_card->Initialize(false, &sailor);
+  // The share is about the voyage just ended, not where the sailor stands in port.
+  item_card->image_state->gameObject().SetActive(false);
   StopAllRoutines();
   StartRoutine(play_level(time));
 }
@@ -299,7 +302,13 @@ void Item_EventSailor::ShowFinalExp() {
 }
 
 void Item_EventSailor::ShowDialogue(e_DialogueTrigerType trigger) {
-  if (data) dialogue->Initialize(true, 0.0f, trigger, *data);
+  if (!data) return;
+  // The bubble keeps to the card's row: its anchor moves by the shift the tail then takes back.
+  const GameObject& card = gameObject();
+  const float row_width = card.parent() ? card.parent()->transform().size.x : kWidth;
+  const float shift = Popup_Dialogue::ShiftInside(card.transform().position.x + kWidth / 2, row_width);
+  dialogue->gameObject().parent()->transform().position.x = kWidth / 2 - shift;
+  dialogue->Initialize(true, shift, trigger, *data);
 }
 
 }  // namespace tidebook

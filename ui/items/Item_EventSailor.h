@@ -24,7 +24,8 @@ class d_Sailor;
 // ration) and after the voyage (the experience bar filling up).
 class Item_EventSailor : public Item_Base {
  public:
-  static constexpr float kWidth = 300.0f;
+  // Four fit side by side across a log sheet.
+  static constexpr float kWidth = 196.0f;
   static constexpr float kHeight = 400.0f;
   static Item_EventSailor& Build(GameObject& node);
 

@@ -75,7 +75,7 @@ Item_Item& Item_Item::Build(GameObject& cell, float width, bool is_item) {
   };
   item.obj_Gift = button("Gift", e_Language::Gift, Button::Look::Ink, "present", &Item_Item::OnClick_Gift);
   item.obj_Retrieve = button("Retrieve", e_Language::Retrieve, Button::Look::Parchment, "", &Item_Item::OnClick_Retrieve);
-  item.obj_Sell = button("Sell", e_Language::Sell, Button::Look::Brass, "coins", &Item_Item::OnClick_Sell);
+  item.obj_Sell = button("Sell", e_Language::Sell, Button::Look::Brass, ViewBuilder::kGoldIcon, &Item_Item::OnClick_Sell);
   return item;
 }
 

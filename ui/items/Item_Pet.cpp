@@ -8,6 +8,7 @@
 #include "frame/InGameManager.h"
 #include "records/d_Story.h"
 #include "rules/DataController.h"
+#include "rules/commands/PetChecks.h"
 #include "tables/l_Language.h"
 #include "tables/l_Pet.h"
 #include "ui/frame/ResourceHelper.h"
@@ -50,7 +51,7 @@ Item_Pet& Item_Pet::Build(GameObject& cell, float width) {
 void Item_Pet::ScrollCellIndex(int idx) {
   Item_Base::ScrollCellIndex(idx);
   parent_popup = dynamic_cast<Popup_Pet*>(parent);
-  const d_Story* story = GameManager::I()->DataController()->cur_story();
+  d_Story* story = GameManager::I()->DataController()->cur_story();
   p_data = story && idx >= 0 && idx < static_cast<int>(story->list_pet.size())
                ? &story->list_pet[static_cast<std::size_t>(idx)]
                : nullptr;
@@ -60,13 +61,11 @@ void Item_Pet::ScrollCellIndex(int idx) {
   text_desc->SetText(row ? l_Language::GetLanguage(row->PetDescLID()) : "");
   const bool selected = story && story->select_pet_index == idx;
   obj_selected->SetActive(selected);
-  obj_take->SetActive(!selected && p_data);
+  obj_take->SetActive(story && PetChecks::EquipPet(*story, idx));
 }
 
 void Item_Pet::OnClick_Take() {
-  if (!p_data) return;
-  InGameManager::I()->EquipPet(index);
-  if (parent_popup) parent_popup->Refresh();
+  if (InGameManager::I()->EquipPet(index) && parent_popup) parent_popup->Refresh();
 }
 
 }  // namespace tidebook

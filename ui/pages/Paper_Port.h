@@ -9,7 +9,9 @@ namespace tidebook {
 
 class GameObject;
 class Label;
+class Image;
 class Port_Base;
+class SwipePager;
 class d_Story;
 class d_Wallet;
 
@@ -24,6 +26,10 @@ class Paper_Port : public Paper_Base {
   Label* text_sail_count = nullptr;
   Label* text_gold = nullptr;
   bool button_lock = true;
+  // The views lie side by side: a horizontal drag turns from one to the next.
+  SwipePager* scroll = nullptr;
+  // One dot per view, the shown one in brass.
+  std::array<Image*, 3> image_page_dots{};
   d_Story* cur_story = nullptr;
 
   void StartPaper() override;
@@ -36,13 +42,20 @@ class Paper_Port : public Paper_Base {
 
   void OnEnable() override;
   void OnDisable() override;
+  void Update() override;
 
  private:
+  d_Story* Story();
   void SetupViews();
   void RefreshWallet();
   // The summary of the stay in port, after a first entry or a voyage that has just ended.
   void ShowFreePort();
   void ShowView(int index);
+  // The page scroll works once the tutorial is over and the page has come into view.
+  void ApplyScrollRule();
+  // Places the views for a drag offset: the shown one moved by it, the neighbour it uncovers
+  // beside it.
+  void SlideViews(float offset);
 
   ChangeListeners<const d_Wallet&>::Id wallet_listener_ = 0;
 };

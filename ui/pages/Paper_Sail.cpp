@@ -129,7 +129,7 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.text_days = &ViewBuilder::Text(right, "Days", "", heading, ViewBuilder::kPageWidth - layout::PageMargin - 380,
                                        56, 380, 60);
   ViewBuilder::Rule(right, layout::PageMargin, 124, ViewBuilder::kContentWidth);
-  paper.text_gold = &WalletRow(right, "Gold", "coins", layout::PageMargin);
+  paper.text_gold = &WalletRow(right, "Gold", ViewBuilder::kGoldIcon, layout::PageMargin);
   paper.text_food = &WalletRow(right, "Food", "bread", ViewBuilder::kPageWidth / 2);
   ToolButton(right, "Option", "cog", e_Language::Setting, 108).onClick = [&paper] { paper.OnShow_Option(); };
   ToolButton(right, "Cargo", "wooden-crate", e_Language::Cargo, 402).onClick = [&paper] { paper.OnShow_Cargo(); };

@@ -29,7 +29,7 @@ void Popup_ChangeName::BuildView(GameObject& view) {
   heading.shrink_to_fit = true;
   popup.text_title = &ViewBuilder::Text(card, "Title", "", heading, 140, 40, kWidth - 280, 100);
   ViewBuilder::Rule(card, 60, 156, kWidth - 120);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   GameObject& field = ViewBuilder::Node(card, "Input", kFieldX, kFieldY, kFieldWidth, kFieldHeight);

@@ -1,5 +1,7 @@
 #include "ui/popups/Popup_Dialogue.h"
 
+#include <algorithm>
+
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/Easing.h"
@@ -66,12 +68,14 @@ Popup_Dialogue& Popup_Dialogue::Build(GameObject& parent) {
   dialogue.tran_down = &Side(bubble, "DownAnchor", false, dialogue.obj_down_arrow, dialogue.obj_down);
 
   GameObject& body = ViewBuilder::Node(*dialogue.tran_up, "Body", 0, 0, kWidth, kHeight);
+  // Speech has one bubble; a shout is the same bubble with a brass rim round it.
+  constexpr float kRim = 6.0f;
+  dialogue.obj_powerful_bg = &ViewBuilder::Node(body, "PowerfulBg", -kRim, -kRim, kWidth + 2 * kRim, kHeight + 2 * kRim);
+  Image& shout = dialogue.obj_powerful_bg->AddComponent<Image>();
+  shout.color = palette::Brass;
+  shout.SetRaycastTarget(false);
   dialogue.obj_default_bg = &ViewBuilder::Node(body, "DefaultBg", 0, 0, kWidth, kHeight);
   dialogue.obj_default_bg->AddComponent<Panel>(Panel::Look::Card);
-  dialogue.obj_powerful_bg = &ViewBuilder::Node(body, "PowerfulBg", 0, 0, kWidth, kHeight);
-  Image& shout = dialogue.obj_powerful_bg->AddComponent<Image>();
-  shout.color = palette::Ink;
-  shout.SetRaycastTarget(false);
   TextStyle line = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center);
   line.vertical_align = TextVerticalAlign::Middle;
   line.shrink_to_fit = true;
@@ -91,6 +95,24 @@ int Popup_Dialogue::TailIndex(float x) {
   if (x < 0.0f) return 1;
   if (x <= 400.0f) return 2;
   return 3;
+}
+
+float Popup_Dialogue::ShiftInside(float speaker_x, float row_width) {
+  // One x inside each of TailIndex's four ranges, in tail order.
+  static constexpr std::array<float, 4> kShiftFor = {-450.0f, -200.0f, 200.0f, 450.0f};
+  // The middle tails first, so a bubble that fits anywhere hangs evenly over its speaker.
+  static constexpr std::array<int, 4> kPreference = {2, 1, 3, 0};
+  int best = kPreference.front();
+  float best_overflow = -1.0f;
+  for (int tail : kPreference) {
+    const float left = speaker_x - kTailX[static_cast<std::size_t>(tail)];
+    const float overflow = std::max(0.0f, -left) + std::max(0.0f, left + kWidth - row_width);
+    if (best_overflow < 0.0f || overflow + 0.5f < best_overflow) {
+      best = tail;
+      best_overflow = overflow;
+    }
+  }
+  return kShiftFor[static_cast<std::size_t>(best)];
 }
 
 void Popup_Dialogue::OnEnable() {
@@ -124,11 +146,9 @@ void Popup_Dialogue::Initialize(bool up, float x, e_DialogueTrigerType triger, c
   is_playing = false;
   Is_Finish = false;
   const bool powerful = dialogue->BubbleType() == 1;
-  obj_default_bg->SetActive(!powerful);
   obj_powerful_bg->SetActive(powerful);
-  text_message->SetColor(powerful ? palette::Parchment : palette::Ink);
-  obj_up->SetActive(!powerful && up);
-  obj_down->SetActive(!powerful && !up);
+  obj_up->SetActive(up);
+  obj_down->SetActive(!up);
   Place(up, x);
   speech_ = StartRoutine(loop_speech());
 }

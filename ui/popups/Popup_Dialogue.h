@@ -28,6 +28,10 @@ class Popup_Dialogue : public Popup_Base {
   static Popup_Dialogue& Build(GameObject& parent);
   // Which of the four tails points at a speaker x units from the bubble's anchor.
   static int TailIndex(float x);
+  // For a speaker speaker_x units into a row row_width wide: the x to hand Initialize, and to
+  // take off the anchor, so the tail stays on the speaker and the bubble within the row where
+  // it fits (on a log sheet a bubble is more than half the row).
+  static float ShiftInside(float speaker_x, float row_width);
 
   GameObject* obj_dialogue = nullptr;
   Animator* anim = nullptr;

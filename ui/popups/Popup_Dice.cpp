@@ -45,7 +45,8 @@ Label& RowText(GameObject& row, const char* name, TextAlign align, FontFace face
 
 void Popup_Dice::BuildView(GameObject& view) {
   Popup_Dice& popup = view.AddComponent<Popup_Dice>();
-  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  // The die is thrown onto the log sheet it decides, the deck still in sight.
+  GameObject& card = popup.BuildLogCard(kWidth, kHeight);
   GameObject& roll = ViewBuilder::Node(card, "Roll", (kWidth - kFace) / 2, 90, kFace, kFace);
   popup.anim = &roll;
   for (int i = 0; i < kSpinFaces; ++i) {

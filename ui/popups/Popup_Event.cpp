@@ -9,6 +9,7 @@
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "rules/EventCalculator.h"
+#include "rules/commands/EventChecks.h"
 #include "ui/events/Event_Battle.h"
 #include "ui/events/Event_Dice.h"
 #include "ui/events/Event_Log.h"
@@ -24,13 +25,14 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kButtonY = Popup_Event::kHeight - 56 - layout::TouchTarget;
-constexpr float kSideWidth = 340.0f;
-constexpr float kMiddleWidth = 400.0f;
-constexpr float kMiddleX = (Popup_Event::kWidth - kMiddleWidth) / 2;
-constexpr float kRightX = Popup_Event::kWidth - 64 - kSideWidth;
 constexpr float kViewX = (Popup_Event::kWidth - Event_Base::kWidth) / 2;
 constexpr float kViewY = 40.0f;
+constexpr float kButtonY = Popup_Event::kHeight - 48 - layout::TouchTarget;
+// Back stands alone on the left; the step forward (continue or confirm) always on the right.
+constexpr float kLeftWidth = 300.0f;
+constexpr float kForwardWidth = 360.0f;
+constexpr float kForwardX = Popup_Event::kWidth - kViewX - kForwardWidth;
+constexpr float kMiddleX = (Popup_Event::kWidth - kForwardWidth) / 2;
 
 Button& Dimmed(Button& button) {
   button.SetInteractable(false);
@@ -56,30 +58,31 @@ bool IsOpen(const Popup_Base* popup) {
 
 void Popup_Event::BuildView(GameObject& view) {
   Popup_Event& popup = view.AddComponent<Popup_Event>();
-  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  GameObject& card = popup.BuildLogPage();
   popup.event_log = Place<Event_Log>(card, "Event_Log");
   popup.event_dice = Place<Event_Dice>(card, "Event_Dice");
   popup.event_battle = Place<Event_Battle>(card, "Event_Battle");
   popup.event_search = Place<Event_Search>(card, "Event_Search");
 
-  popup.btn_Left = &ViewBuilder::LidButton(card, "Left", e_Language::Back, Button::Look::Parchment, 64, kButtonY,
-                                           kSideWidth, "return-arrow");
+  popup.btn_Left = &ViewBuilder::LidButton(card, "Left", e_Language::Back, Button::Look::Parchment, kViewX,
+                                           kButtonY, kLeftWidth, "return-arrow");
   popup.btn_Left->onClick = [&popup] { popup.OnClick_Left(); };
-  popup.btn_Right = &ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kRightX, kButtonY,
-                                            kSideWidth, "fast-forward-button");
+  popup.btn_Right = &ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kForwardX,
+                                            kButtonY, kForwardWidth, "fast-forward-button");
   popup.btn_Right->onClick = [&popup] { popup.OnClick_Right(); };
   popup.btn_Right->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Right_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "RightDimmed", e_Language::Continue, Button::Look::Ink,
-                                                          kRightX, kButtonY, kSideWidth, "fast-forward-button"));
-  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Brass, kMiddleX,
-                                               kButtonY, kMiddleWidth, "check-mark");
+                                                          kForwardX, kButtonY, kForwardWidth,
+                                                          "fast-forward-button"));
+  popup.btn_Decision = &ViewBuilder::LidButton(card, "Decision", e_Language::Confirm, Button::Look::Ink, kForwardX,
+                                               kButtonY, kForwardWidth, "check-mark");
   popup.btn_Decision->onClick = [&popup] { popup.OnClick_Decision(); };
   popup.btn_Decision->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
   popup.btn_Decision_Dimmed = &Dimmed(ViewBuilder::LidButton(card, "DecisionDimmed", e_Language::Confirm,
-                                                             Button::Look::Brass, kMiddleX, kButtonY, kMiddleWidth,
-                                                             "check-mark"));
+                                                             Button::Look::Ink, kForwardX, kButtonY,
+                                                             kForwardWidth, "check-mark"));
   popup.btn_OK = &ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kMiddleX, kButtonY,
-                                         kMiddleWidth);
+                                         kForwardWidth);
   popup.btn_OK->onClick = [&popup] { popup.OnClick_OK(); };
   popup.btn_OK->gameObject().AddComponent<TutorialTarget>("obj_tuto_event_next");
 }
@@ -92,6 +95,13 @@ void Popup_Event::Initialize() {
   data_event = &data_sail->cur_event;
   if (data_event->state == eEventState::None) InGameManager::I()->StartEvent();
   Refresh();
+  PlayNodeSound();
+}
+
+void Popup_Event::PlayNodeSound() {
+  if (data_event && !data_event->sound_played && data_event->Get_EventView() == eEventView::Log) {
+    InGameManager::I()->PlayEventSound(*data_event);
+  }
 }
 
 void Popup_Event::Refresh() {
@@ -146,7 +156,9 @@ void Popup_Event::SetupButtons() {
   const eEventState s = data_event->state;
   const bool typed = data_event->Cur_ChoiceType() != e_ChoiceType::None;
   const bool chosen = data_event->select_choice_index >= 0;
-  const bool c = choice_possibility;
+  // Whether the chosen choice can be taken is the rules' answer.
+  const bool c = s == eEventState::LogSecond ? static_cast<bool>(EventChecks::ConfirmEventChoice(*data_story))
+                                             : choice_possibility;
   const bool failed = data_sail->is_failure;
   const bool log_second = s == eEventState::LogSecond;
   const bool choosing_sailor = s == eEventState::ChoiceSailor;
@@ -179,17 +191,20 @@ void Popup_Event::ReportTutorial() {
 void Popup_Event::OnClick_Left() {
   if (on_click_left_handler) on_click_left_handler();
   Refresh();
+  PlayNodeSound();
 }
 
 void Popup_Event::OnClick_Right() {
   if (on_click_right_handler) on_click_right_handler();
   Refresh();
+  PlayNodeSound();
   ReportTutorial();
 }
 
 void Popup_Event::OnClick_Decision() {
   if (on_click_decision_handler) on_click_decision_handler();
   Refresh();
+  PlayNodeSound();
   ReportTutorial();
 }
 

@@ -15,13 +15,14 @@ class d_Event;
 class d_Sail;
 class d_Story;
 
-// The day's event: hosts the view of the event's current step and the buttons they share.
+// The day's event, a sheet of the ship's log on the right-hand page beside the deck: hosts the
+// view of the event's current step and the buttons they share.
 // The shown view sets what each button does; the host decides which buttons are offered.
 class Popup_Event : public Popup_Base, public EventViewHost {
  public:
   static void BuildView(GameObject& view);
-  static constexpr float kWidth = 1500.0f;
-  static constexpr float kHeight = 960.0f;
+  static constexpr float kWidth = kLogPageWidth;
+  static constexpr float kHeight = kLogPageHeight;
 
   Event_Log* event_log = nullptr;
   Event_Dice* event_dice = nullptr;
@@ -53,6 +54,9 @@ class Popup_Event : public Popup_Base, public EventViewHost {
   void SetupView();
   void SetupButtons();
   void ReportTutorial();
+  // The node's sound, once per event, when its texts are shown: a step of the popup's opening and
+  // of the player's taps, never of a refresh.
+  void PlayNodeSound();
 };
 
 }  // namespace tidebook

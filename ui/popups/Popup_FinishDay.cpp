@@ -29,13 +29,14 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kWidth = 1400.0f;
-constexpr float kHeight = 900.0f;
+constexpr float kWidth = Popup_Base::kLogPageWidth;
+constexpr float kHeight = Popup_Base::kLogPageHeight;
+constexpr float kSide = 48.0f;
 constexpr float kShipSize = 300.0f;
 // Down to just above the buttons: the figure's water reaches below the ship.
 constexpr float kShipPlaceHeight = 420.0f;
-constexpr float kButtonWidth = 340.0f;
-constexpr float kCardGap = 24.0f;
+constexpr float kButtonWidth = 400.0f;
+constexpr float kCardGap = 12.0f;
 
 TextStyle Body(TextAlign align = TextAlign::Left) {
   return ViewBuilder::LineStyle(type_size::Body, FontFace::Serif, align);
@@ -60,13 +61,13 @@ float ShipReach(const GameObject& figure) {
 
 void Popup_FinishDay::BuildView(GameObject& view) {
   Popup_FinishDay& popup = view.AddComponent<Popup_FinishDay>();
-  GameObject& card = popup.BuildCard(kWidth, kHeight);
+  GameObject& card = popup.BuildLogPage();
   const float button_y = PopupLayout::BottomButtonY(kHeight);
 
   GameObject& food = ViewBuilder::Node(card, "Food", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(food, e_Language::Title_Food, kWidth);
   PopupLayout::Subheading(food, e_Language::Msg_Food, kWidth);
-  GameObject& cards = ViewBuilder::Node(food, "Cards", 64, 200, kWidth - 128, Item_EventSailor::kHeight);
+  GameObject& cards = ViewBuilder::Node(food, "Cards", kSide, 200, kWidth - 2 * kSide, Item_EventSailor::kHeight);
   for (std::size_t i = 0; i < popup.item_card.size(); ++i) {
     GameObject& node = ViewBuilder::Node(cards, "Crew" + std::to_string(i), 0, 0, Item_EventSailor::kWidth,
                                          Item_EventSailor::kHeight);
@@ -75,35 +76,36 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   }
   // The tutorial points at the captain's up arrow first, then at the first sailor's.
   popup.item_card[1]->btn_food_up->gameObject().AddComponent<TutorialTarget>("obj_tuto_7_4");
-  ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), 64, 660, 600, 60);
+  ViewBuilder::LidText(food, "RemainFoodLabel", e_Language::Msg_RemainFood, Body(), kSide, 640, 420, 60);
   TextStyle remain = Number();
   remain.align = TextAlign::Left;
-  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", remain, kWidth - 64 - 240, 650, 240, 60)
+  popup.text_remain_food = &ViewBuilder::Text(food, "RemainFood", "", remain, kWidth - kSide - 240, 630, 240, 60)
                                 .gameObject()
                                 .AddComponent<CountingLabel>();
   popup.text_remain_food->format = "{0}";
-  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - 64 - 304, 656, 48);
+  ViewBuilder::Icon(food, "FoodIcon", "bread", palette::Brass, kWidth - kSide - 304, 636, 48);
   TextStyle warning = Body();
   warning.color = palette::SignalRed;
-  popup.text_no_ration = &ViewBuilder::Text(food, "NoRation", "", warning, 64, button_y,
-                                            kWidth - 64 - kButtonWidth - 32 - 64, layout::TouchTarget);
+  popup.text_no_ration = &ViewBuilder::Text(food, "NoRation", "", warning, kSide, 720, kWidth - 2 * kSide, 60);
   popup.obj_food = &food;
 
   GameObject& sailing = ViewBuilder::Node(card, "Sailing", 0, 0, kWidth, kHeight);
   PopupLayout::Heading(sailing, e_Language::Title_SailingStatus, kWidth);
-  popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", 120, 220, kShipSize, kShipPlaceHeight);
-  popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", 120, 220, kShipSize, kShipPlaceHeight);
-  popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 440, 330, 96).gameObject();
-  popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 440, 330, 96).gameObject();
+  popup.tran_go_ship = &ViewBuilder::Node(sailing, "GoShip", kSide, 220, kShipSize, kShipPlaceHeight);
+  popup.tran_return_ship = &ViewBuilder::Node(sailing, "ReturnShip", kSide, 220, kShipSize, kShipPlaceHeight);
+  popup.obj_go = &ViewBuilder::Icon(sailing, "Go", "fast-forward-button", palette::Sea, 360, 330, 88).gameObject();
+  popup.obj_return = &ViewBuilder::Icon(sailing, "Return", "return-arrow", palette::Brass, 360, 330, 88).gameObject();
   TextStyle message = ViewBuilder::LineStyle(type_size::Body, FontFace::SerifBold, TextAlign::Center, palette::Sea);
   popup.obj_go_message =
-      &ViewBuilder::LidText(sailing, "GoMessage", e_Language::SailingStatusMsg1, message, 64, 130, kWidth - 128, 56)
+      &ViewBuilder::LidText(sailing, "GoMessage", e_Language::SailingStatusMsg1, message, kSide, 130, kWidth - 2 * kSide,
+                             56)
            .gameObject();
   popup.obj_return_message =
-      &ViewBuilder::LidText(sailing, "ReturnMessage", e_Language::SailingStatusMsg2, message, 64, 130, kWidth - 128, 56)
+      &ViewBuilder::LidText(sailing, "ReturnMessage", e_Language::SailingStatusMsg2, message, kSide, 130,
+                             kWidth - 2 * kSide, 56)
            .gameObject();
-  const float column_x = 600;
-  const float column_w = kWidth - 64 - column_x;
+  const float column_x = 470;
+  const float column_w = kWidth - kSide - column_x;
   popup.text_skill = &ViewBuilder::Text(sailing, "Skill", "", Body(), column_x, 240, column_w, 56);
   popup.text_go_speed = &ViewBuilder::Text(sailing, "GoSpeed", "", Body(), column_x, 320, column_w, 56);
   popup.text_return_speed = &ViewBuilder::Text(sailing, "ReturnSpeed", "", Body(), column_x, 320, column_w, 56);
@@ -115,23 +117,24 @@ void Popup_FinishDay::BuildView(GameObject& view) {
   popup.obj_sailing = &sailing;
 
   Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink,
-                                         kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "fast-forward-button");
+                                         kWidth - kSide - kButtonWidth, button_y, kButtonWidth, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
   right.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_5");
   popup.obj_food_button = &right.gameObject();
-  Button& give_up = ViewBuilder::LidButton(sailing, "GiveUp", e_Language::AbandonSail, Button::Look::Danger, 64, button_y,
-                                           kButtonWidth, "broken-bone");
+  // Giving up stands apart, above the two ways on.
+  Button& give_up = ViewBuilder::LidButton(sailing, "GiveUp", e_Language::AbandonSail, Button::Look::Danger, kSide,
+                                           button_y - layout::TouchTarget - 24, kButtonWidth, "broken-bone");
   give_up.onClick = [&popup] { popup.OnClick_GiveUp(); };
   Button& turn = ViewBuilder::LidButton(sailing, "TurnHome", e_Language::Btn_TurnHome, Button::Look::Parchment,
-                                        (kWidth - kButtonWidth) / 2, button_y, kButtonWidth, "return-arrow");
+                                        kSide, button_y, kButtonWidth, "return-arrow");
   turn.onClick = [&popup] { popup.OnClick_Return(); };
   turn.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_8");
   popup.obj_turn_home_button = &turn.gameObject();
   Button& go = ViewBuilder::LidButton(card, "Go", e_Language::Set_Sail, Button::Look::Ink,
-                                      kWidth - 64 - kButtonWidth, button_y, kButtonWidth, "sailboat");
+                                      kWidth - kSide - kButtonWidth, button_y, kButtonWidth, "sailboat");
   go.onClick = [&popup] { popup.OnClick_Go(); };
   popup.obj_sailing_button = &go.gameObject();
-  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kWidth - 64 - kButtonWidth,
+  Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, kWidth - kSide - kButtonWidth,
                                       button_y, kButtonWidth, "anchor");
   ok.onClick = [&popup] { popup.OnClick_Go(); };
   popup.obj_return_button = &ok.gameObject();
@@ -178,7 +181,7 @@ void Popup_FinishDay::BuildFoodView() {
   // The crew's cards stand side by side in the middle of the row, one per crew member.
   const std::size_t crew = std::min(present.size(), item_card.size());
   const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
-  const float left = (kWidth - 128 - row) / 2;
+  const float left = (kWidth - 2 * kSide - row) / 2;
   for (std::size_t i = 0; i < item_card.size(); ++i) {
     GameObject& node = item_card[i]->gameObject();
     node.SetActive(i < crew);

@@ -25,19 +25,20 @@ namespace tidebook {
 
 namespace {
 
-constexpr float kWidth = 1400.0f;
-constexpr float kCardGap = 24.0f;
-constexpr float kHeight = 900.0f;
+constexpr float kWidth = Popup_Base::kLogPageWidth;
+constexpr float kCardGap = 12.0f;
+constexpr float kHeight = Popup_Base::kLogPageHeight;
+constexpr float kSide = 48.0f;
 constexpr float kCargoListHeight = 150.0f;
 constexpr float kCargoIconWidth = 130.0f;
 
 CountingLabel& GoldRow(GameObject& parent, const char* name, e_Language lid, float y) {
   TextStyle label = ViewBuilder::LineStyle(type_size::Body);
-  ViewBuilder::LidText(parent, std::string(name) + "Label", lid, label, 64, y, 700, 60);
-  ViewBuilder::Icon(parent, std::string(name) + "Icon", "coins", palette::Brass, kWidth - 64 - 380, y + 4, 48);
+  ViewBuilder::LidText(parent, std::string(name) + "Label", lid, label, kSide, y, 420, 60);
+  ViewBuilder::GoldIcon(parent, std::string(name) + "Icon", kWidth - kSide - 300, y + 4, 48);
   TextStyle number = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold, TextAlign::Right);
   number.wrap = false;
-  Label& value = ViewBuilder::Text(parent, name, "", number, kWidth - 64 - 320, y - 4, 320, 60);
+  Label& value = ViewBuilder::Text(parent, name, "", number, kWidth - kSide - 240, y - 4, 240, 60);
   return value.gameObject().AddComponent<CountingLabel>();
 }
 
@@ -51,21 +52,23 @@ void CountUp(CountingLabel& label, std::int32_t value) {
 
 void Popup_FinishSail::BuildView(GameObject& view) {
   Popup_FinishSail& popup = view.AddComponent<Popup_FinishSail>();
-  GameObject& card = popup.BuildCard(kWidth, kHeight);
-  popup.obj_success = &PopupLayout::Heading(card, e_Language::Title_SailingSuccess, kWidth).gameObject();
-  TextStyle failure = ViewBuilder::Style(type_size::Heading, FontFace::SerifBold, TextAlign::Center, palette::SignalRed);
-  failure.wrap = false;
-  popup.obj_failure =
-      &ViewBuilder::LidText(card, "Failure", e_Language::Title_SailingFailure, failure, 64, 36, kWidth - 128, 60)
-           .gameObject();
+  GameObject& card = popup.BuildLogPage();
+  // The voyage's outcome is the page's heading, above its rule, in the outcome's colour.
+  popup.obj_success = &ViewBuilder::Outcome(card, "Heading", e_Language::Title_SailingSuccess, true, TextAlign::Center,
+                                            kSide, 36, kWidth - 2 * kSide, 60, type_size::Heading)
+                           .gameObject();
+  popup.obj_failure = &ViewBuilder::Outcome(card, "Failure", e_Language::Title_SailingFailure, false, TextAlign::Center,
+                                            kSide, 36, kWidth - 2 * kSide, 60, type_size::Heading)
+                           .gameObject();
+  ViewBuilder::Rule(card, kSide, 104, kWidth - 2 * kSide);
   TextStyle info = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Left, palette::FadedInk);
   info.wrap = false;
-  popup.text_sail_info = &ViewBuilder::Text(card, "SailInfo", "", info, 64, 124, 560, 48);
+  popup.text_sail_info = &ViewBuilder::Text(card, "SailInfo", "", info, kSide, 124, 400, 48);
   info.align = TextAlign::Right;
-  popup.text_sail_distance = &ViewBuilder::Text(card, "SailDistance", "", info, kWidth - 64 - 560, 124, 560, 48);
+  popup.text_sail_distance = &ViewBuilder::Text(card, "SailDistance", "", info, kWidth - kSide - 400, 124, 400, 48);
 
   GameObject& cargo = ViewBuilder::Node(card, "CargoView", 0, 0, kWidth, kHeight);
-  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", 64, 196, kWidth - 128, kCargoListHeight);
+  GameObject& icons = ViewBuilder::Node(cargo, "CargoList", kSide, 196, kWidth - 2 * kSide, kCargoListHeight);
   icons.AddComponent<Panel>(Panel::Look::Inset);
   popup.scroll = &icons.AddComponent<ScrollList>(ScrollList::Axis::Horizontal, kCargoIconWidth, 12);
   popup.scroll->SetCellBuilder(
@@ -76,7 +79,8 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   empty.vertical_align = TextVerticalAlign::Middle;
   empty.wrap = false;
   popup.obj_cargo_empty =
-      &ViewBuilder::LidText(cargo, "CargoEmpty", e_Language::EmptyCargoMsg, empty, 64, 196, kWidth - 128, kCargoListHeight)
+      &ViewBuilder::LidText(cargo, "CargoEmpty", e_Language::EmptyCargoMsg, empty, kSide, 196, kWidth - 2 * kSide,
+                             kCargoListHeight)
            .gameObject();
   popup.text_cargo_gold = &GoldRow(cargo, "CargoGold", e_Language::Sail_CargoValue, 400);
   popup.text_gold_total = &GoldRow(cargo, "GoldTotal", e_Language::Sail_GoldTotal, 490);
@@ -86,8 +90,8 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   GameObject& distribution = ViewBuilder::Node(card, "DistributionView", 0, 0, kWidth, kHeight);
   TextStyle heading = ViewBuilder::Style(type_size::Body, FontFace::SerifBold, TextAlign::Center);
   heading.wrap = false;
-  ViewBuilder::LidText(distribution, "Heading", e_Language::SailorDistribution, heading, 64, 196, kWidth - 128, 48);
-  GameObject& cards = ViewBuilder::Node(distribution, "Cards", 64, 270, kWidth - 128, Item_EventSailor::kHeight);
+  ViewBuilder::LidText(distribution, "Heading", e_Language::SailorDistribution, heading, kSide, 196, kWidth - 2 * kSide, 48);
+  GameObject& cards = ViewBuilder::Node(distribution, "Cards", kSide, 270, kWidth - 2 * kSide, Item_EventSailor::kHeight);
   for (std::size_t i = 0; i < popup.card_sailor.size(); ++i) {
     GameObject& node = ViewBuilder::Node(cards, "Crew" + std::to_string(i), 0, 0, Item_EventSailor::kWidth,
                                          Item_EventSailor::kHeight);
@@ -96,8 +100,8 @@ void Popup_FinishSail::BuildView(GameObject& view) {
   popup.obj_distribution = &distribution;
 
   const float button_y = PopupLayout::BottomButtonY(kHeight);
-  Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - 64 - 340,
-                                         button_y, 340, "fast-forward-button");
+  Button& right = ViewBuilder::LidButton(card, "Right", e_Language::Continue, Button::Look::Ink, kWidth - kSide - 360,
+                                         button_y, 360, "fast-forward-button");
   right.onClick = [&popup] { popup.OnClick_Right(); };
   right.gameObject().AddComponent<TutorialTarget>("obj_tuto_7_11");
   popup.obj_right_button = &right.gameObject();
@@ -108,10 +112,11 @@ void Popup_FinishSail::BuildView(GameObject& view) {
 }
 
 void Popup_FinishSail::Initialize() {
-  is_cargo_view = true;
   DataController* controller = GameManager::I()->DataController();
   d_Story* story = controller ? controller->cur_story() : nullptr;
   if (!story) return;
+  // Reopened after the crew's share was read, the summary goes on from the level changes.
+  is_cargo_view = !story->Has_Seen(eVoyageEndSeen::CrewShare);
   data_sail = &story->data_sail;
   data_ship = story->Cur_Ship();
   data_wallet = &story->data_wallet;
@@ -151,7 +156,7 @@ void Popup_FinishSail::BuildDistributionView() {
   // The crew's cards stand side by side in the middle of the row; each fills its level bar.
   const std::size_t crew = std::min(data_sail->list_sailor.size(), card_sailor.size());
   const float row = static_cast<float>(crew) * Item_EventSailor::kWidth + static_cast<float>(crew ? crew - 1 : 0) * kCardGap;
-  const float left = (kWidth - 128 - row) / 2;
+  const float left = (kWidth - 2 * kSide - row) / 2;
   for (std::size_t i = 0; i < card_sailor.size(); ++i) {
     GameObject& node = card_sailor[i]->gameObject();
     node.SetActive(i < crew);
@@ -194,13 +199,16 @@ void Popup_FinishSail::ShowOk() {
 void Popup_FinishSail::OnClick_Right() {
   // Reported first: a distribution with nothing to fill shows OK at once and reports the next step.
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_11);
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::CrewShare);
   is_cargo_view = false;
   Build();
   SetupHeader();
 }
 
 void Popup_FinishSail::OnClick_Ok() {
-  // The voyage has ended, so the story's place is the port: a forward turn to the port page.
+  // The voyage has ended and its summary is read, so the story's place is the port: a forward
+  // turn to the port page.
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::LevelUps);
   UIManager::I()->Show_InGame();
   OnClose();
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_13);

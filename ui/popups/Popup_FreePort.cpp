@@ -50,6 +50,7 @@ void Popup_FreePort::setup_base() {
 }
 
 void Popup_FreePort::OnClick_Ok() {
+  InGameManager::I()->SeeVoyageEnd(eVoyageEndSeen::FreePort);
   OnClose();
   InGameManager::I()->NextTutorial(eTutorial::Tuto7_14);
 }

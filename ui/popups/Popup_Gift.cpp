@@ -22,7 +22,7 @@ void Popup_Gift::BuildView(GameObject& view) {
   TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_Gift, heading, 160, 44, kWidth - 320, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
   GameObject& frame = ViewBuilder::Node(card, "List", 64, 140, kWidth - 128, kHeight - 140 - 64);
   frame.AddComponent<Panel>(Panel::Look::Inset);

@@ -27,7 +27,7 @@ void Popup_Guide::BuildView(GameObject& view) {
   TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_Guide, heading, 200, 44, kWidth - 400, 60);
   ViewBuilder::Rule(card, 64, 114, kInner);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   GameObject& topics = ViewBuilder::Node(card, "Topics", 0, 0, kWidth, kHeight);

@@ -31,13 +31,13 @@ void Popup_PetEvent::BuildView(GameObject& view) {
   TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold, TextAlign::Center);
   ViewBuilder::LidText(card, "Title", e_Language::Title_RandomEvent, heading, 140, 44, kWidth - 280, 60);
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   popup.image_pet = &ViewBuilder::Node(card, "Pet", 120, 160, 240, 240).AddComponent<Image>();
   popup.image_pet->preserve_aspect = true;
   popup.image_pet->SetRaycastTarget(false);
-  const std::array<const char*, 4> icons = {"coins", "meat", "sparkles", "hammer-nails"};
+  const std::array<const char*, 4> icons = {ViewBuilder::kGoldIcon, "meat", "sparkles", "hammer-nails"};
   const std::array<Color, 4> tints = {palette::Brass, palette::SignalRed, palette::Sea, palette::Ink};
   for (std::size_t i = 0; i < icons.size(); ++i) {
     popup.obj_icons[i] =

@@ -16,11 +16,11 @@ namespace tidebook {
 
 void Popup_ResultDay::BuildView(GameObject& view) {
   Popup_ResultDay& popup = view.AddComponent<Popup_ResultDay>();
-  GameObject& card = popup.BuildCard(PopupLayout::kListWidth, PopupLayout::kListHeight);
-  PopupLayout::Heading(card, e_Language::Title_ResultDay, PopupLayout::kListWidth);
-  PopupLayout::Subheading(card, e_Language::Dsec_ResultDay, PopupLayout::kListWidth);
-  popup.scroll = &PopupLayout::LogList(card, PopupLayout::kListWidth, PopupLayout::kListHeight, popup);
-  Button& ok = PopupLayout::BottomButton(card, e_Language::OK, PopupLayout::kListWidth, PopupLayout::kListHeight);
+  GameObject& card = popup.BuildLogPage();
+  PopupLayout::Heading(card, e_Language::Title_ResultDay, kLogPageWidth);
+  PopupLayout::Subheading(card, e_Language::Dsec_ResultDay, kLogPageWidth);
+  popup.scroll = &PopupLayout::LogList(card, kLogPageWidth, kLogPageHeight, popup);
+  Button& ok = PopupLayout::BottomButton(card, e_Language::OK, kLogPageWidth, kLogPageHeight);
   ok.onClick = [&popup] { popup.OnClose(); };
 }
 

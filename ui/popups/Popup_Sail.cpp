@@ -97,6 +97,11 @@ void BuildWaiting(GameObject& card, Popup_Sail& popup) {
   popup.scroll->SetCellBinder([](GameObject& cell, int index) {
     cell.FindChild("Card")->GetComponent<Item_Card>()->ScrollCellIndex(index);
   });
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  popup.obj_empty_waiting = &ViewBuilder::LidText(card, "NobodyWaiting", PortLook::Text(PortText::NobodyWaiting), empty,
+                                                  kSide + 48, kListY, kWidth - 2 * kSide - 96, height)
+                                 .gameObject();
 }
 
 }  // namespace
@@ -108,7 +113,7 @@ void Popup_Sail::BuildView(GameObject& view) {
   BuildHeader(card, popup);
   BuildPlaces(card, popup);
   BuildWaiting(card, popup);
-  Button& sail = PopupLayout::BottomButton(card, e_Language::Sail, kWidth, kHeight, Button::Look::Brass);
+  Button& sail = PopupLayout::BottomButton(card, e_Language::Sail, kWidth, kHeight);
   sail.gameObject().SetName("Sail");
   sail.onClick = [&popup] { popup.OnClick_Sail(); };
   sail.gameObject().AddComponent<TutorialTarget>("obj_tuto_5_4");
@@ -157,6 +162,7 @@ void Popup_Sail::FillCrew(bool refresh) {
     if (aboard) sailors[i]->Initialize_Sail(list_on_board[i], true, *this);
   }
   scroll->SetTotalCount(static_cast<int>(list_stan_by.size()));
+  obj_empty_waiting->SetActive(list_stan_by.empty());
   if (refresh) {
     scroll->RefreshCells();
   } else {

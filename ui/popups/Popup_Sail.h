@@ -34,6 +34,7 @@ class Popup_Sail : public Popup_Base, public CrewCardOwner {
   std::vector<GameObject*> list_on;
   std::vector<GameObject*> list_off;
   ScrollList* scroll = nullptr;
+  GameObject* obj_empty_waiting = nullptr;
   GameObject* obj_sail_button = nullptr;
   Label* text_sail_refusal = nullptr;
   std::vector<d_Sailor*> list_on_board;

@@ -23,6 +23,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/port/PortLook.h"
 #include "ui/items/Item_Card.h"
 #include "ui/items/Item_Item.h"
 #include "ui/items/Item_StatSmall.h"
@@ -103,7 +104,7 @@ Label& BigStat(GameObject& parent, const char* name, e_EffectType type, float x)
 
 GameObject& BonusButton(GameObject& parent, const char* name, Label*& cost_text, std::function<void()> press) {
   Button& button = ViewBuilder::LidButton(parent, name, e_Language::Bonus, Button::Look::Brass, 0, kBottomY, 420,
-                                          "coins");
+                                          ViewBuilder::kGoldIcon);
   button.onClick = std::move(press);
   GameObject& node = button.gameObject();
   Label& caption = *node.FindChild("Label")->GetComponent<Label>();
@@ -135,7 +136,7 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
                           .gameObject();
   ViewBuilder::Rule(card, 64, 114, kWidth - 128);
   // Opened from the crew list in port nothing else closes the sheet.
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 32 - 88, 20, 88);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   // Left: the card, class, name and experience.
@@ -210,6 +211,12 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
     list->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Item>()->ScrollCellIndex(index); });
   };
   list_view("ConditionView", popup.obj_condition, popup.scroll_debuff, false);
+  // An empty condition list says so, and what would appear in it.
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  popup.obj_condition_empty = &ViewBuilder::LidText(*popup.obj_condition, "Empty", PortLook::Text(PortText::NoCondition),
+                                                    empty, 48, 0, kRightWidth - 96, kViewHeight)
+                                   .gameObject();
   list_view("ItemView", popup.obj_item, popup.scroll_item, true);
 
   // Bottom row: what may be done with this sailor here.
@@ -350,6 +357,7 @@ void Popup_SailorInfo::setup_middle() {
   show_skill(*image_passive, sailor_data->l_passive_skill);
 
   scroll_debuff->SetTotalCount(static_cast<int>(sailor_data->list_condition.size()));
+  obj_condition_empty->SetActive(sailor_data->list_condition.empty());
   scroll_debuff->RefillFromStart();
   scroll_item->SetTotalCount(static_cast<int>(sailor_data->list_item.size()));
   scroll_item->RefillFromStart();

@@ -56,6 +56,7 @@ class Popup_SailorInfo : public Popup_Base {
   GameObject* obj_item_off_btn = nullptr;
   GameObject* obj_general = nullptr;
   GameObject* obj_condition = nullptr;
+  GameObject* obj_condition_empty = nullptr;
   GameObject* obj_item = nullptr;
   Label* text_strength = nullptr;
   Label* text_fortitude = nullptr;

@@ -4,11 +4,15 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/InGameManager.h"
+#include "platform/TextFormat.h"
+#include "records/d_Sailor.h"
 #include "services/AnalysisManager.h"
+#include "tables/l_Language.h"
 #include "ui/frame/Paper_Base.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/items/Item_Story.h"
+#include "ui/port/PortLook.h"
 
 namespace tidebook {
 
@@ -33,7 +37,11 @@ void Popup_SelectStory::BuildView(GameObject& view) {
   GameObject& slot = ViewBuilder::Node(card, "Slot", (kWidth - Item_Story::kWidth) / 2, 196, Item_Story::kWidth,
                                        Item_Story::kHeight);
   popup.item_story = &Item_Story::Build(slot);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  // A new story's page is blank: it says whose story will fill it rather than "Empty".
+  TextStyle blank = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::Ink);
+  blank.vertical_align = TextVerticalAlign::Middle;
+  popup.text_blank = &ViewBuilder::Text(card, "Blank", "", blank, 80, 196, kWidth - 160, Item_Story::kHeight);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
   Button& ok = ViewBuilder::LidButton(card, "OK", e_Language::OK, Button::Look::Ink, (kWidth - 360) / 2, 420, 360);
   ok.onClick = [&popup] { popup.OnClick_OK(); };
@@ -52,6 +60,11 @@ void Popup_SelectStory::Initialize(d_Story* data, d_Sailor* _captain, bool _lock
   obj_title_unlock->SetActive(!data && _lock);
   obj_Ads->SetActive(!data && _lock);
   item_story->Initialize(data, _lock);
+  const bool blank = !data && !_continue && !_lock;
+  item_story->gameObject().SetActive(!blank);
+  text_blank->gameObject().SetActive(blank);
+  const std::string captain = _captain ? _captain->name : std::string();
+  text_blank->SetText(TextFormat::Format(l_Language::GetLanguage(PortLook::Text(PortText::BlankStoryPage)), captain));
 }
 
 void Popup_SelectStory::OnClick_OK() {
@@ -70,15 +83,15 @@ void Popup_SelectStory::OnClick_OK() {
     return;
   }
   if (is_continue) {
-    game.SelectStory(index);
-    UIManager::I()->Show_InGame();
+    if (game.SelectStory(index)) UIManager::I()->Show_InGame();
     OnClose();
     return;
   }
   if (!temp_cap) return;
-  game.CreateStory(index, *temp_cap);
-  UIManager::I()->Show_InGame();
-  AnalysisManager::I()->SendEvent(eAnalysisCode::Save_Slot_Select_00);
+  if (game.CreateStory(index, *temp_cap)) {
+    UIManager::I()->Show_InGame();
+    AnalysisManager::I()->SendEvent(eAnalysisCode::Save_Slot_Select_00);
+  }
   OnClose();
 }
 

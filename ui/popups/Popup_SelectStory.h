@@ -6,6 +6,7 @@ namespace tidebook {
 
 class GameObject;
 class Item_Story;
+class Label;
 class d_Sailor;
 class d_Story;
 
@@ -20,6 +21,7 @@ class Popup_SelectStory : public Popup_Base {
   GameObject* obj_title_unlock = nullptr;
   GameObject* obj_Ads = nullptr;
   Item_Story* item_story = nullptr;
+  Label* text_blank = nullptr;
   bool is_locked = false;
   bool is_continue = false;
   int index = 0;

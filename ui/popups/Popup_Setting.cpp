@@ -30,7 +30,7 @@ void Popup_Setting::BuildView(GameObject& view) {
   heading.vertical_align = TextVerticalAlign::Middle;
   ViewBuilder::LidText(card, "Heading", e_Language::Title_Setting, heading, 140, 30, kWidth - 280, 100);
   ViewBuilder::Rule(card, 72, 146, kWidth - 144);
-  Button& close = ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, kWidth - 124, 12, 112);
+  Button& close = ViewBuilder::CloseButton(card, kWidth);
   close.onClick = [&popup] { popup.OnClose(); };
 
   popup.controls_ = SettingControls::Build(card, 72, 190, kWidth - 144);

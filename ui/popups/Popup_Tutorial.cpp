@@ -7,6 +7,7 @@
 #include "engine/anim/Easing.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -19,6 +20,7 @@
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/UIManager.h"
 #include "ui/frame/ViewBuilder.h"
+#include "ui/popups/TutorialHand.h"
 
 namespace tidebook {
 
@@ -42,16 +44,32 @@ GameObject& BuildPointer(GameObject& root, const std::string& name) {
   const char* edges[] = {"Top", "Bottom", "Left", "Right"};
   for (const char* edge : edges) ViewBuilder::Block(frame, edge, 0, 0, 0, 0, palette::Brass);
   GameObject& hand = ViewBuilder::Node(pointer, "Hand", 0, 0, kHandSize, kHandSize);
+  // The hand turns about its middle so that its finger aims at the target's centre.
+  hand.transform().pivot = {0.5f, 0.5f};
   Image& icon = ViewBuilder::Icon(hand, "Icon", "pointing", palette::Brass, 0, 0, kHandSize);
   icon.gameObject().transform().pivot = {0.5f, 0.5f};
   icon.gameObject().transform().position = {kHandSize / 2, kHandSize / 2};
+  // The nod draws the finger back along itself and returns it to the target's edge.
+  constexpr float kNod = 11.0f;
   auto nod = std::make_shared<AnimationClip>("Nod", true);
+  nod->AddTrack("Icon", "position.x", {{0.0f, kHandSize / 2, Ease::InOutQuad},
+                                       {0.6f, kHandSize / 2 - kNod, Ease::InOutQuad},
+                                       {1.2f, kHandSize / 2}});
   nod->AddTrack("Icon", "position.y", {{0.0f, kHandSize / 2, Ease::InOutQuad},
-                                       {0.6f, kHandSize / 2 - 16.0f, Ease::InOutQuad},
+                                       {0.6f, kHandSize / 2 - kNod, Ease::InOutQuad},
                                        {1.2f, kHandSize / 2}});
   hand.AddComponent<Animator>().AddState("Nod", nod);
   pointer.SetActive(false);
   return pointer;
+}
+
+// The hand keeps to the page its target lies on; a target across the spine may use both.
+RectF HandArea(const RectF& box) {
+  const RectF book = ViewBuilder::BookRect();
+  const float spine = book.x + ViewBuilder::kPageWidth;
+  if (box.x < spine && box.Right() > spine) return book;
+  const RectF left{book.x, book.y, ViewBuilder::kPageWidth, book.h};
+  return box.Center().x < spine ? left : RectF{spine, book.y, ViewBuilder::kPageWidth, book.h};
 }
 
 void PlaceEdges(GameObject& frame, const RectF& box) {
@@ -188,6 +206,7 @@ TutorialPlan::Scene Popup_Tutorial::CurrentScene() {
 }
 
 void Popup_Tutorial::HideAll() {
+  placed_pointer_ = nullptr;
   obj_message->SetActive(false);
   obj_screen_lock->SetActive(false);
   for (auto& [name, pointer] : obj_pointers) pointer->SetActive(false);
@@ -252,12 +271,32 @@ void Popup_Tutorial::PlacePointer() {
   const RectF box{bounds.x - kFrameInset, bounds.y - kFrameInset, bounds.w + 2 * kFrameInset,
                   bounds.h + 2 * kFrameInset};
   PlaceEdges(frame, box);
-  // The hand's finger points down and right: it rests above the control's left end, or below it
-  // (turned over) when there is no room above.
-  const bool below = box.y < kHandSize;
-  hand.transform().position = {std::clamp(box.x - kHandSize * 0.6f, 0.0f, ObjectSpace::kCanvasWidth - kHandSize),
-                               below ? box.y + box.h - kHandSize * 0.25f : box.y - kHandSize * 0.75f};
-  hand.FindChild("Icon")->transform().scale = {1.0f, below ? -1.0f : 1.0f};
+  if (box == placed_box_ && pointer == placed_pointer_) return;
+  placed_box_ = box;
+  placed_pointer_ = pointer;
+  const TutorialHand::Placement place = TutorialHand::Place(box, kHandSize, HandArea(box), SightsAround(*target));
+  hand.transform().position = place.centre;
+  hand.transform().rotation_degrees = place.rotation_degrees;
+}
+
+// What a player reads or touches around the target: the texts and the other buttons of the page
+// or popup it lies on, but not the target's own (the frame keeps the hand off those).
+std::vector<RectF> Popup_Tutorial::SightsAround(const TutorialTarget& target) const {
+  const GameObject* view = &target.gameObject();
+  while (view->parent() && view->parent()->parent()) view = view->parent();
+  std::vector<RectF> sights;
+  view->world().VisitActive([&](GameObject& object) {
+    if (!object.IsDescendantOf(*view) || &object == &target.gameObject() || object.IsDescendantOf(target.gameObject())) {
+      return true;
+    }
+    if (Label* label = object.GetComponent<Label>(); label && !label->text().empty()) {
+      sights.push_back(ObjectSpace::LocalToCanvas(object).MapBounds(label->TextRect()));
+    } else if (const Button* button = object.GetComponent<Button>(); button && button->look != Button::Look::Bare) {
+      sights.push_back(ObjectSpace::CanvasBounds(object));
+    }
+    return true;
+  });
+  return sights;
 }
 
 void Popup_Tutorial::Update() {

@@ -4,6 +4,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+#include "engine/core/RectF.h"
 
 #include "records/eTutorial.h"
 #include "ui/frame/Popup_Base.h"
@@ -13,6 +16,7 @@ namespace tidebook {
 
 class GameObject;
 class Label;
+class TutorialTarget;
 
 // The tutorial over everything else: each step shows a message with its buttons, a pointer at
 // the one control to touch next, a lock over the screen, or nothing; some steps move on by
@@ -62,6 +66,7 @@ class Popup_Tutorial : public Popup_Base {
   void Unsubscribe();
   void HideAll();
   void PlacePointer();
+  std::vector<RectF> SightsAround(const TutorialTarget& target) const;
 
   std::uint64_t subscription_ = 0;
   bool subscribed_ = false;
@@ -70,6 +75,9 @@ class Popup_Tutorial : public Popup_Base {
   // the next update, never while the overlay is being laid out.
   std::function<void()> pending_step_;
   std::size_t seen_popups_ = 0;
+  // The target's frame the hand was last placed for: it moves only when the target does.
+  RectF placed_box_;
+  const GameObject* placed_pointer_ = nullptr;
 };
 
 }  // namespace tidebook

@@ -7,6 +7,7 @@
 #include "records/d_Story.h"
 #include "rules/DataController.h"
 #include "services/utility/EnumNames.h"
+#include "tables/l_Language.h"
 #include "tables/l_ShipType.h"
 #include "ui/frame/ResourceHelper.h"
 #include "ui/frame/UIManager.h"
@@ -44,6 +45,10 @@ Main_Port& Main_Port::Build(GameObject& node, float w, float h) {
       &ViewBuilder::LidText(node, "NoShip", PortLook::Text(PortText::NoReadyShip), empty, 40,
                             water.position.y + water.size.y + 24, w - 80, 120)
            .gameObject();
+  // What to do next, with a ship or without one: the quay never holds a single bare line.
+  TextStyle hint = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::Sea);
+  hint.vertical_align = TextVerticalAlign::Middle;
+  quay.text_hint = &ViewBuilder::Text(node, "Hint", "", hint, 40, water.position.y + water.size.y + 144, w - 80, 120);
   quay.obj_Sailor = &quay.Notice("CrewRoom", "person", 0);
   if (PortLook::HasStory()) quay.Setup();
   return quay;
@@ -56,6 +61,7 @@ void Main_Port::Setup() {
   s_data = story.Cur_Ship();
   tran_Ship->SetActive(s_data != nullptr);
   obj_empty->SetActive(s_data == nullptr);
+  text_hint->SetText(l_Language::GetLanguage(PortLook::Text(s_data ? PortText::ReadyShipHint : PortText::NoShipHint)));
   obj_On->SetActive(false);
   obj_Off->SetActive(false);
   obj_Sailor->SetActive(s_data && !story.Is_FullShip());

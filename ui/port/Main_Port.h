@@ -5,6 +5,7 @@
 
 namespace tidebook {
 
+class Label;
 class d_Ship;
 
 // The quay: the ready ship's figure, and a mark while it has room for more crew.
@@ -17,6 +18,7 @@ class Main_Port : public Main_Base {
   GameObject* obj_Off = nullptr;
   GameObject* obj_Sailor = nullptr;
   GameObject* obj_empty = nullptr;
+  Label* text_hint = nullptr;
   GameObject* obj_ship = nullptr;
   d_Ship* s_data = nullptr;
 

@@ -61,7 +61,7 @@ Button& PortLook::PriceButton(GameObject& parent, const std::string& name, e_Lan
              caption_w)
       .gameObject()
       .AddComponent<Translation>(lid);
-  ViewBuilder::Icon(node, "Coin", "two-coins", palette::Brass, 16 + caption_w + 4, 24, 40);
+  ViewBuilder::GoldIcon(node, "Coin", 16 + caption_w + 4, 24, 40);
   ButtonText(node, "Price", ViewBuilder::Style(type_size::Body, FontFace::GothicBold, TextAlign::Left, ink),
              w - price_w - 16, price_w);
   return button;
@@ -115,10 +115,10 @@ std::string PortLook::Level(std::int32_t level) {
 Button& PortLook::CardHeading(GameObject& card, e_Language lid, float card_width) {
   TextStyle heading = ViewBuilder::LineStyle(type_size::Heading, FontFace::SerifBold);
   ViewBuilder::LidText(card, "Title", lid, heading, 56, 40, card_width - 56 - 140, 60);
-  const float close_x = card_width - 124;
+  const float close_x = ViewBuilder::CloseButtonX(card_width);
   // The rule stops short of the close button rather than running under it.
   ViewBuilder::Rule(card, 56, 108, close_x - 16 - 56);
-  return ViewBuilder::IconButton(card, "Close", "cross-mark", Button::Look::Parchment, close_x, 12, 100);
+  return ViewBuilder::CloseButton(card, card_width);
 }
 
 }  // namespace tidebook

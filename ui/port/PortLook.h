@@ -40,6 +40,11 @@ enum class PortText {
   Finished = 20,
   Cancel = 21,
   RecruitingForLastCoins = 22,
+  NoShipHint = 23,
+  ReadyShipHint = 24,
+  NobodyWaiting = 25,
+  NoCondition = 26,
+  BlankStoryPage = 27,
 };
 
 // The pieces the port's screens share: the story they show, price and advert buttons, and the

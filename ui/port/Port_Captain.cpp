@@ -67,7 +67,7 @@ Port_Captain& Port_Captain::Build(GameObject& view) {
   TextStyle story = ViewBuilder::Style(type_size::Body, FontFace::Serif);
   story.shrink_to_fit = true;
   captain.text_story = &ViewBuilder::Text(view, "Story", "", story, story_x, top + 96, ViewBuilder::kContentWidth,
-                                          PortLayout::kRightBottom - top - 96);
+                                          PortLayout::kViewsBottom - top - 96);
   return captain;
 }
 

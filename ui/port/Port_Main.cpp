@@ -1,6 +1,7 @@
 #include "ui/port/Port_Main.h"
 
 #include "engine/core/GameObject.h"
+#include "ui/frame/PageGrid.h"
 #include "ui/frame/TutorialTarget.h"
 #include "ui/frame/ViewBuilder.h"
 #include "ui/pet/PetBridge.h"
@@ -14,21 +15,21 @@ namespace tidebook {
 
 Port_Main& Port_Main::Build(GameObject& view) {
   Port_Main& port = view.AddComponent<Port_Main>();
-  const float half = (ViewBuilder::kContentWidth - 24) / 2;
+  // The tavern and the clinic share the left page's upper half, six columns each; the shipyard
+  // takes the whole lower half, the quay the whole right page.
   const float top = PortLayout::kTop;
-  const float row = (PortLayout::kLeftBottom - top - 24) / 2;
-  port.main_tavern = &Main_Tavern::Build(ViewBuilder::Node(view, "Tavern", layout::PageMargin, top, half, row), half, row);
-  port.main_clinic = &Main_Clinic::Build(
-      ViewBuilder::Node(view, "Clinic", layout::PageMargin + half + 24, top, half, row), half, row);
+  const float row = (PortLayout::kViewsBottom - top - PageGrid::kGutter) / 2;
+  const float half = PageGrid::Width(6);
+  const float whole = PageGrid::Width(PageGrid::kColumns);
+  port.main_tavern = &Main_Tavern::Build(ViewBuilder::Node(view, "Tavern", PageGrid::X(0), top, half, row), half, row);
+  port.main_clinic = &Main_Clinic::Build(ViewBuilder::Node(view, "Clinic", PageGrid::X(6), top, half, row), half, row);
   port.main_shipyard = &Main_Shipyard::Build(
-      ViewBuilder::Node(view, "Shipyard", layout::PageMargin, top + row + 24, ViewBuilder::kContentWidth, row),
-      ViewBuilder::kContentWidth, row);
-  const float quay_h = PortLayout::kRightBottom - top;
+      ViewBuilder::Node(view, "Shipyard", PageGrid::X(0), top + row + PageGrid::kGutter, whole, row), whole, row);
+  const float quay_h = PortLayout::kViewsBottom - top;
   port.main_port = &Main_Port::Build(
-      ViewBuilder::Node(view, "Quay", ViewBuilder::kPageWidth + layout::PageMargin, top, ViewBuilder::kContentWidth, quay_h),
-      ViewBuilder::kContentWidth, quay_h);
+      ViewBuilder::Node(view, "Quay", PageGrid::X(0, ViewBuilder::kPageWidth), top, whole, quay_h), whole, quay_h);
   // The pet comes by on the quay, at its lower right.
-  PetBridge::Build(port.main_port->gameObject(), ViewBuilder::kContentWidth - 130, quay_h - 130);
+  PetBridge::Build(port.main_port->gameObject(), whole - 130, quay_h - 130);
   // The buildings the tutorial points at.
   port.main_tavern->gameObject().AddComponent<TutorialTarget>("obj_tuto_4_2");
   port.main_shipyard->gameObject().AddComponent<TutorialTarget>("obj_tuto_3_2");

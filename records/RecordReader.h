@@ -1,0 +1,130 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <utility>
+
+#include "records/StoredRecord.h"
+
+namespace tidebook {
+
+// Reads record JSON straight into a record, with no document in between: the quick way for a
+// text laid out as the writer lays it out, every record's keys in declaration order. Anything
+// else (a key missing, unknown or out of order, a value of the wrong kind, broken JSON) makes
+// it give up with Unusual, and the caller reads the text the general way, which also words the
+// error. Whatever this reader filled in before giving up, the general way fills in again with
+// the same values. It is strict JSON: a text it accepts, the general way reads the same.
+class RecordReader {
+ public:
+  // Not a std::exception, so no handler meant for real errors takes it by accident.
+  struct Unusual {};
+
+  explicit RecordReader(std::string_view text) : text_(text) {}
+
+  // The furthest a stored time may lie from the epoch: far beyond any real clock, and any
+  // further would overflow the clock's finer ticks.
+  static constexpr std::int64_t kMostMilliseconds = std::numeric_limits<std::int64_t>::max() / 1'000'000;
+
+  template <StoredRecord Record>
+  void ReadWhole(Record& record) {
+    SkipBlanks();
+    ReadRecord(record);
+    SkipBlanks();
+    if (at_ != text_.size()) GiveUp();
+  }
+
+ private:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  template <StoredRecord Record>
+  void ReadRecord(Record& record) {
+    Expect('{');
+    bool first = true;
+    Record::Fields(record, [this, &first](const auto& name, auto& value) {
+      SkipBlanks();
+      if (!first) {
+        Expect(',');
+        SkipBlanks();
+      }
+      first = false;
+      ExpectKey(KeyOf(name));
+      Read(value);
+    });
+    SkipBlanks();
+    Expect('}');
+  }
+
+  template <typename T>
+  void Read(T& value) {
+    if constexpr (std::is_same_v<T, bool>) {
+      value = ReadBool();
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      ReadString(value);
+    } else if constexpr (std::is_same_v<T, std::int32_t>) {
+      value = ReadInt32();
+    } else if constexpr (std::is_same_v<T, float>) {
+      value = ReadFloat();
+    } else if constexpr (std::is_enum_v<T>) {
+      value = static_cast<T>(ReadInt32());
+    } else if constexpr (std::is_same_v<T, TimePoint>) {
+      value = ReadTime();
+    } else if constexpr (IsOptionalValue<T>::value) {
+      if (SkipWord("null")) {
+        value.reset();
+      } else {
+        typename T::value_type present{};
+        Read(present);
+        value = std::move(present);
+      }
+    } else if constexpr (StoredRecord<T>) {
+      ReadRecord(value);
+    } else {
+      Expect('[');
+      T list;
+      SkipBlanks();
+      if (!SkipChar(']')) {
+        do {
+          SkipBlanks();
+          typename T::value_type element{};
+          Read(element);
+          list.push_back(std::move(element));
+          SkipBlanks();
+        } while (SkipChar(','));
+        Expect(']');
+      }
+      value = std::move(list);
+    }
+  }
+
+  template <std::size_t N>
+  static std::string_view KeyOf(const char (&name)[N]) {
+    return std::string_view(name, N - 1);
+  }
+  static std::string_view KeyOf(const char* name) { return name; }
+
+  [[noreturn]] static void GiveUp() { throw Unusual{}; }
+  void SkipBlanks();
+  bool SkipChar(char c);
+  void Expect(char c);
+  bool SkipWord(std::string_view word);
+  // The quoted key, then the colon and the blanks after it.
+  void ExpectKey(std::string_view key);
+  bool ReadBool();
+  void ReadString(std::string& out);
+  std::int32_t ReadInt32();
+  float ReadFloat();
+  TimePoint ReadTime();
+  // The next number's text; integral when it has neither fraction nor exponent.
+  std::string_view NumberToken(bool& integral);
+  void AppendEscape(std::string& out);
+  void AppendMultiByte(std::string& out);
+
+  std::string_view text_;
+  std::size_t at_ = 0;
+};
+
+}  // namespace tidebook
