@@ -19,8 +19,19 @@ PixelVertex Crossing(const PixelVertex& from, const PixelVertex& to, float y) {
   return {mix(from.x, to.x), y, mix(from.u, to.u), mix(from.v, to.v), mix(from.shade, to.shade)};
 }
 
-// over at alpha (0..255) on under; 0 keeps under exactly and 255 gives over exactly.
+// over at alpha (0..255) on under; 0 keeps under exactly and 255 gives over exactly. Under
+// may be see-through (beyond the book's edges), where the result is as see-through as both.
 std::uint32_t Blend(std::uint32_t under, std::uint32_t over_rgb, std::uint32_t alpha) {
+  const std::uint32_t under_alpha = under >> 24;
+  if (under_alpha != 255) {
+    const std::uint32_t out_alpha = alpha + under_alpha * (255 - alpha) / 255;
+    if (out_alpha == 0) return 0;
+    auto channel = [&](int shift) {
+      const std::uint32_t top = (over_rgb >> shift) & 0xFFu, bottom = (under >> shift) & 0xFFu;
+      return ((top * alpha + bottom * under_alpha * (255 - alpha) / 255) / out_alpha) << shift;
+    };
+    return (out_alpha << 24) | channel(16) | channel(8) | channel(0);
+  }
   alpha += alpha >> 7;
   const std::uint32_t keep = 256 - alpha;
   const std::uint32_t rb = ((over_rgb & 0xFF00FFu) * alpha + (under & 0xFF00FFu) * keep) >> 8;
@@ -87,13 +98,39 @@ void CurlCompositor::Scan(const CurlPolygon& polygon, int texture_width, int tex
   }
 }
 
-void CurlCompositor::Copy(const PixelGrid& under) {
-  const int rows = std::min(height_, under.height);
-  const int columns = std::min(width_, under.width);
-  for (int y = 0; y < rows; ++y) {
-    std::memcpy(Row(y), under.pixels.data() + static_cast<std::ptrdiff_t>(y) * under.width,
-                static_cast<std::size_t>(columns) * sizeof(std::uint32_t));
+void CurlCompositor::Copy(const PixelGrid& under, int x, int y) {
+  for (int row = 0; row < height_; ++row) {
+    std::uint32_t* out = Row(row);
+    const int source_row = row - y;
+    if (source_row < 0 || source_row >= under.height) {
+      std::fill(out, out + width_, 0u);
+      continue;
+    }
+    const int first = std::clamp(x, 0, width_), end = std::clamp(x + under.width, 0, width_);
+    std::fill(out, out + first, 0u);
+    std::memcpy(out + first, under.pixels.data() + static_cast<std::ptrdiff_t>(source_row) * under.width + (first - x),
+                static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
+    std::fill(out + end, out + width_, 0u);
   }
+}
+
+void CurlCompositor::NotePainted(int first_row, const std::vector<Span>& spans) {
+  for (std::size_t i = 0; i < spans.size(); ++i) {
+    if (spans[i].end <= spans[i].first) continue;
+    const int row = first_row + static_cast<int>(i);
+    painted_left_ = std::min(painted_left_, spans[i].first);
+    painted_right_ = std::max(painted_right_, spans[i].end);
+    painted_top_ = std::min(painted_top_, row);
+    painted_bottom_ = std::max(painted_bottom_, row + 1);
+  }
+}
+
+bool CurlCompositor::Painted(int& left, int& top, int& right, int& bottom) const {
+  left = painted_left_;
+  top = painted_top_;
+  right = painted_right_;
+  bottom = painted_bottom_;
+  return right > left && bottom > top;
 }
 
 void CurlCompositor::FillTextured(const CurlPolygon& polygon, const PixelGrid& texture, Color wash_colour,
@@ -101,6 +138,7 @@ void CurlCompositor::FillTextured(const CurlPolygon& polygon, const PixelGrid& t
   if (texture.Empty()) return;
   int first_row = 0;
   Scan(polygon, texture.width, texture.height, first_row, spans_);
+  NotePainted(first_row, spans_);
   const std::uint32_t wash = Rgb(wash_colour);
   const std::uint32_t wash_opacity = Opacity(wash_alpha);
   const int last_x = texture.width - 1, last_y = texture.height - 1;
@@ -143,6 +181,7 @@ void CurlCompositor::FillTextured(const CurlPolygon& polygon, const PixelGrid& t
 void CurlCompositor::FillShaded(const CurlPolygon& polygon, Color colour) {
   int first_row = 0;
   Scan(polygon, 1, 1, first_row, spans_);
+  NotePainted(first_row, spans_);
   const std::uint32_t rgb = Rgb(colour);
   for (std::size_t i = 0; i < spans_.size(); ++i) {
     const Span& span = spans_[i];
@@ -160,6 +199,7 @@ void CurlCompositor::FillShadedAround(const CurlPolygon& polygon, Color colour, 
   if (opacity == 0) return;
   int first_row = 0, clear_first_row = 0;
   Scan(polygon, 1, 1, first_row, spans_);
+  NotePainted(first_row, spans_);
   Scan(keep_clear, 1, 1, clear_first_row, clear_spans_);
   const std::uint32_t rgb = Rgb(colour);
   for (std::size_t i = 0; i < spans_.size(); ++i) {

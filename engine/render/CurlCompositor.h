@@ -21,8 +21,8 @@ class CurlCompositor {
   // positions into them.
   CurlCompositor(std::uint32_t* pixels, int width, int height, int pitch, const Affine2D& book_to_pixels);
 
-  // The grid copied over everything.
-  void Copy(const PixelGrid& under);
+  // The grid copied with its top left at (x, y); everything around it is made see-through.
+  void Copy(const PixelGrid& under, int x, int y);
   // The polygon filled with the texture, then washed with wash_colour at wash_alpha.
   void FillTextured(const CurlPolygon& polygon, const PixelGrid& texture, Color wash_colour = {},
                     float wash_alpha = 0.0f);
@@ -31,6 +31,9 @@ class CurlCompositor {
   // As FillShaded with one opacity, but leaving alone what lies inside keep_clear (the flap,
   // drawn over it afterwards anyway).
   void FillShadedAround(const CurlPolygon& polygon, Color colour, float alpha, const CurlPolygon& keep_clear);
+  // The smallest rectangle [left, right) x [top, bottom) holding every polygon filled so far;
+  // false if none filled a pixel.
+  bool Painted(int& left, int& top, int& right, int& bottom) const;
 
  private:
   // One row's stretch inside a polygon: pixel columns [first, end) and the attributes (u, v,
@@ -45,6 +48,7 @@ class CurlCompositor {
   // texels of a texture of texture_width x texture_height.
   void Scan(const CurlPolygon& polygon, int texture_width, int texture_height, int& first_row,
             std::vector<Span>& spans) const;
+  void NotePainted(int first_row, const std::vector<Span>& spans);
   std::uint32_t* Row(int y) const { return pixels_ + static_cast<std::ptrdiff_t>(y) * pitch_; }
 
   std::uint32_t* pixels_;
@@ -54,6 +58,7 @@ class CurlCompositor {
   Affine2D book_to_pixels_;
   std::vector<Span> spans_;
   std::vector<Span> clear_spans_;
+  int painted_left_ = 1 << 30, painted_top_ = 1 << 30, painted_right_ = 0, painted_bottom_ = 0;
 };
 
 }  // namespace tidebook

@@ -23,6 +23,8 @@ constexpr float kBackWashAlpha = 0.22f;
 constexpr float kDropShadowAlpha = 0.24f;
 constexpr float kDropShadowReach = 0.03f;  // of the page width
 constexpr int kDropShadowLayers = 4;
+// How far past the book's edges a turning sheet is painted, of the book's height.
+constexpr float kOverhang = 0.3f;
 
 float Distance(Vector2 a, Vector2 b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
@@ -274,10 +276,12 @@ void PageCurlView::DrawCurl(const DrawContext& context) {
 
 void PageCurlView::ComposeCurl(const DrawContext& context) {
   const int width = previous_image_.pixels.width, height = previous_image_.pixels.height;
-  if (!composed_ || composed_->width() != width || composed_->height() != height) {
-    composed_ = Texture::CreateStreaming(context.renderer.native(), width, height);
+  // The lifted sheet and its shadow reach past the book's edges; the picture has room around it.
+  const int margin = static_cast<int>(std::ceil(height * kOverhang));
+  const int full_w = width + 2 * margin, full_h = height + 2 * margin;
+  if (!composed_ || composed_->width() != full_w || composed_->height() != full_h) {
+    composed_ = Texture::CreateStreaming(context.renderer.native(), full_w, full_h);
     if (!composed_) return;
-    composed_->SetOpaque(true);
   }
   int pitch = 0;
   std::uint32_t* pixels = composed_->Lock(pitch);
@@ -286,10 +290,10 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
   const float sx = width / rect.w, sy = height / rect.h;
   const Vector2 centre = rect.Center();
   // Book coordinates (y up, from the spine's middle) to the picture's pixels.
-  const Affine2D book_to_pixels{sx, 0.0f, 0.0f, -sy, (centre.x - rect.x) * sx, (centre.y - rect.y) * sy};
-  CurlCompositor compositor(pixels, width, height, pitch, book_to_pixels);
+  const Affine2D book_to_pixels{sx, 0.0f, 0.0f, -sy, (centre.x - rect.x) * sx + margin, (centre.y - rect.y) * sy + margin};
+  CurlCompositor compositor(pixels, full_w, full_h, pitch, book_to_pixels);
   const CurlShape shape = Geometry().Build(direction_, corner_);
-  compositor.Copy(previous_image_.pixels);
+  compositor.Copy(previous_image_.pixels, margin, margin);
   if (shape.folded) {
     const PixelGrid& after = current_image_.pixels;
     compositor.FillTextured(shape.revealed, after);
@@ -303,7 +307,25 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
     compositor.FillShaded(shape.back_shading, palette::Ink);
   }
   composed_->Unlock();
-  context.renderer.DrawTexture(*composed_, rect, context.transform, colors::White.WithAlpha(context.alpha));
+  // The book itself is copied whole; of the room around it, only what the sheet covers is
+  // blended, a strip on each side at most.
+  const Color tint = colors::White.WithAlpha(context.alpha);
+  auto draw = [&](int left, int top, int right, int bottom) {
+    if (right <= left || bottom <= top) return;
+    const RectF source{static_cast<float>(left), static_cast<float>(top), static_cast<float>(right - left),
+                       static_cast<float>(bottom - top)};
+    const RectF destination{rect.x + (left - margin) / sx, rect.y + (top - margin) / sy, source.w / sx, source.h / sy};
+    context.renderer.DrawTexture(*composed_, destination, context.transform, tint, source);
+  };
+  composed_->SetOpaque(true);
+  draw(margin, margin, margin + width, margin + height);
+  composed_->SetOpaque(false);
+  int left = 0, top = 0, right = 0, bottom = 0;
+  if (!compositor.Painted(left, top, right, bottom)) return;
+  draw(left, top, right, std::min(bottom, margin));
+  draw(left, std::max(top, margin + height), right, bottom);
+  draw(left, std::max(top, margin), std::min(right, margin), std::min(bottom, margin + height));
+  draw(std::max(left, margin + width), std::max(top, margin), right, std::min(bottom, margin + height));
 }
 
 }  // namespace tidebook

@@ -6,34 +6,12 @@
 #include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/core/World.h"
 #include "engine/render/PixelGrid.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
 
 namespace tidebook {
-
-namespace {
-
-// Drawing with blending into a clear picture leaves each colour multiplied by its coverage;
-// dividing it out again lets the picture be blended like any other texture, with the same
-// result as drawing the subtree straight onto what lies beneath.
-void Unpremultiply(PixelGrid& grid) {
-  for (std::uint32_t& pixel : grid.pixels) {
-    const std::uint32_t alpha = pixel >> 24;
-    if (alpha == 255) continue;
-    if (alpha == 0) {
-      pixel = 0;
-      continue;
-    }
-    auto channel = [&](int shift) {
-      const std::uint32_t value = (pixel >> shift) & 0xFFu;
-      return std::min<std::uint32_t>(255, (value * 255 + alpha / 2) / alpha) << shift;
-    };
-    pixel = (alpha << 24) | channel(16) | channel(8) | channel(0);
-  }
-}
-
-}  // namespace
 
 void RenderCache::OnDisable() {
   picture_.reset();
@@ -47,9 +25,13 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
   const Affine2D map = renderer.view() * parent_map * ObjectSpace::LocalToParent(object.transform(), parent_rect);
   // Turned or mirrored, the subtree is not the upright picture a copy can show.
   if (!map.IsAxisAligned()) return false;
+  // A faded opaque subtree lets what lies beneath show: no longer one opaque picture.
+  if (kind_ == Kind::Opaque && alpha < 1.0f) return false;
   const RectF bounds = map.MapBounds(ObjectSpace::LocalRect(object.transform()));
+  const bool over_beneath = kind_ == Kind::OverWhatLiesBeneath;
   const std::uint64_t fingerprint = Fingerprint()
-                                        .Add(SceneDrawer::Fingerprint(object))
+                                        .Add(over_beneath ? SceneDrawer::Fingerprint(object.world())
+                                                          : SceneDrawer::Fingerprint(object))
                                         .Add(alpha)
                                         .Add(bounds.x)
                                         .Add(bounds.y)
@@ -58,8 +40,15 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
                                         .value();
   if (!picture_ || fingerprint != picture_fingerprint_) {
     picture_.reset();
-    // Still changing: drawn as usual until it holds still for a frame.
-    if (fingerprint != std::exchange(last_fingerprint_, fingerprint)) return false;
+    // Still changing: drawn as usual until it has held still for a while, so an animation that
+    // steps every few frames is not drawn twice on each step.
+    const std::uint64_t frame = object.world().clock().FrameCount();
+    if (fingerprint != last_fingerprint_) {
+      last_fingerprint_ = fingerprint;
+      last_frame_ = frame;
+      return false;
+    }
+    if (frame < last_frame_ + kRestFrames) return false;
     if (!Make(object, renderer, parent_map, alpha, bounds)) return false;
     picture_fingerprint_ = fingerprint;
   }
@@ -77,24 +66,26 @@ bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& p
   const int right = std::min(output_w, static_cast<int>(std::round(bounds.Right())));
   const int bottom = std::min(output_h, static_cast<int>(std::round(bounds.Bottom())));
   if (right <= left || bottom <= top) return false;
-  TexturePtr target = Texture::CreateTarget(renderer.native(), right - left, bottom - top);
+  const int width = right - left, height = bottom - top;
+  // What this frame has drawn beneath so far, under the subtree in the picture.
+  TexturePtr beneath;
+  if (kind_ == Kind::OverWhatLiesBeneath) {
+    PixelGrid pixels;
+    if (!renderer.ReadOutput(left, top, width, height, pixels)) return false;
+    beneath = Texture::FromPixels(renderer.native(), pixels);
+    if (!beneath) return false;
+    beneath->SetOpaque(true);
+  }
+  TexturePtr target = Texture::CreateTarget(renderer.native(), width, height);
   if (!target) return false;
   const Affine2D canvas_to_picture = Affine2D::Translation({-static_cast<float>(left), -static_cast<float>(top)}) * renderer.view();
   renderer.BeginTarget(*target, renderer.PixelScale());
   renderer.Clear(Color{0, 0, 0, 0});
+  if (beneath) renderer.CopyToOutput(*beneath, 0, 0);
   SceneDrawer::DrawSubtree(object, renderer, canvas_to_picture * parent_map, alpha);
   renderer.EndTarget();
-  if (opaque_ && alpha >= 1.0f) {
-    target->SetOpaque(true);
-    picture_ = std::move(target);
-  } else {
-    PixelGrid grid;
-    if (!renderer.ReadPixels(*target, grid)) return false;
-    target.reset();
-    Unpremultiply(grid);
-    picture_ = Texture::FromPixels(renderer.native(), grid);
-    if (!picture_) return false;
-  }
+  target->SetOpaque(true);
+  picture_ = std::move(target);
   picture_x_ = left;
   picture_y_ = top;
   return true;

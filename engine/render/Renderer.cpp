@@ -392,13 +392,19 @@ void Renderer::EndTarget() {
 }
 
 bool Renderer::ReadPixels(Texture& target, PixelGrid& grid) {
-  grid.width = target.width();
-  grid.height = target.height();
-  grid.pixels.resize(static_cast<std::size_t>(grid.width) * grid.height);
   BeginTarget(target);
-  const bool read = SDL_RenderReadPixels(native_, nullptr, SDL_PIXELFORMAT_ARGB8888, grid.pixels.data(),
-                                         grid.width * static_cast<int>(sizeof(std::uint32_t))) == 0;
+  const bool read = ReadOutput(0, 0, target.width(), target.height(), grid);
   EndTarget();
+  return read;
+}
+
+bool Renderer::ReadOutput(int x, int y, int width, int height, PixelGrid& grid) {
+  grid.width = width;
+  grid.height = height;
+  grid.pixels.resize(static_cast<std::size_t>(width) * height);
+  const SDL_Rect area{x, y, width, height};
+  const bool read = SDL_RenderReadPixels(native_, &area, SDL_PIXELFORMAT_ARGB8888, grid.pixels.data(),
+                                         width * static_cast<int>(sizeof(std::uint32_t))) == 0;
   if (!read) grid = PixelGrid{};
   return read;
 }

@@ -85,6 +85,8 @@ class Renderer {
   void EndTarget();
   // The target's pixels as ARGB8888; false (and grid emptied) when SDL cannot read them.
   bool ReadPixels(Texture& target, PixelGrid& grid);
+  // The same for a rectangle of output pixels of what is drawn now.
+  bool ReadOutput(int x, int y, int width, int height, PixelGrid& grid);
 
  private:
   struct Surface {

@@ -41,15 +41,20 @@ class RenderCacheTest : public testing::Test {
     object.transform().position = {40.0f, 30.0f};
     object.transform().size = {120.0f, 90.0f};
     sticker = &object.AddComponent<Sticker>();
-    cache = &object.AddComponent<RenderCache>();
+    cache = &object.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
   }
   void TearDown() override {
     renderer.reset();
     SDL_DestroyRenderer(native);
     SDL_FreeSurface(surface);
   }
-  // A frame over a patterned background, its pixels.
+  // Frames that draw nothing, long enough for a still subtree to count as at rest.
+  void Rest() {
+    for (std::uint64_t i = 0; i < RenderCache::kRestFrames; ++i) world.Tick(1.0 / 60.0);
+  }
+  // The next frame over a patterned background, its pixels.
   std::vector<std::uint32_t> Frame() {
+    world.Tick(1.0 / 60.0);
     renderer->Clear(Color{240, 230, 200, 255});
     renderer->FillRect({0, 0, 100, 240}, Color{30, 30, 90, 255});
     SceneDrawer::Draw(world, *renderer);
@@ -78,6 +83,9 @@ TEST_F(RenderCacheTest, AStillSubtreeIsCopiedFromItsPictureAndLooksTheSame) {
   const std::vector<std::uint32_t> live = Frame();
   EXPECT_FALSE(cache->cached()) << "a subtree just seen is drawn as usual";
   Frame();
+  EXPECT_FALSE(cache->cached()) << "a subtree kept after a single frame of rest";
+  Rest();
+  Frame();
   EXPECT_TRUE(cache->cached()) << "a subtree that held still for a frame was not kept";
   const int draws = sticker->draws;
   const std::vector<std::uint32_t> copied = Frame();
@@ -88,6 +96,7 @@ TEST_F(RenderCacheTest, AStillSubtreeIsCopiedFromItsPictureAndLooksTheSame) {
 
 TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
   Frame();
+  Rest();
   Frame();
   sticker->colour = Color{30, 60, 200, 255};
   const int draws = sticker->draws;
@@ -96,8 +105,37 @@ TEST_F(RenderCacheTest, AChangeIsDrawnAtOnceAndKeptOnceStill) {
   EXPECT_FALSE(cache->cached());
   const auto pixel = changed[static_cast<std::size_t>(100) * 320 + 150];
   EXPECT_GT(pixel & 0xFF, (pixel >> 16) & 0xFF) << "the old picture showed after the change";
+  Rest();
   Frame();
   EXPECT_TRUE(cache->cached());
+}
+
+TEST_F(RenderCacheTest, AModalLayerKeepsWhatLiesBeneathAndSeesItChange) {
+  GameObject& under = world.CreateObject("Under");
+  under.transform().anchor = {0.0f, 0.0f};
+  under.transform().pivot = {0.0f, 0.0f};
+  under.transform().size = {320.0f, 240.0f};
+  Sticker& beneath = under.AddComponent<Sticker>();
+  beneath.colour = Color{10, 200, 10, 255};
+  // Made after it, so drawn over it, as a popup over the book.
+  GameObject& modal = world.CreateObject("Modal");
+  modal.transform().anchor = {0.0f, 0.0f};
+  modal.transform().pivot = {0.0f, 0.0f};
+  modal.transform().size = {320.0f, 240.0f};
+  Sticker& dim = modal.AddComponent<Sticker>();
+  RenderCache& modal_cache = modal.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
+
+  const std::vector<std::uint32_t> live = Frame();
+  Rest();
+  Frame();
+  ASSERT_TRUE(modal_cache.cached());
+  const int draws = dim.draws;
+  EXPECT_EQ(LargestDifference(live, Frame()), 0) << "the kept picture differs from drawing it";
+  EXPECT_EQ(dim.draws, draws);
+
+  beneath.colour = Color{200, 200, 10, 255};
+  Frame();
+  EXPECT_FALSE(modal_cache.cached()) << "a change beneath the layer kept its old picture";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void Paper_Base::BuildSpread() {
   GameObject& paper = gameObject();
   ViewBuilder::Fill(paper, 2 * ViewBuilder::kPageWidth, ViewBuilder::kPageHeight);
   // At rest a spread is one picture: a change elsewhere on the screen copies it whole.
-  paper.AddComponent<RenderCache>(true);
+  paper.AddComponent<RenderCache>(RenderCache::Kind::Opaque);
   ViewBuilder::Node(paper, "PageLeft", 0, 0, ViewBuilder::kPageWidth, ViewBuilder::kPageHeight)
       .AddComponent<Panel>(Panel::Look::PageLeft);
   ViewBuilder::Node(paper, "PageRight", ViewBuilder::kPageWidth, 0, ViewBuilder::kPageWidth, ViewBuilder::kPageHeight)

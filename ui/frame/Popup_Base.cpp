@@ -85,8 +85,8 @@ GameObject& Popup_Base::BuildCard(float w, float h) {
   GameObject& view = gameObject();
   ViewBuilder::Fill(view, ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight);
   view.AddComponent<Panel>(Panel::Look::Overlay);
-  // Once it has opened and holds still, the popup is drawn as one picture.
-  view.AddComponent<RenderCache>();
+  // Once it has opened and the screen holds still, the popup and what it dims are one picture.
+  view.AddComponent<RenderCache>(RenderCache::Kind::OverWhatLiesBeneath);
   GameObject& card = view.CreateChild("Card");
   card.transform().size = {w, h};
   card.AddComponent<Panel>(Panel::Look::Card);
