@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/ObjectSpace.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "services/utility/GameUtility.h"
@@ -15,6 +16,7 @@
 #include "ui/events/BattleAnim.h"
 #include "ui/events/Event_Battle.h"
 #include "ui/items/Item_EventSailor.h"
+#include "ui/popups/Popup_Dialogue.h"
 #include "EventHostStub.h"
 #include "VoyageFixture.h"
 
@@ -249,6 +251,12 @@ TEST_F(EventBattle, ADuelWonOnTheMarginTakesTheEnemyOffTheStage) {
   Frames(60);
   EXPECT_EQ(view->battle_anim->tran_enemy->children().size(), 0u) << "the beaten figure is gone";
   EXPECT_EQ(view->battle_anim->tran_player->children().size(), 1u);
+  // The last word hangs clear of the winner's figure.
+  ASSERT_TRUE(view->dialogue_battle->obj_dialogue->activeSelf());
+  const RectF bubble = ObjectSpace::CanvasBounds(*view->dialogue_battle->obj_default_bg);
+  const RectF winner = ObjectSpace::CanvasBounds(*view->battle_anim->tran_player->children().front());
+  EXPECT_GT(bubble.x, winner.x + winner.w * 0.75f) << "beside the head and the blade, not on them";
+  EXPECT_LE(bubble.Right(), ObjectSpace::CanvasBounds(view->battle_anim->gameObject()).Right());
   Shot("event_battle_won");
 
   host->on_click_right_handler();

@@ -78,6 +78,12 @@ constexpr float kSpeechY = kBodyY + BattleAnim::kFigureY - 160.0f;
 // fills the gap between the columns and the tail lands by the fighter's head.
 constexpr float kSpeechX = 420.0f;
 constexpr float kSpeechNodeX = -60.0f;
+// A decided duel hides the marks and the turn; when the bar drove a duellist off, the last
+// word hangs in the top of the stage on his side, clear of the head still standing. Enemy
+// beaten, its tail near its left end by the fighter's head; fighter beaten, over where he fell.
+constexpr float kLastWordY = kBodyY + 8 + kSpeechScale * Popup_Dialogue::kReach;
+constexpr float kWonWordX = 420.0f;
+constexpr float kLostWordX = 264.0f;
 
 TextStyle NumberStyle(float size, TextAlign align, Color color = palette::Ink) {
   TextStyle style = ViewBuilder::Style(size, FontFace::GothicBold, align, color);
@@ -147,6 +153,15 @@ void ShowScore(ProgressBar& bar, float share) {
   Tweener& tweener = Tweener::On(bar.gameObject());
   tweener.CancelAll();
   tweener.Play<float>(bar.value(), share, TweenOptions{0.4, Ease::OutQuad}, [&bar](const float& v) { bar.SetValue(v); });
+}
+
+// Which duellist the bar drove off the stage, if either: a duel ended by the turn limit
+// leaves both standing.
+enum class Beaten { Neither, Fighter, Enemy };
+Beaten BeatenSide(const d_Battle& battle) {
+  if (battle.cur_point <= -battle.max_point) return Beaten::Fighter;
+  if (battle.cur_point >= battle.max_point) return Beaten::Enemy;
+  return Beaten::Neither;
 }
 
 // A duellist's figure for a class, drawn large.
@@ -434,8 +449,9 @@ void Event_Battle::setup_figures(const d_Battle& battle) {
     if (figure && figure->anim && figure->anim->CurrentState() != "Ready") figure->SetTrigger(HashField::Ready);
   }
   if (!battle.Is_Finished()) return;
-  if (battle.cur_point <= -battle.max_point) StartRoutine(play_defeat(figure_player));
-  if (battle.cur_point >= battle.max_point) StartRoutine(play_defeat(figure_enemy));
+  const Beaten beaten = BeatenSide(battle);
+  if (beaten == Beaten::Fighter) StartRoutine(play_defeat(figure_player));
+  if (beaten == Beaten::Enemy) StartRoutine(play_defeat(figure_enemy));
 }
 
 Routine Event_Battle::play_defeat(SailorController* loser) {
@@ -613,12 +629,20 @@ Routine Event_Battle::play_turn(eBattleBehavior behavior) {
   co_await WaitUntil{[this] { return battle_anim->Is_Finish; }};
 
   if (const d_Sailor* fighter = Fighter()) {
+    GameObject& speech = *dialogue_battle->gameObject().parent();
+    const Beaten beaten = BeatenSide(*battle);
+    speech.transform().position = {kSpeechNodeX, kSpeechY};
     if (!battle->Is_Finished()) {
       if (battle->damage > 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::Push, *fighter);
       if (battle->damage < 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::BePush, *fighter);
     } else {
-      dialogue_battle->Initialize(false, kSpeechX,
-                                  battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose, *fighter);
+      const e_DialogueTrigerType trigger = battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose;
+      if (beaten == Beaten::Neither) {
+        dialogue_battle->Initialize(false, kSpeechX, trigger, *fighter);
+      } else {
+        speech.transform().position = {0.0f, kLastWordY};
+        dialogue_battle->Initialize(true, beaten == Beaten::Enemy ? kWonWordX : kLostWordX, trigger, *fighter);
+      }
     }
   }
   // The last blow decides the check once its animation has played.

@@ -25,6 +25,7 @@ namespace {
 
 constexpr float kTailSize = 34.0f;
 constexpr float kTailGap = 10.0f;
+static_assert(kTailGap + kTailSize * 0.5f == Popup_Dialogue::kTailLength);
 constexpr float kSwing = 0.18f;
 // Where each tail sits along the bubble, from its left edge: far left of the speaker the
 // bubble hangs to the right of its tail, far right to the left.

@@ -24,6 +24,9 @@ class Popup_Dialogue : public Popup_Base {
  public:
   static constexpr float kWidth = 560.0f;
   static constexpr float kHeight = 150.0f;
+  // From the point the tail touches to the bubble's far edge: its tail and its height.
+  static constexpr float kTailLength = 27.0f;
+  static constexpr float kReach = kHeight + kTailLength;
   // Lays the bubble out under parent, its tails pointing at parent's origin.
   static Popup_Dialogue& Build(GameObject& parent);
   // Which of the four tails points at a speaker x units from the bubble's anchor.

@@ -199,7 +199,11 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
   popup.image_active = skill_button("ActiveSkill", 224, true);
   popup.image_passive = skill_button("PassiveSkill", 388, false);
 
-  auto list_view = [&](const char* name, GameObject*& view_field, ScrollList*& list, bool is_item) {
+  // An empty list says so, and what would appear in it.
+  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
+  empty.vertical_align = TextVerticalAlign::Middle;
+  auto list_view = [&](const char* name, GameObject*& view_field, ScrollList*& list, GameObject*& empty_field,
+                       PortText empty_text, bool is_item) {
     GameObject& node = ViewBuilder::Node(right, name, 0, kViewY, kRightWidth, kViewHeight);
     view_field = &node;
     GameObject& frame = ViewBuilder::Node(node, "List", 0, 0, kRightWidth, kViewHeight);
@@ -209,15 +213,13 @@ void Popup_SailorInfo::BuildView(GameObject& view) {
       Item_Item::Build(cell, kRightWidth - 24, is_item).ScrollCellParent(&popup);
     });
     list->SetCellBinder([](GameObject& cell, int index) { cell.GetComponent<Item_Item>()->ScrollCellIndex(index); });
+    empty_field = &ViewBuilder::LidText(node, "Empty", PortLook::Text(empty_text), empty, 48, 0, kRightWidth - 96,
+                                        kViewHeight)
+                       .gameObject();
   };
-  list_view("ConditionView", popup.obj_condition, popup.scroll_debuff, false);
-  // An empty condition list says so, and what would appear in it.
-  TextStyle empty = ViewBuilder::Style(type_size::Body, FontFace::Serif, TextAlign::Center, palette::FadedInk);
-  empty.vertical_align = TextVerticalAlign::Middle;
-  popup.obj_condition_empty = &ViewBuilder::LidText(*popup.obj_condition, "Empty", PortLook::Text(PortText::NoCondition),
-                                                    empty, 48, 0, kRightWidth - 96, kViewHeight)
-                                   .gameObject();
-  list_view("ItemView", popup.obj_item, popup.scroll_item, true);
+  list_view("ConditionView", popup.obj_condition, popup.scroll_debuff, popup.obj_condition_empty,
+            PortText::NoCondition, false);
+  list_view("ItemView", popup.obj_item, popup.scroll_item, popup.obj_item_empty, PortText::NoItem, true);
 
   // Bottom row: what may be done with this sailor here.
   Button& fire = ViewBuilder::LidButton(card, "Fire", Popup_SailorInfo::kLetGo, Button::Look::Danger, 64, kBottomY, 300,
@@ -360,6 +362,7 @@ void Popup_SailorInfo::setup_middle() {
   obj_condition_empty->SetActive(sailor_data->list_condition.empty());
   scroll_debuff->RefillFromStart();
   scroll_item->SetTotalCount(static_cast<int>(sailor_data->list_item.size()));
+  obj_item_empty->SetActive(sailor_data->list_item.empty());
   scroll_item->RefillFromStart();
 }
 

@@ -58,6 +58,7 @@ class Popup_SailorInfo : public Popup_Base {
   GameObject* obj_condition = nullptr;
   GameObject* obj_condition_empty = nullptr;
   GameObject* obj_item = nullptr;
+  GameObject* obj_item_empty = nullptr;
   Label* text_strength = nullptr;
   Label* text_fortitude = nullptr;
   Label* text_insight = nullptr;

@@ -45,6 +45,7 @@ enum class PortText {
   NobodyWaiting = 25,
   NoCondition = 26,
   BlankStoryPage = 27,
+  NoItem = 28,
 };
 
 // The pieces the port's screens share: the story they show, price and advert buttons, and the
