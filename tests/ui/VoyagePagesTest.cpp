@@ -199,6 +199,25 @@ TEST_F(VoyagePages, GivingUpEndsTheVoyageAndOpensItsEndAsAFailure) {
   EXPECT_TRUE(RunUntil([finish] { return finish->obj_ok_button->activeSelf(); }, 120)) << "OK once the shares are shown";
 }
 
+TEST_F(VoyagePages, AGiveUpTheRulesRefuseIsNotPaidOut) {
+  Paper_Sail& page = SailPage();
+  page.OnShow_Next();
+  auto* day_end = Popup_Base::GetActivePopup<Popup_FinishDay>();
+  ASSERT_NE(day_end, nullptr);
+  day_end->OnClick_Right();
+  day_end->OnClick_GiveUp();
+  // The voyage ended while the question stood (its pay-out ran then).
+  story().data_sail.is_finish = true;
+  story().data_wallet.gold_sail = 100;
+  const d_Wallet before = story().data_wallet;
+  auto* message = Popup_Base::GetActivePopup<Popup_Message>();
+  ASSERT_NE(message, nullptr);
+  message->OnClick_Ok();
+  EXPECT_EQ(story().data_wallet.gold_sail, before.gold_sail);
+  EXPECT_EQ(story().data_wallet.gold_remain, before.gold_remain);
+  EXPECT_FALSE(story().data_sail.is_failure) << "the refused give-up changed nothing";
+}
+
 TEST_F(VoyagePages, AStoryClosedOnTheVoyagesEndReopensAtThePartNotYetRead) {
   // Closed and opened again: what was last saved, by way of the title page.
   const auto reopen = [this] {

@@ -255,8 +255,8 @@ void Popup_FinishDay::OnClick_Return() {
 
 void Popup_FinishDay::OnClick_GiveUp() {
   UIManager::I()->Show_MessagePopup(l_Language::GetLanguage(e_Language::SailGIvingupMsg), [this] {
-    InGameManager::I()->GiveUpSail();
-    InGameManager::I()->EndSail();
+    // The pay-out follows only a give-up the rules took: a voyage that ended meanwhile was paid.
+    if (InGameManager::I()->GiveUpSail()) InGameManager::I()->EndSail();
     if (Paper_Base* paper = UIManager::I()->Get_Current_Paper()) paper->RefreshPaper();
     OnClose();
   });
