@@ -630,13 +630,13 @@ Routine Event_Battle::play_turn(eBattleBehavior behavior) {
 
   if (const d_Sailor* fighter = Fighter()) {
     GameObject& speech = *dialogue_battle->gameObject().parent();
-    const Beaten beaten = BeatenSide(*battle);
     speech.transform().position = {kSpeechNodeX, kSpeechY};
     if (!battle->Is_Finished()) {
       if (battle->damage > 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::Push, *fighter);
       if (battle->damage < 0) dialogue_battle->Initialize(false, kSpeechX, e_DialogueTrigerType::BePush, *fighter);
     } else {
       const e_DialogueTrigerType trigger = battle->Is_Win() ? e_DialogueTrigerType::Win : e_DialogueTrigerType::Lose;
+      const Beaten beaten = BeatenSide(*battle);
       if (beaten == Beaten::Neither) {
         dialogue_battle->Initialize(false, kSpeechX, trigger, *fighter);
       } else {
