@@ -25,7 +25,7 @@
 #include "services/SoundManager.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_EventPool.h"
-#include "tables/l_Sailor.h"
+#include "tests/support/CrewedStory.h"
 #include "tests/support/ManagerReset.h"
 #include "ui/book/BookCover.h"
 #include "ui/frame/RootUI.h"
@@ -43,19 +43,7 @@ struct Screen {
   std::string way;      // the taps from the cover to the screen
 };
 
-void InPort(DataController& game) {
-  game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
-  game.FinishTutorial();
-  d_Story& story = *game.cur_story();
-  game.FirstIntoStory();
-  game.UnlockShip(0);
-  game.ReadyShip(0);
-  while (!story.Is_FullShip()) {
-    const std::int32_t aboard = story.sailor_last_id++;
-    story.AddCrew(game.CreateSailor(aboard));
-    game.OnBoardSailor(aboard);
-  }
-}
+void InPort(DataController& game) { CrewedStoryInPort(game, eLanguage::English); }
 
 d_Event EventOfId(std::int32_t event_id, d_Sail& voyage, d_Story& story) {
   d_Event event;

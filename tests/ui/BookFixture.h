@@ -21,11 +21,11 @@
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "support/CrewedStory.h"
 #include "support/ManagerReset.h"
 #include "support/TempFolder.h"
 #include "support/ToolRunner.h"
 #include "tables/l_Chapter.h"
-#include "tables/l_Sailor.h"
 #include "ui/book/BookCover.h"
 #include "ui/frame/RootUI.h"
 #include "ui/frame/UIManager.h"
@@ -92,18 +92,7 @@ class BookFixture : public ::testing::Test {
   // A new story past its tutorial, at sea on the first chapter in the sloop with the captain and
   // a sailor in every berth; the caller saves it.
   static d_Story& StartFirstVoyage(DataController& game, eLanguage language) {
-    game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
-    game.FinishTutorial();
-    game.Set_Language(language);
-    d_Story& story = *game.cur_story();
-    game.FirstIntoStory();
-    game.UnlockShip(0);
-    game.ReadyShip(0);
-    while (!story.Is_FullShip()) {
-      const std::int32_t aboard = story.sailor_last_id++;
-      story.AddCrew(game.CreateSailor(aboard));
-      game.OnBoardSailor(aboard);
-    }
+    d_Story& story = CrewedStoryInPort(game, language);
     game.StartSail(*l_Chapter::First([](const l_Chapter& row) { return row.ID() == 1; }));
     return story;
   }
