@@ -193,6 +193,7 @@ void Event_Battle::BuildView(GameObject& view) {
   foe.AddComponent<Panel>(Panel::Look::Inset);
   ViewBuilder::Icon(foe, "Versus", "crossed-swords", palette::SignalRed, 16, (kFoeHeight - 48) / 2, 48);
   battle.image_enemy = &ViewBuilder::Icon(foe, "Picture", "", palette::SignalRed, 76, 10, kFoeHeight - 20);
+  battle.image_enemy->preserve_aspect = true;
   TextStyle foe_name = NameStyle(type_size::Small);
   foe_name.wrap = true;
   battle.text_enemy_name =
@@ -331,8 +332,11 @@ void Event_Battle::setup_choice() {
   ShowCrewCards(false, e_EffectType::Strength, e_EffectType::Fortitude, e_EffectType::Combat);
   const l_Enemy* enemy = Enemy();
   const d_Sailor* rebel = Rebel();
-  image_enemy->SetPicture(ResourceHelper::Load_SailorIcon(rebel ? rebel->AssetName() : enemy ? enemy->EnemyAsset() : ""));
-  image_enemy->color = rebel ? palette::Ink : colors::White;
+  // The foe is shown as the figure he fights as, not as his icon.
+  image_enemy->SetPicture(enemy   ? ResourceHelper::Load_EnemyFigure(enemy->EnemyAsset(), enemy->EnemyClassType())
+                          : rebel ? ResourceHelper::Load_ClassFigure(rebel->Type())
+                                  : Picture{});
+  image_enemy->color = colors::White;
   if (rebel) {
     text_enemy_name->SetText(rebel->name);
   } else {
