@@ -9,11 +9,11 @@
 namespace tidebook {
 
 // A new story past its tutorial, in port with the sloop ready and a sailor in every berth. The
-// language is set before the crew is hired, so the hands are named in it.
+// language is set first, so the captain and the hands are named in it as a player would see.
 inline d_Story& CrewedStoryInPort(DataController& game, eLanguage language) {
+  game.Set_Language(language);
   game.CreateStory(0, game.CreateCaptain(*l_Sailor::GetBaseSailorList().front()));
   game.FinishTutorial();
-  game.Set_Language(language);
   d_Story& story = *game.cur_story();
   game.FirstIntoStory();
   game.UnlockShip(0);
