@@ -250,10 +250,10 @@ void Application::DrawDesk() {
   renderer_->SetView(view_);
 }
 
-void Application::RenderFrame() {
+void Application::RenderFrame(std::optional<std::uint64_t> world_fingerprint) {
   DrawDesk();
   renderer_->PushClip(ObjectSpace::CanvasRect());
-  SceneDrawer::Draw(*world_, *renderer_);
+  SceneDrawer::Draw(*world_, *renderer_, world_fingerprint);
   renderer_->PopClip();
 }
 
@@ -286,7 +286,7 @@ bool Application::PresentIfChanged() {
   const bool marked = world_->TakeInvalidation();
   if (!marked && fingerprint == presented_fingerprint_) return false;
   presented_fingerprint_ = fingerprint;
-  RenderFrame();
+  RenderFrame(fingerprint);
   SDL_RenderPresent(native_renderer_);
   // The start-up benchmark reads these to see when what it waits for is on screen.
   if (++frames_presented_ <= kStartFramesLogged) PlatformLog::Info("frame presented");

@@ -85,7 +85,7 @@ class Application {
   bool quitting() const { return quitting_; }
 
   // Draws the canvas now (headless: into memory) without presenting it.
-  void RenderFrame();
+  void RenderFrame(std::optional<std::uint64_t> world_fingerprint = {});
   // Draws the canvas and writes it as PNG (atomically); false with a logged reason on failure.
   bool SaveScreenshot(const std::string& path);
   void ToggleFullscreen();

@@ -1,6 +1,7 @@
 #include "engine/render/SceneDrawer.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
@@ -86,12 +87,26 @@ void AddNode(const GameObject& object, Fingerprint& fingerprint) {
   fingerprint.Add(static_cast<std::uint64_t>(object.children().size()));
 }
 
+// The world being drawn and its fingerprint, taken at most once per pass: drawing changes
+// nothing the fingerprint reads.
+struct DrawPass {
+  const World* world = nullptr;
+  std::optional<std::uint64_t> world_fingerprint;
+};
+DrawPass* current_pass = nullptr;
+
+std::uint64_t WalkFingerprint(const World& world) {
+  Fingerprint fingerprint;
+  for (const GameObject* root : SceneDrawer::OrderedRoots(world)) AddNode(*root, fingerprint);
+  return fingerprint.value();
+}
+
 }  // namespace
 
 std::uint64_t SceneDrawer::Fingerprint(const World& world) {
-  tidebook::Fingerprint fingerprint;
-  for (const GameObject* root : OrderedRoots(world)) AddNode(*root, fingerprint);
-  return fingerprint.value();
+  if (!current_pass || current_pass->world != &world) return WalkFingerprint(world);
+  if (!current_pass->world_fingerprint) current_pass->world_fingerprint = WalkFingerprint(world);
+  return *current_pass->world_fingerprint;
 }
 
 std::uint64_t SceneDrawer::Fingerprint(const GameObject& root) {
@@ -111,8 +126,11 @@ std::vector<GameObject*> SceneDrawer::OrderedRoots(const World& world) {
   return roots;
 }
 
-void SceneDrawer::Draw(const World& world, Renderer& renderer) {
+void SceneDrawer::Draw(const World& world, Renderer& renderer, std::optional<std::uint64_t> world_fingerprint) {
+  DrawPass pass{&world, world_fingerprint};
+  DrawPass* const outer = std::exchange(current_pass, &pass);
   for (GameObject* root : OrderedRoots(world)) DrawSubtree(*root, renderer);
+  current_pass = outer;
 }
 
 void SceneDrawer::DrawSubtree(GameObject& root, Renderer& renderer) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Affine2D.h"
@@ -18,7 +19,9 @@ class World;
 // parent before children. Masks clip their subtrees, OpacityGroups fade them.
 class SceneDrawer {
  public:
-  static void Draw(const World& world, Renderer& renderer);
+  // world_fingerprint: the world's Fingerprint when the caller has just taken it; a cache that
+  // keeps what lies beneath it asks for it during the pass, which then walks the world once.
+  static void Draw(const World& world, Renderer& renderer, std::optional<std::uint64_t> world_fingerprint = {});
   // One subtree where it lies on the canvas, or under another map from its parent's space (a
   // page drawn into a render target for the book's curl).
   static void DrawSubtree(GameObject& root, Renderer& renderer);
