@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "services/utility/EnumNames.h"
+#include "support/ShippedHeader.h"
 #include "tables/e_EffectType.h"
 
 namespace tidebook::testing {
@@ -44,11 +45,11 @@ std::string EffectTypeTable(std::int32_t crew_max, std::int32_t name_lid,
 }
 
 std::string ShippedEffectTypeTable(std::int32_t name_lid) {
-  std::ifstream file(std::string(TIDEBOOK_RESOURCE_DIR) + "/data/CsvTable/CSVOutput/l_EffectType.csv");
+  std::ifstream file(ShippedTablePath("l_EffectType"));
   if (!file) throw std::runtime_error("the shipped l_EffectType.csv cannot be read");
   std::string header;
   std::getline(file, header);
-  std::string csv = header + "\n";
+  std::string csv = ShippedHeader("l_EffectType") + "\n";
   for (std::string row; std::getline(file, row);) {
     if (row.empty() || row.find(",None,") != std::string::npos) continue;
     csv += row.substr(0, row.rfind(',') + 1) + std::to_string(name_lid) + "\n";

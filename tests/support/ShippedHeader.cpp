@@ -6,10 +6,14 @@
 
 namespace tidebook::testing {
 
+std::string ShippedTablePath(std::string_view table) {
+  return std::string(TIDEBOOK_RESOURCE_DIR) + "/data/CsvTable/CSVOutput/" + std::string(table) + ".csv";
+}
+
 const std::string& ShippedHeader(std::string_view table) {
   static std::map<std::string, std::string, std::less<>> headers;
   if (auto known = headers.find(table); known != headers.end()) return known->second;
-  const std::string path = std::string(TIDEBOOK_RESOURCE_DIR) + "/data/CsvTable/CSVOutput/" + std::string(table) + ".csv";
+  const std::string path = ShippedTablePath(table);
   std::ifstream file(path);
   std::string header;
   if (!file || !std::getline(file, header)) throw std::runtime_error("no shipped table header in " + path);

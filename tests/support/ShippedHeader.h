@@ -6,6 +6,9 @@
 
 namespace tidebook::testing {
 
+// Where a shipped table (l_Ship …) lies in the game's own data folder.
+std::string ShippedTablePath(std::string_view table);
+
 // The header line of a shipped table (l_Ship …), read from the game's own data folder, so a
 // fixture spells its rows and never the columns: a column added to a table changes one place.
 const std::string& ShippedHeader(std::string_view table);
