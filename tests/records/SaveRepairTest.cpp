@@ -91,8 +91,8 @@ TEST_F(SaveRepairTest, TimerArithmeticSaturatesAtTheClocksEdges) {
   for (const TimePoint finish : edges) {
     for (const std::int32_t boost : {std::numeric_limits<std::int32_t>::max(), std::numeric_limits<std::int32_t>::min(), 0}) {
       const auto left = PortTimer::Remaining(finish, boost);
-      if (finish == TimePoint::max()) EXPECT_GT(left.count(), 0);
-      if (finish == TimePoint::min()) EXPECT_LT(left.count(), 0);
+      if (finish == TimePoint::max()) { EXPECT_GT(left.count(), 0); }
+      if (finish == TimePoint::min()) { EXPECT_LT(left.count(), 0); }
       TimePoint kept = finish;
       PortTimer::KeepWithinLength(kept, std::numeric_limits<std::int32_t>::max());
       EXPECT_LE(kept, PortTimer::After(std::numeric_limits<std::int32_t>::max()));

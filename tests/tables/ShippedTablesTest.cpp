@@ -165,8 +165,8 @@ TEST_F(ShippedTablesTest, NoSingleResultOfTheFirstSeaTakesTheStartingShipsWholeH
           l_ResultType::First([result_id](const l_ResultType& row) { return row.Id() == result_id; });
       if (!result) continue;
       EXPECT_NE(result->Type(), e_ResultType::Sunken) << "node " << id;
-      if (result->Type() == e_ResultType::ShipHP) EXPECT_LT(-result->Value(), sloop->Durability()) << "node " << id;
-      if (result->Type() == e_ResultType::RateShipHP) EXPECT_GT(result->Value(), -100) << "node " << id;
+      if (result->Type() == e_ResultType::ShipHP) { EXPECT_LT(-result->Value(), sloop->Durability()) << "node " << id; }
+      if (result->Type() == e_ResultType::RateShipHP) { EXPECT_GT(result->Value(), -100) << "node " << id; }
     }
     for (std::int32_t choice_id : {node->EventChoiceID1(), node->EventChoiceID2(), node->EventChoiceID3()}) {
       const l_EventChoice* choice = choice_id != 0 ? l_EventChoice::GetData(choice_id) : nullptr;

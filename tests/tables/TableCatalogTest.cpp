@@ -34,7 +34,7 @@ TEST(TableCatalog, EveryTableDeclaresOneKeyAndItsReferencesNameKeyedTables) {
         ASSERT_NE(target, nullptr) << table.name << "." << cell.column.Name();
         target->visit_rows([&](std::size_t, const std::vector<TableCatalog::Cell>& target_cells) {
           for (const TableCatalog::Cell& key : target_cells) {
-            if (key.column.IsKey()) EXPECT_TRUE(std::holds_alternative<std::int32_t>(key.value)) << target->name;
+            if (key.column.IsKey()) { EXPECT_TRUE(std::holds_alternative<std::int32_t>(key.value)) << target->name; }
           }
         });
       }

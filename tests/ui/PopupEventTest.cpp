@@ -123,7 +123,7 @@ TEST_F(PopupEvent, ADuelIsFoughtThroughTheHostAndItsDice) {
   Shot("event_duel_fight");
   for (int turn = 0; turn < 40 && !event().data_battle->Is_Finished(); ++turn) {
     duel.OnClick_Attack();
-    if (turn == 0) EXPECT_TRUE(Popup_Base::ActivePopup<Popup_Dice>()) << "an attack rolls through the host's dice";
+    if (turn == 0) { EXPECT_TRUE(Popup_Base::ActivePopup<Popup_Dice>()) << "an attack rolls through the host's dice"; }
     ASSERT_TRUE(RunUntil([&] { return !duel.is_playing; }, 900));
   }
   ASSERT_TRUE(RunUntil([&] { return event().state == eEventState::Result; }, 60));
