@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <exception>
+#include <fstream>
 #include <system_error>
 
 #include "platform/AppFolder.h"
@@ -56,6 +57,20 @@ std::optional<std::vector<std::int16_t>> SoundCache::Load(const std::string& key
   std::vector<std::int16_t> samples(count);
   std::memcpy(samples.data(), image->data() + header, count * sizeof(std::int16_t));
   return samples;
+}
+
+bool SoundCache::Has(const std::string& key) const {
+  if (!enabled()) return false;
+  const std::filesystem::path file = FileFor(key);
+  std::ifstream stream(file, std::ios::binary);
+  std::string header(kMagic.size() + sizeof(std::uint64_t), '\0');
+  if (!stream.read(header.data(), static_cast<std::streamsize>(header.size()))) return false;
+  if (header.compare(0, kMagic.size(), kMagic) != 0) return false;
+  std::uint64_t count = 0;
+  std::memcpy(&count, header.data() + kMagic.size(), sizeof count);
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(file, error);
+  return !error && size == header.size() + count * sizeof(std::int16_t);
 }
 
 void SoundCache::Store(const std::string& key, const std::vector<std::int16_t>& samples) const {

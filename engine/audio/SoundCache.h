@@ -27,6 +27,8 @@ class SoundCache {
   static std::string Key(std::string_view recipe, int sample_rate);
 
   std::optional<std::vector<std::int16_t>> Load(const std::string& key) const;
+  // Whether Load would find the clip whole, reading only its header.
+  bool Has(const std::string& key) const;
   // A failed write is logged and forgotten: the sound is still played, only made again later.
   void Store(const std::string& key, const std::vector<std::int16_t>& samples) const;
 

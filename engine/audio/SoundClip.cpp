@@ -45,7 +45,10 @@ std::string SoundClip::WaveImage() const {
 }
 
 SoundClip::SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate)
-    : path_(std::move(path)), made_(true), samples_(std::move(samples)), sample_rate_(sample_rate) {}
+    : path_(std::move(path)),
+      made_(true),
+      samples_(std::make_shared<const std::vector<std::int16_t>>(std::move(samples))),
+      sample_rate_(sample_rate) {}
 
 SoundClip::SoundClip(std::string path, Maker maker, int sample_rate)
     : path_(std::move(path)), maker_(std::move(maker)), sample_rate_(sample_rate) {}
@@ -54,11 +57,12 @@ const std::vector<std::int16_t>& SoundClip::samples() const {
   if (!made()) {
     std::call_once(make_once_, [this] {
       samples_ = maker_();
+      if (!samples_) samples_ = std::make_shared<const std::vector<std::int16_t>>();
       maker_ = nullptr;
       made_.store(true, std::memory_order_release);
     });
   }
-  return samples_;
+  return *samples_;
 }
 
 SoundClip::~SoundClip() { ReleaseChunk(); }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -12,11 +13,12 @@ struct Mix_Chunk;
 namespace tidebook {
 
 // A sound held in memory as 16-bit mono samples, handed to the mixer when a device is open.
-// A clip may be made later than it is named: its samples come from its maker on first use or
-// when the warm-up worker reaches it, whichever is first (the other waits for it).
+// A clip may be made later than it is named: its samples come from its maker on first use.
+// Clips of one recipe share their samples.
 class SoundClip {
  public:
-  using Maker = std::function<std::vector<std::int16_t>()>;
+  using Samples = std::shared_ptr<const std::vector<std::int16_t>>;
+  using Maker = std::function<Samples()>;
 
   SoundClip(std::string path, std::vector<std::int16_t> samples, int sample_rate);
   SoundClip(std::string path, Maker maker, int sample_rate);
@@ -47,7 +49,7 @@ class SoundClip {
   mutable Maker maker_;
   mutable std::once_flag make_once_;
   mutable std::atomic<bool> made_{false};
-  mutable std::vector<std::int16_t> samples_;
+  mutable Samples samples_;
   int sample_rate_;
   mutable Mix_Chunk* chunk_ = nullptr;
   mutable std::uint64_t chunk_device_ = 0;

@@ -56,53 +56,65 @@ std::optional<std::string> ReadText(const std::filesystem::path& path) {
   return text.str();
 }
 
-// One recipe, shared by every path that names it: made once, from the cache when it is there,
-// and let go once every clip naming it has taken its copy.
+// One recipe, shared by every path that names it: made once from the cache when it is there,
+// its samples shared by the clips that use it and let go with the last of them.
 class Recipe {
  public:
-  Recipe(std::string name, std::optional<NoteScore> score, std::string key, int rate, SoundCache cache,
-         std::shared_ptr<std::atomic<int>> synthesised)
-      : name_(std::move(name)), score_(std::move(score)), key_(std::move(key)), rate_(rate),
-        cache_(std::move(cache)), synthesised_(std::move(synthesised)) {}
+  Recipe(std::string name, std::string effect, std::optional<NoteScore> score, std::string key, int rate,
+         SoundCache cache, std::shared_ptr<std::atomic<int>> synthesised)
+      : name_(std::move(name)), effect_(std::move(effect)), score_(std::move(score)), key_(std::move(key)),
+        rate_(rate), cache_(std::move(cache)), synthesised_(std::move(synthesised)) {}
 
-  void AddUser() { ++users_; }
-
-  std::vector<std::int16_t> Take(const std::string& effect) {
+  SoundClip::Samples Take() {
     const std::lock_guard lock(mutex_);
-    if (!made_) {
-      made_ = true;
-      Make(effect);
+    if (kept_) return kept_;
+    if (SoundClip::Samples shared = shared_.lock()) return shared;
+    SoundClip::Samples made = std::make_shared<const std::vector<std::int16_t>>(Make());
+    shared_ = made;
+    return made;
+  }
+
+  // Readies the recipe so that its first use synthesises nothing. With a cache it only makes
+  // sure the cache holds it: samples nobody plays are not kept in memory.
+  void Warm() {
+    const std::lock_guard lock(mutex_);
+    if (kept_ || !shared_.expired()) return;
+    if (!cache_.enabled()) {
+      kept_ = std::make_shared<const std::vector<std::int16_t>>(Make());
+      return;
     }
-    if (--users_ == 0) return std::move(samples_);
-    return samples_;
+    if (!cache_.Has(key_)) Synthesise();
   }
 
  private:
-  void Make(const std::string& effect) {
-    if (auto kept = cache_.Load(key_)) {
-      samples_ = std::move(*kept);
-      return;
-    }
+  std::vector<std::int16_t> Make() {
+    if (auto kept = cache_.Load(key_)) return std::move(*kept);
+    return Synthesise();
+  }
+
+  std::vector<std::int16_t> Synthesise() {
+    std::vector<std::int16_t> samples;
     try {
-      samples_ = SoundClip::ToPcm(score_ ? TuneSynth::Render(*score_, rate_) : EffectSynth::Render(effect, rate_));
+      samples = SoundClip::ToPcm(score_ ? TuneSynth::Render(*score_, rate_) : EffectSynth::Render(effect_, rate_));
     } catch (const std::exception& fault) {
       PlatformLog::Error("the sound " + name_ + " cannot be made: " + fault.what());
-      return;
+      return {};
     }
     ++*synthesised_;
-    cache_.Store(key_, samples_);
+    cache_.Store(key_, samples);
+    return samples;
   }
 
   std::string name_;
+  std::string effect_;
   std::optional<NoteScore> score_;
   std::string key_;
   int rate_;
   SoundCache cache_;
   std::shared_ptr<std::atomic<int>> synthesised_;
   std::mutex mutex_;
-  bool made_ = false;
-  int users_ = 0;
-  std::vector<std::int16_t> samples_;
+  std::weak_ptr<const std::vector<std::int16_t>> shared_;
+  SoundClip::Samples kept_;  // without a cache, what the warm-up made
 };
 
 }  // namespace
@@ -136,22 +148,19 @@ SoundLibrary SoundLibrary::FromManifest(const std::filesystem::path& manifest, i
         PlatformLog::Error(std::string(fault.what()) + " (" + order.path + " has no sound)");
         continue;
       }
-      found = recipes
-                  .emplace(name, std::make_shared<Recipe>(name, std::move(score),
-                                                          SoundCache::Key(recipe_text, sample_rate), sample_rate,
-                                                          cache, library.synthesised_))
-                  .first;
+      auto recipe = std::make_shared<Recipe>(name, order.source, std::move(score),
+                                             SoundCache::Key(recipe_text, sample_rate), sample_rate, cache,
+                                             library.synthesised_);
+      if (making == Making::Sounds) library.warm_ups_.push_back([recipe] { recipe->Warm(); });
+      found = recipes.emplace(name, std::move(recipe)).first;
     }
     if (making == Making::Silence) {
       library.Add(std::make_shared<SoundClip>(order.path, std::vector<std::int16_t>{}, sample_rate));
       continue;
     }
     std::shared_ptr<Recipe> recipe = found->second;
-    recipe->AddUser();
-    auto clip = std::make_shared<SoundClip>(
-        order.path, SoundClip::Maker([recipe, effect = order.source] { return recipe->Take(effect); }), sample_rate);
-    library.in_manifest_order_.push_back(clip);
-    library.Add(std::move(clip));
+    library.Add(std::make_shared<SoundClip>(order.path, SoundClip::Maker([recipe] { return recipe->Take(); }),
+                                            sample_rate));
   }
   return library;
 }
@@ -173,9 +182,9 @@ void SoundLibrary::Add(std::shared_ptr<SoundClip> clip) {
 }
 
 void SoundLibrary::MakeAll(const std::atomic<bool>& stop) const {
-  for (const auto& clip : in_manifest_order_) {
+  for (const auto& warm_up : warm_ups_) {
     if (stop.load()) return;
-    clip->samples();
+    warm_up();
   }
 }
 
