@@ -54,35 +54,8 @@ void ArtLibrary::LoadIconSet(const std::string& path) {
   rasterised_.clear();
 }
 
-std::shared_ptr<const ArtLibrary::IconSet> ArtLibrary::ReadIconSet(const std::string& path) {
-  static std::map<std::string, std::shared_ptr<const IconSet>> read;
-  if (auto found = read.find(path); found != read.end()) return found->second;
-  auto set = std::make_shared<IconSet>();
-  std::ifstream file(path);
-  if (!file) {
-    PlatformLog::Error(path + ": cannot read the icon set (run scripts/deps.sh); icons show as placeholders");
-  } else {
-    try {
-      const nlohmann::json json = nlohmann::json::parse(file);
-      const int width = json.value("width", 512);
-      const int height = json.value("height", 512);
-      for (const auto& [name, icon] : json.at("icons").items()) {
-        set->icons[name] = IconEntry{icon.at("body").get<std::string>(), icon.value("width", width), icon.value("height", height)};
-      }
-      if (json.contains("aliases")) {
-        for (const auto& [name, alias] : json["aliases"].items()) set->aliases[name] = alias.value("parent", "");
-      }
-    } catch (const nlohmann::json::exception& failure) {
-      set = std::make_shared<IconSet>();
-      PlatformLog::Error(path + ": broken icon set: " + failure.what());
-    }
-  }
-  read[path] = set;
-  return set;
-}
-
-const ArtLibrary::IconSet& ArtLibrary::icons() const {
-  if (!icon_set_) icon_set_ = ReadIconSet(icon_set_path_);
+const IconIndex& ArtLibrary::icons() const {
+  if (!icon_set_) icon_set_ = IconIndex::Shared(icon_set_path_);
   return *icon_set_;
 }
 
@@ -109,36 +82,25 @@ void ArtLibrary::LoadIconMap(const std::string& path) {
   }
 }
 
-std::string ArtLibrary::ResolveAlias(std::string_view name) const {
-  const IconSet& set = icons();
-  std::string resolved(name);
-  for (int depth = 0; depth < 4 && !set.icons.count(resolved); ++depth) {
-    auto alias = set.aliases.find(resolved);
-    if (alias == set.aliases.end()) break;
-    resolved = alias->second;
-  }
-  return resolved;
-}
-
-bool ArtLibrary::HasIcon(std::string_view name) const { return icons().icons.count(ResolveAlias(name)) > 0; }
+bool ArtLibrary::HasIcon(std::string_view name) const { return icons().Contains(icons().Resolve(name)); }
 
 TexturePtr ArtLibrary::Icon(std::string_view name, int pixel_size) {
   pixel_size = std::clamp(pixel_size, 8, 1024);
-  const std::string resolved = ResolveAlias(name);
-  auto icon = icons().icons.find(resolved);
-  if (icon == icons().icons.end()) {
+  const std::string resolved = icons().Resolve(name);
+  if (!icons().Contains(resolved)) {
     if (reported_missing_.insert(resolved).second) PlatformLog::Warning("no icon named \"" + resolved + "\"");
     return Placeholder(pixel_size);
   }
   auto key = std::make_pair(resolved, pixel_size);
   if (auto found = rasterised_.find(key); found != rasterised_.end()) return found->second;
-  TexturePtr texture = Rasterise(icon->second, pixel_size);
+  const std::optional<IconIndex::Icon> icon = icons().Load(resolved);
+  TexturePtr texture = icon ? Rasterise(*icon, pixel_size) : nullptr;
   if (!texture) texture = Placeholder(pixel_size);
   rasterised_[key] = texture;
   return texture;
 }
 
-TexturePtr ArtLibrary::Rasterise(const IconEntry& entry, int pixel_size) {
+TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size) {
   // White silhouettes, so one raster serves every tint.
   const std::string body = ReplaceAll(entry.body, "currentColor", "#ffffff");
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(entry.width) +

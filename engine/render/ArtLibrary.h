@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/Color.h"
+#include "engine/render/IconIndex.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
@@ -51,18 +52,7 @@ class ArtLibrary {
   void MapPicture(const std::string& path, std::string icon, Color tint);
 
  private:
-  struct IconEntry {
-    std::string body;
-    int width = 512;
-    int height = 512;
-  };
-  struct IconSet {
-    std::unordered_map<std::string, IconEntry> icons;
-    std::unordered_map<std::string, std::string> aliases;
-  };
-
-  static std::shared_ptr<const IconSet> ReadIconSet(const std::string& path);
-  const IconSet& icons() const;
+  const IconIndex& icons() const;
   struct MapEntry {
     std::string icon;
     std::string generated;
@@ -70,12 +60,11 @@ class ArtLibrary {
     Color tint;
   };
 
-  TexturePtr Rasterise(const IconEntry& entry, int pixel_size);
-  std::string ResolveAlias(std::string_view name) const;
+  TexturePtr Rasterise(const IconIndex::Icon& icon, int pixel_size);
 
   Renderer* renderer_;
   std::string icon_set_path_;
-  mutable std::shared_ptr<const IconSet> icon_set_;
+  mutable std::shared_ptr<const IconIndex> icon_set_;
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;

@@ -43,6 +43,8 @@ TEST_F(SoundCacheTest, ASecondStartReadsEverySoundFromTheCacheAndABrokenFileIsMa
   const SoundLibrary first = Library();
   first.MakeAll(stop);
   EXPECT_EQ(first.Synthesised(), 2);
+  // The warm-up only fills the cache: nothing it made is held until a clip is used.
+  EXPECT_FALSE(first.Find("Sound/BGM/Short")->made());
 
   const SoundLibrary second = Library();
   second.MakeAll(stop);
@@ -55,6 +57,16 @@ TEST_F(SoundCacheTest, ASecondStartReadsEverySoundFromTheCacheAndABrokenFileIsMa
   const SoundLibrary third = Library();
   EXPECT_EQ(third.Find("Sound/BGM/Short")->samples(), first.Find("Sound/BGM/Short")->samples());
   EXPECT_EQ(third.Synthesised(), 1);
+}
+
+TEST_F(SoundCacheTest, WithoutACacheTheWarmUpHoldsWhatItMakesForTheFirstUse) {
+  std::atomic<bool> stop{false};
+  const SoundLibrary library = SoundLibrary::FromManifest(Manifest(), kRate);
+  library.MakeAll(stop);
+  EXPECT_EQ(library.Synthesised(), 2);
+  EXPECT_GT(library.Find("Sound/UI/Button")->samples().size(), 0u);
+  EXPECT_GT(library.Find("Sound/BGM/Short")->samples().size(), 0u);
+  EXPECT_EQ(library.Synthesised(), 2);
 }
 
 TEST_F(SoundCacheTest, ASilentLibraryNamesTheSameClipsAndMakesNone) {
