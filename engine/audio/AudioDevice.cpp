@@ -30,7 +30,8 @@ AudioDevice::AudioDevice() {
     LogFailureOnce(std::string("no audio driver (") + SDL_GetError() + ")");
     return;
   }
-  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 2, 1024) != 0) {
+  // Every clip is mono: a mono device plays them where they lie, without a copy per channel.
+  if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, 1, 1024) != 0) {
     LogFailureOnce(std::string("no audio device (") + Mix_GetError() + ")");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return;

@@ -78,18 +78,40 @@ std::vector<std::int16_t> SoundClip::ToPcm(const std::vector<float>& samples) {
 void SoundClip::ReleaseChunk() const {
   if (chunk_) Mix_FreeChunk(chunk_);
   chunk_ = nullptr;
+  device_samples_ = {};
+}
+
+Mix_Chunk* SoundClip::PlayedInPlace() const {
+  int frequency = 0, channels = 0;
+  Uint16 format = 0;
+  if (Mix_QuerySpec(&frequency, &format, &channels) == 0) return nullptr;
+  if (frequency != sample_rate_ || format != AUDIO_S16SYS || channels < 1) return nullptr;
+  const std::vector<std::int16_t>& mono = samples();
+  const std::int16_t* data = mono.data();
+  if (channels > 1) {
+    device_samples_.resize(mono.size() * static_cast<std::size_t>(channels));
+    for (std::size_t i = 0; i < mono.size(); ++i) {
+      std::fill_n(device_samples_.begin() + static_cast<std::ptrdiff_t>(i * channels), channels, mono[i]);
+    }
+    data = device_samples_.data();
+  }
+  const std::size_t bytes = mono.size() * static_cast<std::size_t>(channels) * sizeof(std::int16_t);
+  // The mixer reads the samples where they are; the clip keeps them while the chunk lives.
+  return Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(const_cast<std::int16_t*>(data)), static_cast<Uint32>(bytes));
 }
 
 Mix_Chunk* SoundClip::Chunk() const {
   if (!AudioDevice::Available() || samples().empty()) return nullptr;
   if (chunk_ && chunk_device_ == AudioDevice::OpeningNumber()) return chunk_;
   ReleaseChunk();
-  // The mixer converts the WAVE image to the device's format.
+  chunk_device_ = AudioDevice::OpeningNumber();
+  chunk_ = PlayedInPlace();
+  if (chunk_) return chunk_;
+  // A device of another rate or format: the mixer converts the WAVE image to it.
   const std::string image = WaveImage();
   SDL_RWops* stream = SDL_RWFromConstMem(image.data(), static_cast<int>(image.size()));
   chunk_ = stream ? Mix_LoadWAV_RW(stream, 1) : nullptr;
   if (!chunk_) PlatformLog::Warning("audio: " + path_ + " cannot be handed to the mixer: " + Mix_GetError());
-  chunk_device_ = AudioDevice::OpeningNumber();
   return chunk_;
 }
 

@@ -39,11 +39,14 @@ class SoundClip {
   // The clip as the bytes of a WAVE file (16-bit mono PCM).
   std::string WaveImage() const;
 
-  // The mixer's copy for the open device (made on first use), or none without a device.
+  // What the mixer plays on the open device (made on first use), or none without a device.
+  // On a device of the clips' rate it plays the samples in place (a mono device) or a copy
+  // with each channel filled.
   Mix_Chunk* Chunk() const;
 
  private:
   void ReleaseChunk() const;
+  Mix_Chunk* PlayedInPlace() const;
 
   std::string path_;
   mutable Maker maker_;
@@ -52,6 +55,7 @@ class SoundClip {
   mutable Samples samples_;
   int sample_rate_;
   mutable Mix_Chunk* chunk_ = nullptr;
+  mutable std::vector<std::int16_t> device_samples_;  // the chunk's, on a device of several channels
   mutable std::uint64_t chunk_device_ = 0;
 };
 

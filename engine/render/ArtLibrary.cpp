@@ -30,6 +30,9 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 constexpr std::string_view kOffSuffix = "_Off";
+// A page of the open book on the canvas.
+constexpr int kPageWidth = 960;
+constexpr int kPageHeight = 1080;
 // "Art/ship/Sloop_1" names assets/art/ship/Sloop_1.svg.
 constexpr std::string_view kArtPrefix = "Art/";
 
@@ -159,11 +162,19 @@ TexturePtr ArtLibrary::Placeholder(int pixel_size) {
 }
 
 TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
-  if (auto found = generated_.find(which); found != generated_.end()) return found->second;
+  const bool page = which == Generated::PageLeft || which == Generated::PageRight;
+  // A page is made at the pixels it is shown at (never more than its canvas size), so a small
+  // window holds a small sheet; it is made again only when a larger one is wanted.
+  const float scale = page ? std::clamp(renderer_->PixelScale(), 0.25f, 1.0f) : 1.0f;
+  const int page_w = static_cast<int>(std::lround(kPageWidth * scale));
+  const int page_h = static_cast<int>(std::lround(kPageHeight * scale));
+  if (auto found = generated_.find(which); found != generated_.end()) {
+    if (!page || !found->second || found->second->width() >= page_w) return found->second;
+  }
   SDL_Surface* surface = nullptr;
   switch (which) {
-    case Generated::PageLeft: surface = ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Right, 11); break;
-    case Generated::PageRight: surface = ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Left, 12); break;
+    case Generated::PageLeft: surface = ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Right, 11, scale); break;
+    case Generated::PageRight: surface = ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Left, 12, scale); break;
     case Generated::Card: surface = ProceduralArt::Parchment(512, 512, ProceduralArt::Spine::None, 13); break;
     case Generated::Desk: surface = ProceduralArt::Wood(512, 512, 14); break;
   }

@@ -193,10 +193,12 @@ void PageCurlView::RenderInto(PaperImage& image, GameObject* paper, const DrawCo
     image.target = Texture::CreateTarget(renderer.native(), width, height);
     if (!image.target) return;
   }
-  renderer.BeginTarget(*image.target);
+  const RectF& rect = context.rect;
+  // Text and icons on the paper rasterise at the scale the page shows them at, so the turn
+  // reuses the blocks the page at rest made rather than making a second set.
+  renderer.BeginTarget(*image.target, static_cast<float>(width) / rect.w);
   renderer.Clear(page_colour_);
   if (paper) {
-    const RectF& rect = context.rect;
     const Affine2D book_to_target =
         Affine2D::Scaling({width / rect.w, height / rect.h}) * Affine2D::Translation({-rect.x, -rect.y});
     SceneDrawer::DrawSubtree(*paper, renderer, book_to_target);

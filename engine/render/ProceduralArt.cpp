@@ -55,16 +55,20 @@ float ProceduralArt::ValueNoise(float x, float y, std::uint32_t seed, int period
   return top + (bottom - top) * ty;
 }
 
-SDL_Surface* ProceduralArt::Parchment(int width, int height, Spine spine, std::uint32_t seed) {
+SDL_Surface* ProceduralArt::Parchment(int width, int height, Spine spine, std::uint32_t seed, float pixel_scale) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   const Color base = palette::Parchment;
   for (int y = 0; y < height; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
+    // Where the pixel lies on the full-size sheet.
+    const float sheet_y = y / pixel_scale;
     for (int x = 0; x < width; ++x) {
-      const float blotch = Fractal(x / 180.0f, y / 180.0f, 3, seed) - 0.5f;
-      const float grain = (static_cast<float>(Hash(x, y, seed ^ 0x9E37u) & 0xFF) / 255.0f - 0.5f);
-      const float fibre = Fractal(x / 6.0f, y / 40.0f, 2, seed + 7) - 0.5f;
+      const float sheet_x = x / pixel_scale;
+      const float blotch = Fractal(sheet_x / 180.0f, sheet_y / 180.0f, 3, seed) - 0.5f;
+      const float grain = (static_cast<float>(Hash(static_cast<std::int32_t>(sheet_x), static_cast<std::int32_t>(sheet_y),
+                                                    seed ^ 0x9E37u) & 0xFF) / 255.0f - 0.5f);
+      const float fibre = Fractal(sheet_x / 6.0f, sheet_y / 40.0f, 2, seed + 7) - 0.5f;
       // Distance to the nearest edge, in 0..1 of the half size; the spine darkens more.
       const float ex = std::min(x, width - 1 - x) / (width * 0.5f);
       const float ey = std::min(y, height - 1 - y) / (height * 0.5f);

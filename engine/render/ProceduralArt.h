@@ -13,7 +13,8 @@ class ProceduralArt {
   enum class Spine { None, Left, Right };
 
   // Warm base, low-frequency blotches, fine grain, darker towards the edges and the spine.
-  static SDL_Surface* Parchment(int width, int height, Spine spine, std::uint32_t seed);
+  // pixel_scale < 1 makes the same sheet with fewer pixels (pixels per unit of the full size).
+  static SDL_Surface* Parchment(int width, int height, Spine spine, std::uint32_t seed, float pixel_scale = 1.0f);
   // Dark planks with grain running along x; tiles seamlessly (width a multiple of 128).
   static SDL_Surface* Wood(int width, int height, std::uint32_t seed);
   // Smooth value noise in 0..1 on a lattice of unit cells; with period_x > 0 it repeats every
