@@ -12,6 +12,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Application.h"
+#include "frame/GameManager.h"
+#include "frame/GameScenes.h"
+#include "frame/IngameSceneManager.h"
+#include "rules/DataController.h"
+#include "tests/support/CrewedStory.h"
+#include "tests/support/ManagerReset.h"
+#include "ui/book/BookCover.h"
+#include "ui/frame/RootUI.h"
+#include "ui/frame/UIManager.h"
+
 extern char** environ;
 
 namespace tidebook {
@@ -86,12 +97,37 @@ class ScratchHome {
   std::filesystem::path path_;
 };
 
-// A new story from the title to the port, as a first start makes it.
-const char* const kNewStory =
-    "frames 5\ntap BookCover\nframes 60\ntap Page_Main/PageRight/NewStory\nframes 50\n"
-    "tap Page_CapSelect/OK\nframes 15\ntap Popup_ChangeName/Card/OK\nframes 50\n"
-    "tap Page_Story/PageRight/Slots/Content/Cell0\nframes 15\ntap Popup_SelectStory/Card/OK\nframes 50\n"
-    "expect Page_Port/Views/Port_Main/Tavern\nframes 60\n";
+// Saves in home a story past its tutorial, in port with a full crew, made by the game's own
+// operations in this process (headless), as the screen benchmarks make theirs.
+bool SaveStoryInPort(const std::filesystem::path& home) {
+  ::setenv("TIDEBOOK_HOME", home.c_str(), 1);
+  ::setenv("SDL_VIDEODRIVER", "dummy", 0);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 0);
+  ApplicationOptions options;
+  options.headless = true;
+  options.fixed_delta = 1.0 / 60.0;
+  ResetManagersForNewGame();
+  bool saved = false;
+  {
+    Application app(options);
+    RegisterGameScenes(app.world().scenes());
+    IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
+    app.world().scenes().LoadAsync("Main");
+    auto cover_loaded = [] {
+      return UIManager::ExistInstance() && UIManager::I()->root_ui && UIManager::I()->root_ui->book_cover->loading_complete;
+    };
+    for (int frame = 0; frame < 600 && !cover_loaded(); ++frame) app.StepFrame();
+    if (cover_loaded()) {
+      DataController& game = *GameManager::I()->DataController();
+      CrewedStoryInPort(game, eLanguage::English);
+      game.Save();
+      saved = true;
+    }
+  }
+  ResetManagersForNewGame();
+  return saved;
+}
+
 // From the cover to the saved story's port, then held there. A still window sleeps between
 // frames, so the way is timed in seconds.
 const char* const kIdleInPort =
@@ -121,15 +157,13 @@ void BM_PeakMemoryMinimalWindow(benchmark::State& state) {
 BENCHMARK(BM_PeakMemoryMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The game started on a saved story, taken to its port and left there a few seconds: the
-// peak of the whole run. The story is made headless first, and one start in the window fills
-// the sound cache, so each measured run is a player's usual second start.
+// peak of the whole run. One start in the window first fills the sound cache, so each
+// measured run is a player's usual later start.
 void BM_PeakMemoryIdleInPort(benchmark::State& state) {
   ScratchHome home;
-  const std::string new_story = home.Write("new-story.txt", kNewStory);
   const std::string idle = home.Write("idle-in-port.txt", kIdleInPort);
   const std::vector<std::string> in_port = {TIDEBOOK_GAME_BINARY, "--script", idle};
-  if (PeakResidentBytes({TIDEBOOK_GAME_BINARY, "--headless", "--script", new_story}, home.path()) < 0.0 ||
-      PeakResidentBytes(in_port, home.path()) < 0.0) {
+  if (!SaveStoryInPort(home.path()) || PeakResidentBytes(in_port, home.path()) < 0.0) {
     state.SkipWithError("the way to the port failed");
     return;
   }

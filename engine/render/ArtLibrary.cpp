@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Palette.h"
@@ -21,6 +22,21 @@ namespace tidebook {
 namespace {
 
 std::string ResourceRoot() { return BuildSettings::ResourceFolder(); }
+
+// The width and height an SVG file gives itself, in canvas units.
+bool DrawnSize(const std::string& svg, int& width, int& height) {
+  const std::size_t tag = svg.find("<svg");
+  if (tag == std::string::npos) return false;
+  const std::size_t tag_end = svg.find('>', tag);
+  const std::string_view head = std::string_view(svg).substr(tag, tag_end == std::string::npos ? std::string::npos : tag_end - tag);
+  auto attribute = [&head](std::string_view name) {
+    const std::size_t at = head.find(std::string(" ") + std::string(name) + "=\"");
+    return at == std::string::npos ? 0 : std::atoi(std::string(head.substr(at + name.size() + 3, 12)).c_str());
+  };
+  width = attribute("width");
+  height = attribute("height");
+  return width > 0 && height > 0;
+}
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
   for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size())) {
@@ -125,17 +141,37 @@ TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size) {
 }
 
 TexturePtr ArtLibrary::Illustration(const std::string& name) {
-  if (auto found = illustrations_.find(name); found != illustrations_.end()) return found->second;
+  // Like a page, a drawing is rasterised at the pixels it is shown at, never above its size,
+  // and made again only when a larger one is wanted.
+  const float scale = std::clamp(renderer_->PixelScale(), 0.25f, 1.0f);
+  if (auto found = illustrations_.find(name); found != illustrations_.end()) {
+    const Drawing& drawing = found->second;
+    if (!drawing.texture || drawing.texture->width() >= std::lround(drawing.width * scale)) return drawing.texture;
+  }
   const std::string path = ResourceRoot() + "/assets/art/" + name + ".svg";
-  TexturePtr texture;
-  if (SDL_Surface* surface = IMG_Load(path.c_str())) {
-    texture = Texture::FromSurface(renderer_->native(), surface);
+  Drawing drawing;
+  SDL_Surface* surface = nullptr;
+  int width = 0, height = 0;
+  std::string text;
+  if (std::ifstream file{path, std::ios::binary}) text.assign(std::istreambuf_iterator<char>(file), {});
+  if (scale < 1.0f && DrawnSize(text, width, height)) {
+    SDL_RWops* stream = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    surface = IMG_LoadSizedSVG_RW(stream, std::max(1, static_cast<int>(std::lround(width * scale))),
+                                  std::max(1, static_cast<int>(std::lround(height * scale))));
+    SDL_RWclose(stream);
+  } else {
+    surface = IMG_Load(path.c_str());
+    if (surface) width = surface->w;
+  }
+  if (surface) {
+    drawing.texture = Texture::FromSurface(renderer_->native(), surface);
+    drawing.width = width;
     SDL_FreeSurface(surface);
   } else {
     PlatformLog::Error(path + ": cannot draw the illustration: " + IMG_GetError());
   }
-  illustrations_[name] = texture;
-  return texture;
+  illustrations_[name] = drawing;
+  return drawing.texture;
 }
 
 // A dashed frame with a cross: reads as "art missing" at any size.

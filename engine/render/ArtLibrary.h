@@ -41,8 +41,9 @@ class ArtLibrary {
   TexturePtr Icon(std::string_view name, int pixel_size);
   TexturePtr Placeholder(int pixel_size);
   TexturePtr GeneratedTexture(Generated which);
-  // One of the game's own drawings, assets/art/NAME.svg, rasterised once at its drawn size in
-  // its own colours; none (logged once) when the file is missing or unreadable.
+  // One of the game's own drawings, assets/art/NAME.svg, in its own colours, rasterised at
+  // its drawn size or, in a smaller window, at the pixels it is shown at; none (logged once)
+  // when the file is missing or unreadable.
   TexturePtr Illustration(const std::string& name);
 
   // A picture path of the game ("Textures/ShipIcon/Sloop"). A path under Textures/ without an
@@ -68,7 +69,11 @@ class ArtLibrary {
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;
-  std::map<std::string, TexturePtr> illustrations_;
+  struct Drawing {
+    TexturePtr texture;
+    int width = 0;  // the drawing's own, in canvas units
+  };
+  std::map<std::string, Drawing> illustrations_;
   std::unordered_map<std::string, MapEntry> map_;
   std::set<std::string> reported_missing_;
 };
