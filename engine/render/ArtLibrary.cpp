@@ -46,6 +46,8 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
 }
 
 constexpr std::string_view kOffSuffix = "_Off";
+// What the icons kept rasterised may take together.
+constexpr std::size_t kIconBytes = 8u << 20;
 // A page of the open book on the canvas.
 constexpr int kPageWidth = 960;
 constexpr int kPageHeight = 1080;
@@ -71,6 +73,8 @@ void ArtLibrary::LoadIconSet(const std::string& path) {
   icon_set_path_ = path;
   icon_set_.reset();
   rasterised_.clear();
+  icon_recency_.clear();
+  icon_bytes_ = 0;
 }
 
 const IconIndex& ArtLibrary::icons() const {
@@ -110,13 +114,32 @@ TexturePtr ArtLibrary::Icon(std::string_view name, int pixel_size) {
     if (reported_missing_.insert(resolved).second) PlatformLog::Warning("no icon named \"" + resolved + "\"");
     return Placeholder(pixel_size);
   }
-  auto key = std::make_pair(resolved, pixel_size);
-  if (auto found = rasterised_.find(key); found != rasterised_.end()) return found->second;
+  IconKey key{resolved, pixel_size};
+  if (auto found = rasterised_.find(key); found != rasterised_.end()) {
+    icon_recency_.splice(icon_recency_.begin(), icon_recency_, found->second.second);
+    return found->second.first;
+  }
   const std::optional<IconIndex::Icon> icon = icons().Load(resolved);
   TexturePtr texture = icon ? Rasterise(*icon, pixel_size) : nullptr;
   if (!texture) texture = Placeholder(pixel_size);
-  rasterised_[key] = texture;
+  KeepIcon(key, texture);
   return texture;
+}
+
+void ArtLibrary::KeepIcon(const IconKey& key, TexturePtr texture) {
+  auto bytes = [](const TexturePtr& kept) {
+    return kept ? static_cast<std::size_t>(kept->width()) * kept->height() * 4 : 0;
+  };
+  icon_recency_.push_front(key);
+  icon_bytes_ += bytes(texture);
+  rasterised_[key] = {std::move(texture), icon_recency_.begin()};
+  // A view keeps the texture it draws: letting go here only frees what nothing shows.
+  while (rasterised_.size() > 1 && icon_bytes_ > kIconBytes) {
+    const auto oldest = rasterised_.find(icon_recency_.back());
+    icon_bytes_ -= bytes(oldest->second.first);
+    rasterised_.erase(oldest);
+    icon_recency_.pop_back();
+  }
 }
 
 TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size) {

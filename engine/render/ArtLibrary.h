@@ -1,5 +1,6 @@
 #pragma once
 
+#include <list>
 #include <map>
 #include <memory>
 #include <set>
@@ -40,6 +41,8 @@ class ArtLibrary {
   // for an unknown name.
   TexturePtr Icon(std::string_view name, int pixel_size);
   TexturePtr Placeholder(int pixel_size);
+  // The bytes of the icons kept rasterised, bounded by a budget.
+  std::size_t IconBytes() const { return icon_bytes_; }
   TexturePtr GeneratedTexture(Generated which);
   // One of the game's own drawings, assets/art/NAME.svg, in its own colours, rasterised at
   // its drawn size or, in a smaller window, at the pixels it is shown at; none (logged once)
@@ -66,7 +69,12 @@ class ArtLibrary {
   Renderer* renderer_;
   std::string icon_set_path_;
   mutable std::shared_ptr<const IconIndex> icon_set_;
-  std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
+  // Icons by name and pixel size, the least recently asked for let go first past a budget.
+  using IconKey = std::pair<std::string, int>;
+  void KeepIcon(const IconKey& key, TexturePtr texture);
+  std::map<IconKey, std::pair<TexturePtr, std::list<IconKey>::iterator>> rasterised_;
+  std::list<IconKey> icon_recency_;  // most recent first
+  std::size_t icon_bytes_ = 0;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;
   struct Drawing {

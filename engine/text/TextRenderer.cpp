@@ -18,6 +18,12 @@ namespace tidebook {
 namespace {
 
 constexpr std::size_t kCacheLimit = 512;
+// What the kept blocks' textures may take together; the least recently drawn go first.
+constexpr std::size_t kCacheBytes = 16u << 20;
+
+std::size_t TextureBytes(const TextImage& image) {
+  return image.texture ? static_cast<std::size_t>(image.texture->width()) * image.texture->height() * 4 : 0;
+}
 
 std::string FontPath(FontFace face) {
   const char* overridden = std::getenv("TIDEBOOK_FONT_DIR");
@@ -187,8 +193,11 @@ std::shared_ptr<const TextImage> TextRenderer::Render(std::string_view text, con
   std::shared_ptr<TextImage> image = Rasterise(lines, style, size);
   recency_.push_front(key);
   cache_[key] = {image, recency_.begin()};
-  if (cache_.size() > kCacheLimit) {
-    cache_.erase(recency_.back());
+  cached_bytes_ += TextureBytes(*image);
+  while (cache_.size() > 1 && (cache_.size() > kCacheLimit || cached_bytes_ > kCacheBytes)) {
+    const auto oldest = cache_.find(recency_.back());
+    cached_bytes_ -= TextureBytes(*oldest->second.first);
+    cache_.erase(oldest);
     recency_.pop_back();
   }
   return image;

@@ -30,7 +30,8 @@ struct TextImage {
 };
 
 // Fonts, line breaking and a cache of rasterised text blocks: a label whose text, style and box
-// are unchanged reuses its block, so drawing it costs one texture copy.
+// are unchanged reuses its block, so drawing it costs one texture copy. The cache keeps the
+// most recently drawn blocks within a count and a byte budget.
 class TextRenderer {
  public:
   explicit TextRenderer(Renderer& renderer);
@@ -49,6 +50,8 @@ class TextRenderer {
   std::shared_ptr<const TextImage> Render(std::string_view text, const TextStyle& style, Vector2 box);
 
   std::size_t CachedBlocks() const { return cache_.size(); }
+  // The bytes of the kept blocks' textures, bounded by the cache's budget.
+  std::size_t CachedBytes() const { return cached_bytes_; }
   std::uint64_t Rasterisations() const { return rasterisations_; }
 
  private:
@@ -76,6 +79,7 @@ class TextRenderer {
   std::list<CacheKey> recency_;  // most recent first
   std::map<CacheKey, std::pair<std::shared_ptr<TextImage>, std::list<CacheKey>::iterator>> cache_;
   std::uint64_t rasterisations_ = 0;
+  std::size_t cached_bytes_ = 0;
 };
 
 }  // namespace tidebook

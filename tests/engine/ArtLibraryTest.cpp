@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/app/Application.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Palette.h"
+#include "engine/render/Renderer.h"
 
 namespace tidebook {
 namespace {
@@ -41,6 +44,43 @@ TEST(ArtLibrary, IconsRasteriseOncePerSizeAndUnknownNamesGetThePlaceholder) {
   EXPECT_EQ(art.Icon("sailboat", 64), small);
   EXPECT_NE(art.Icon("sailboat", 128), small);
   EXPECT_EQ(art.Icon("no-such-icon", 64), art.Placeholder(64));
+}
+
+TEST(ArtLibrary, RasterisedIconsStayWithinTheirBudgetAndTheNewestIsKept) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  if (!art.HasIcon("sailboat")) GTEST_SKIP() << "the icon set is not installed";
+  TexturePtr newest;
+  int newest_size = 0;
+  std::size_t largest = 0;
+  for (int size = 1024; size > 900; size -= 20) {  // four megabytes an icon or so
+    newest = art.Icon("sailboat", size);
+    newest_size = size;
+    largest = std::max(largest, art.IconBytes());
+  }
+  EXPECT_LE(largest, 8u << 20);
+  EXPECT_EQ(art.Icon("sailboat", newest_size), newest);
+}
+
+TEST(ArtLibrary, PagesAndDrawingsAreMadeAtTheShownPixelsAndGrowOnlyWhenALargerOneIsWanted) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  Renderer& renderer = app.renderer();
+  const Affine2D full = renderer.view();
+  renderer.SetView(Affine2D::Scaling({0.5f, 0.5f}));
+  const TexturePtr half_page = art.GeneratedTexture(ArtLibrary::Generated::PageLeft);
+  const TexturePtr half_drawing = art.Illustration("dice/die_1");
+  ASSERT_TRUE(half_page && half_drawing);
+  EXPECT_EQ(half_page->width(), 480);
+  renderer.SetView(full);
+  const TexturePtr page = art.GeneratedTexture(ArtLibrary::Generated::PageLeft);
+  const TexturePtr drawing = art.Illustration("dice/die_1");
+  EXPECT_EQ(page->width(), 960);
+  EXPECT_EQ(drawing->width(), 2 * half_drawing->width());
+  renderer.SetView(Affine2D::Scaling({0.5f, 0.5f}));
+  EXPECT_EQ(art.GeneratedTexture(ArtLibrary::Generated::PageLeft), page);
+  EXPECT_EQ(art.Illustration("dice/die_1"), drawing);
+  renderer.SetView(full);
 }
 
 TEST(ArtLibrary, ABrokenIconSetLeavesPlaceholders) {

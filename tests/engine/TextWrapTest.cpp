@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -111,6 +113,25 @@ TEST_F(TextWrap, UnchangedLabelsReuseTheirBlockAndShrinkToFit) {
   EXPECT_LE(first->size.x, 300);
   style.color = Color::FromHex("#9E2B25");  // colour is a tint: no new block
   text.Render("A caption far too long for its box", style, {300, 60});
+  EXPECT_EQ(text.Rasterisations(), rasterised);
+}
+
+TEST_F(TextWrap, KeptBlocksStayWithinTheirByteBudgetAndTheNewestIsKept) {
+  TextStyle style;
+  style.size = 60;
+  style.wrap = true;
+  const std::string paragraph(60, 'W');  // some two lines, a megabyte of texture
+  std::size_t largest = 0;
+  std::shared_ptr<const TextImage> last;
+  for (int block = 0; block < 40; ++block) {
+    last = text.Render(paragraph + std::to_string(block), style, {1800, 0});
+    largest = std::max(largest, text.CachedBytes());
+  }
+  EXPECT_GT(text.CachedBlocks(), 1u);
+  EXPECT_LT(text.CachedBlocks(), 40u);
+  EXPECT_LE(largest, 16u << 20);
+  const auto rasterised = text.Rasterisations();
+  EXPECT_EQ(text.Render(paragraph + "39", style, {1800, 0}), last);
   EXPECT_EQ(text.Rasterisations(), rasterised);
 }
 
