@@ -21,24 +21,6 @@ int HexValue(char c) {
 
 }  // namespace
 
-void RecordReader::SkipBlanks() {
-  while (at_ < text_.size()) {
-    const char c = text_[at_];
-    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-    ++at_;
-  }
-}
-
-bool RecordReader::SkipChar(char c) {
-  if (at_ >= text_.size() || text_[at_] != c) return false;
-  ++at_;
-  return true;
-}
-
-void RecordReader::Expect(char c) {
-  if (!SkipChar(c)) GiveUp();
-}
-
 bool RecordReader::SkipWord(std::string_view word) {
   if (text_.substr(at_, word.size()) != word) return false;
   at_ += word.size();
