@@ -51,7 +51,7 @@ void RecordJson::AppendString(std::string_view text, std::string& out) {
   out.push_back('"');
 }
 
-void RecordJson::AppendInteger(std::int64_t value, std::string& out) {
+void RecordJson::AppendManyDigits(std::int64_t value, std::string& out) {
   char text[24];
   const auto written = std::to_chars(text, text + sizeof text, value);
   out.append(text, written.ptr);

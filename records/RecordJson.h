@@ -135,7 +135,16 @@ class RecordJson {
   }
   static std::string_view KeyOf(const char* name) { return name; }
   static void AppendString(std::string_view text, std::string& out);
-  static void AppendInteger(std::int64_t value, std::string& out);
+  // Most stored numbers are single digits (flags, states, small counts): those skip the
+  // conversion.
+  static void AppendInteger(std::int64_t value, std::string& out) {
+    if (value >= 0 && value < 10) {
+      out.push_back(static_cast<char>('0' + value));
+      return;
+    }
+    AppendManyDigits(value, out);
+  }
+  static void AppendManyDigits(std::int64_t value, std::string& out);
   static void AppendFloat(float value, std::string& out);
   static float FloatFrom(const Json& json, const std::string& path);
   static std::int32_t IntFrom(const Json& json, const std::string& path);

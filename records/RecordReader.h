@@ -85,19 +85,20 @@ class RecordReader {
       ReadRecord(value);
     } else {
       Expect('[');
-      T list;
+      // Read in place, so a list read again keeps its buffer; a list left half read is read
+      // again whole by the general way.
+      value.clear();
       SkipBlanks();
       if (!SkipChar(']')) {
         do {
           SkipBlanks();
           typename T::value_type element{};
           Read(element);
-          list.push_back(std::move(element));
+          value.push_back(std::move(element));
           SkipBlanks();
         } while (SkipChar(','));
         Expect(']');
       }
-      value = std::move(list);
     }
   }
 

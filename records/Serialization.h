@@ -87,7 +87,11 @@ class Serialization<K, V> {
   // empty dictionary.
   static std::map<K, V> FromJsonText(const std::string& text) {
     if (text.empty()) return {};
-    Serialization carrier;
+    // A story holds dozens of these: one carrier per thread keeps its lists' buffers.
+    static thread_local Serialization carrier;
+    // A text missing a list leaves it empty, as in a fresh carrier.
+    carrier.keys.clear();
+    carrier.values.clear();
     RecordJson::FromText(text, carrier);
     carrier.OnAfterDeserialize();
     return std::move(carrier.target);
