@@ -142,6 +142,8 @@ class RecordJson {
   }
 
   static void AppendString(std::string_view text, std::string& out);
+  // The same for a text with control characters or bytes beyond ASCII.
+  static void AppendEscapedString(std::string_view text, std::string& out);
   // Most stored numbers are single digits (flags, states, small counts): those skip the
   // conversion.
   static void AppendInteger(std::int64_t value, std::string& out) {
