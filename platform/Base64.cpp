@@ -119,12 +119,19 @@ void Base64::Encode(std::string_view bytes, std::string& text) {
 }
 
 std::string Base64::Decode(std::string_view text) {
-  if (text.empty()) return {};
+  std::string bytes;
+  Decode(text, bytes);
+  return bytes;
+}
+
+void Base64::Decode(std::string_view text, std::string& bytes) {
+  bytes.clear();
+  if (text.empty()) return;
   if (text.size() % 4 != 0) Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
   std::size_t padding = 0;
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const std::size_t digits = text.size() - padding;
-  std::string bytes(3 * (text.size() / 4) - padding, '\0');
+  bytes.resize(3 * (text.size() / 4) - padding);
   const auto value = [&text](std::size_t i) { return kDigitValues[static_cast<unsigned char>(text[i])]; };
   const auto reject_first_bad = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
@@ -156,7 +163,6 @@ std::string Base64::Decode(std::string_view text) {
     out[0] = static_cast<char>(bits >> 10);
     out[1] = static_cast<char>(bits >> 2);
   }
-  return bytes;
 }
 
 }  // namespace tidebook

@@ -92,7 +92,10 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
   story->SaveSetting();
 
   if (!reloaded_ || saved_ != proven_) {
-    reloaded_ = Reload(controller, slot, files.Decrypt(files.Encrypt(saved_)));
+    files.Encrypt(saved_, sealed_);
+    if (!opened_) opened_.emplace();
+    files.Decrypt(sealed_, *opened_);
+    reloaded_ = Reload(controller, slot, opened_);
     if (reloaded_) reloaded_->SaveSetting();
     proven_.swap(saved_);
   }

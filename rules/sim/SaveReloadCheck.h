@@ -31,6 +31,8 @@ class SaveReloadCheck {
 
  private:
   std::string saved_;       // the text being checked
+  std::string sealed_;      // saved_ encrypted as the file service stores it
+  std::optional<std::string> opened_;  // and decrypted again
   std::string proven_;      // the text reloaded_ was read from
   std::unique_ptr<d_Story> reloaded_;
   std::string in_memory_;   // the story in memory as text, written only to name a difference
