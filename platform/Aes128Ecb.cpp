@@ -28,13 +28,17 @@ std::string Aes128Ecb::Encrypt(std::string_view plain) const {
 void Aes128Ecb::Encrypt(std::string_view plain, std::string& cipher) const { Run(plain, true, cipher); }
 
 std::string Aes128Ecb::Decrypt(std::string_view cipher) const {
+  std::string plain;
+  Decrypt(cipher, plain);
+  return plain;
+}
+
+void Aes128Ecb::Decrypt(std::string_view cipher, std::string& plain) const {
   if (cipher.empty() || cipher.size() % 16 != 0) {
     throw std::runtime_error("cipher text of " + std::to_string(cipher.size()) +
                              " bytes is not a whole number of AES blocks");
   }
-  std::string plain;
   Run(cipher, false, plain);
-  return plain;
 }
 
 void Aes128Ecb::Run(std::string_view input, bool encrypt, std::string& output) const {

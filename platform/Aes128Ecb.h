@@ -19,6 +19,8 @@ class Aes128Ecb {
   void Encrypt(std::string_view plain, std::string& cipher) const;
   // Throws std::runtime_error when the length is not whole blocks or the padding is wrong.
   std::string Decrypt(std::string_view cipher) const;
+  // The same into plain, reusing its buffer.
+  void Decrypt(std::string_view cipher, std::string& plain) const;
 
  private:
   void Run(std::string_view input, bool encrypt, std::string& output) const;

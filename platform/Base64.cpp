@@ -4,7 +4,12 @@
 
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
+
+#if defined(__x86_64__)
+#include <immintrin.h>
+#endif
 
 namespace tidebook {
 
@@ -23,6 +28,74 @@ constexpr std::array<std::int8_t, 256> kDigitValues = [] {
   throw std::runtime_error("invalid Base64 text: " + why);
 }
 
+// A save is tens of kilobytes of Base64 each way: where the processor has SSSE3 (every x86-64
+// of the last fifteen years), sixteen digits at a time. Each returns how much it did; the plain
+// loops do the rest and word any error.
+#if defined(__x86_64__)
+bool HasSsse3() {
+  static const bool has = __builtin_cpu_supports("ssse3");
+  return has;
+}
+
+// Twelve bytes into sixteen digits per step, while sixteen bytes can be loaded.
+__attribute__((target("ssse3"))) std::size_t EncodeWide(const unsigned char* bytes, std::size_t size, char* text) {
+  std::size_t done = 0;
+  const __m128i spread = _mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1);
+  const __m128i shift_of_range = _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                                               '0' - 52, '0' - 52, '0' - 52, '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0);
+  for (; done + 16 <= size; done += 12, text += 16) {
+    const __m128i in = _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + done)), spread);
+    // The four six-bit values of each three bytes, one to a byte.
+    const __m128i high = _mm_mulhi_epu16(_mm_and_si128(in, _mm_set1_epi32(0x0fc0fc00)), _mm_set1_epi32(0x04000040));
+    const __m128i low = _mm_mullo_epi16(_mm_and_si128(in, _mm_set1_epi32(0x003f03f0)), _mm_set1_epi32(0x01000010));
+    const __m128i values = _mm_or_si128(high, low);
+    // Which of A-Z, a-z, 0-9, + and / each value falls in, and the offset to its character.
+    __m128i range = _mm_subs_epu8(values, _mm_set1_epi8(51));
+    const __m128i capital = _mm_cmpgt_epi8(_mm_set1_epi8(26), values);
+    range = _mm_or_si128(range, _mm_and_si128(capital, _mm_set1_epi8(13)));
+    const __m128i digits = _mm_add_epi8(_mm_shuffle_epi8(shift_of_range, range), values);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(text), digits);
+  }
+  return done;
+}
+
+__m128i Within(__m128i c, char low, char high) {
+  return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(low - 1))),
+                       _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), c));
+}
+
+// Sixteen digits into twelve bytes per step; stops before the first step holding a character
+// outside the alphabet.
+__attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::size_t digits, char* bytes) {
+  std::size_t done = 0;
+  const __m128i gather = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
+  for (; done + 16 <= digits; done += 16, bytes += 12) {
+    const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + done));
+    const __m128i capital = Within(c, 'A', 'Z');
+    const __m128i small = Within(c, 'a', 'z');
+    const __m128i figure = Within(c, '0', '9');
+    const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
+    const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
+    const __m128i known = _mm_or_si128(_mm_or_si128(capital, small), _mm_or_si128(figure, _mm_or_si128(plus, slash)));
+    if (_mm_movemask_epi8(known) != 0xFFFF) break;
+    // The offset from each character to its value, by its range.
+    __m128i offset = _mm_and_si128(capital, _mm_set1_epi8(static_cast<char>(-'A')));
+    offset = _mm_or_si128(offset, _mm_and_si128(small, _mm_set1_epi8(static_cast<char>(26 - 'a'))));
+    offset = _mm_or_si128(offset, _mm_and_si128(figure, _mm_set1_epi8(static_cast<char>(52 - '0'))));
+    offset = _mm_or_si128(offset, _mm_and_si128(plus, _mm_set1_epi8(static_cast<char>(62 - '+'))));
+    offset = _mm_or_si128(offset, _mm_and_si128(slash, _mm_set1_epi8(static_cast<char>(63 - '/'))));
+    const __m128i values = _mm_add_epi8(c, offset);
+    // Pairs of values into twelve bits, pairs of those into the 24 bits of three bytes.
+    const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
+    const __m128i triples = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
+    alignas(16) char out[16];
+    _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(triples, gather));
+    std::memcpy(bytes, out, 12);
+  }
+  return done;
+}
+#endif
+
 }  // namespace
 
 std::string Base64::Encode(std::string_view bytes) {
@@ -33,19 +106,32 @@ std::string Base64::Encode(std::string_view bytes) {
 
 void Base64::Encode(std::string_view bytes, std::string& text) {
   text.resize(4 * ((bytes.size() + 2) / 3) + 1);
-  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data()),
-                                     reinterpret_cast<const unsigned char*>(bytes.data()),
-                                     static_cast<int>(bytes.size()));
-  text.resize(static_cast<std::size_t>(length));
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
+  std::size_t done = 0;
+#if defined(__x86_64__)
+  if (HasSsse3()) done = EncodeWide(in, bytes.size(), text.data());
+#endif
+  // The wide steps end on a whole group of three bytes: the rest encodes on its own.
+  const std::size_t written = done / 3 * 4;
+  const int length = EVP_EncodeBlock(reinterpret_cast<unsigned char*>(text.data() + written), in + done,
+                                     static_cast<int>(bytes.size() - done));
+  text.resize(written + static_cast<std::size_t>(length));
 }
 
 std::string Base64::Decode(std::string_view text) {
-  if (text.empty()) return {};
+  std::string bytes;
+  Decode(text, bytes);
+  return bytes;
+}
+
+void Base64::Decode(std::string_view text, std::string& bytes) {
+  bytes.clear();
+  if (text.empty()) return;
   if (text.size() % 4 != 0) Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
   std::size_t padding = 0;
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const std::size_t digits = text.size() - padding;
-  std::string bytes(3 * (text.size() / 4) - padding, '\0');
+  bytes.resize(3 * (text.size() / 4) - padding);
   const auto value = [&text](std::size_t i) { return kDigitValues[static_cast<unsigned char>(text[i])]; };
   const auto reject_first_bad = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
@@ -55,6 +141,12 @@ std::string Base64::Decode(std::string_view text) {
   // Four digits give three bytes; bits below the last whole byte are dropped.
   char* out = bytes.data();
   std::size_t i = 0;
+#if defined(__x86_64__)
+  if (HasSsse3()) {
+    i = DecodeWide(text.data(), digits, out);
+    out += i / 4 * 3;
+  }
+#endif
   for (; i + 4 <= digits; i += 4) {
     const std::int8_t a = value(i), b = value(i + 1), c = value(i + 2), d = value(i + 3);
     if ((a | b | c | d) < 0) reject_first_bad(i, i + 4);
@@ -71,7 +163,6 @@ std::string Base64::Decode(std::string_view text) {
     out[0] = static_cast<char>(bits >> 10);
     out[1] = static_cast<char>(bits >> 2);
   }
-  return bytes;
 }
 
 }  // namespace tidebook

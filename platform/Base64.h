@@ -14,6 +14,8 @@ class Base64 {
   // Strict: throws std::runtime_error for a length that is not a multiple of 4, a character
   // outside the alphabet, or padding anywhere but at the end.
   static std::string Decode(std::string_view text);
+  // The same into bytes, reusing its buffer.
+  static void Decode(std::string_view text, std::string& bytes);
 };
 
 }  // namespace tidebook

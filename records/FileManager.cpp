@@ -21,7 +21,7 @@ void FileManager::SaveFile(const std::string& resource, const std::string& file_
   std::filesystem::create_directories(GetPath(), error);
   if (error) throw std::system_error(error, "cannot create the save folder " + GetPath());
   written_records_.erase(file_name);
-  EncryptInto(resource, sealed_text_);
+  Encrypt(resource, sealed_text_);
   AtomicFile::Write(path, sealed_text_);
 }
 
@@ -78,18 +78,27 @@ std::string FileManager::KeepAside(const std::string& file_name) {
 
 std::string FileManager::Encrypt(std::string_view data) const {
   std::string sealed;
-  EncryptInto(data, sealed);
+  Encrypt(data, sealed);
   return sealed;
 }
 
-void FileManager::EncryptInto(std::string_view data, std::string& sealed) const {
+void FileManager::Encrypt(std::string_view data, std::string& sealed) const {
   CreateRijndaelManaged().Encrypt(data, cipher_bytes_);
   Base64::Encode(cipher_bytes_, sealed);
 }
 
 std::optional<std::string> FileManager::Decrypt(std::string_view data) const {
   if (data.empty()) return std::nullopt;
-  return CreateRijndaelManaged().Decrypt(Base64::Decode(data));
+  std::string text;
+  Decrypt(data, text);
+  return text;
+}
+
+void FileManager::Decrypt(std::string_view data, std::string& text) const {
+  text.clear();
+  if (data.empty()) return;
+  Base64::Decode(data, cipher_bytes_);
+  CreateRijndaelManaged().Decrypt(cipher_bytes_, text);
 }
 
 Aes128Ecb FileManager::CreateRijndaelManaged() const {

@@ -53,8 +53,12 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
 
   // UTF-8 text -> AES -> Base64.
   std::string Encrypt(std::string_view data) const;
+  // The same into sealed, reusing its buffer.
+  void Encrypt(std::string_view data, std::string& sealed) const;
   // Base64 -> AES -> text; none for the empty text.
   std::optional<std::string> Decrypt(std::string_view data) const;
+  // The same into text, reusing its buffer; the empty text gives the empty text.
+  void Decrypt(std::string_view data, std::string& text) const;
   // The cipher for one encryption or decryption: the first 16 bytes of the save key.
   Aes128Ecb CreateRijndaelManaged() const;
 
@@ -79,7 +83,6 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // folder + file_name, refusing names that would lead outside the folder.
   std::string PathOf(const std::string& file_name) const;
   l_TableLoader& TableLoader();
-  void EncryptInto(std::string_view data, std::string& sealed) const;
 
   // The plain text last written to each record file, to tell an unchanged record; forgotten
   // whenever the file is written or removed some other way.

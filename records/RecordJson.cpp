@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace tidebook {
@@ -18,6 +19,34 @@ RecordJson::Json RecordJson::Parse(std::string_view text) {
 std::string RecordJson::Dump(const Json& json) { return json.dump(); }
 
 void RecordJson::AppendString(std::string_view text, std::string& out) {
+  // Most texts need no escape, and the nested dictionary texts only their quotes: counted
+  // first, such a text goes in with one resize.
+  std::size_t quotes = 0;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if (c < 0x20 || c >= 0x80) {
+      AppendEscapedString(text, out);
+      return;
+    }
+    if (c == '"' || c == '\\') ++quotes;
+  }
+  const std::size_t start = out.size();
+  out.resize(start + text.size() + quotes + 2);
+  char* to = out.data() + start;
+  *to++ = '"';
+  if (quotes == 0) {
+    std::memcpy(to, text.data(), text.size());
+    to += text.size();
+  } else {
+    for (const char c : text) {
+      if (c == '"' || c == '\\') *to++ = '\\';
+      *to++ = c;
+    }
+  }
+  *to = '"';
+}
+
+void RecordJson::AppendEscapedString(std::string_view text, std::string& out) {
   static constexpr char kHex[] = "0123456789abcdef";
   const std::size_t start = out.size();
   out.push_back('"');
@@ -51,7 +80,7 @@ void RecordJson::AppendString(std::string_view text, std::string& out) {
   out.push_back('"');
 }
 
-void RecordJson::AppendInteger(std::int64_t value, std::string& out) {
+void RecordJson::AppendManyDigits(std::int64_t value, std::string& out) {
   char text[24];
   const auto written = std::to_chars(text, text + sizeof text, value);
   out.append(text, written.ptr);

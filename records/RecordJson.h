@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -61,12 +62,8 @@ class RecordJson {
     out.push_back('{');
     bool first = true;
     Record::Fields(record, [&out, &first](const auto& name, const auto& value) {
-      if (!first) out.push_back(',');
+      AppendKey(name, first, out);
       first = false;
-      // Field names are plain identifiers: nothing to escape.
-      out.push_back('"');
-      out.append(KeyOf(name));
-      out.append("\":", 2);
       AppendValue(value, out);
     });
     out.push_back('}');
@@ -128,14 +125,35 @@ class RecordJson {
  private:
   using TimePoint = std::chrono::system_clock::time_point;
 
-  // A field name given as a literal has its length known already.
+  // The key and its colon, after a comma unless it is the first; field names are plain
+  // identifiers, with nothing to escape. Names are literals with their length known, so the
+  // whole key goes in at once.
   template <std::size_t N>
-  static std::string_view KeyOf(const char (&name)[N]) {
-    return std::string_view(name, N - 1);
+  static void AppendKey(const char (&name)[N], bool first, std::string& out) {
+    constexpr std::size_t length = N - 1;
+    const std::size_t at = out.size();
+    out.resize(at + length + (first ? 3 : 4));
+    char* key = out.data() + at;
+    if (!first) *key++ = ',';
+    key[0] = '"';
+    std::memcpy(key + 1, name, length);
+    key[length + 1] = '"';
+    key[length + 2] = ':';
   }
-  static std::string_view KeyOf(const char* name) { return name; }
+
   static void AppendString(std::string_view text, std::string& out);
-  static void AppendInteger(std::int64_t value, std::string& out);
+  // The same for a text with control characters or bytes beyond ASCII.
+  static void AppendEscapedString(std::string_view text, std::string& out);
+  // Most stored numbers are single digits (flags, states, small counts): those skip the
+  // conversion.
+  static void AppendInteger(std::int64_t value, std::string& out) {
+    if (value >= 0 && value < 10) {
+      out.push_back(static_cast<char>('0' + value));
+      return;
+    }
+    AppendManyDigits(value, out);
+  }
+  static void AppendManyDigits(std::int64_t value, std::string& out);
   static void AppendFloat(float value, std::string& out);
   static float FloatFrom(const Json& json, const std::string& path);
   static std::int32_t IntFrom(const Json& json, const std::string& path);

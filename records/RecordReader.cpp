@@ -21,24 +21,6 @@ int HexValue(char c) {
 
 }  // namespace
 
-void RecordReader::SkipBlanks() {
-  while (at_ < text_.size()) {
-    const char c = text_[at_];
-    if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
-    ++at_;
-  }
-}
-
-bool RecordReader::SkipChar(char c) {
-  if (at_ >= text_.size() || text_[at_] != c) return false;
-  ++at_;
-  return true;
-}
-
-void RecordReader::Expect(char c) {
-  if (!SkipChar(c)) GiveUp();
-}
-
 bool RecordReader::SkipWord(std::string_view word) {
   if (text_.substr(at_, word.size()) != word) return false;
   at_ += word.size();
@@ -200,6 +182,25 @@ Number Classified(std::string_view token, bool integral) {
 }  // namespace
 
 std::int32_t RecordReader::ReadInt32() {
+  // The writer's form, read in one pass: an optional minus and one to ten digits, the first not
+  // a zero unless it stands alone, and no fraction or exponent after them.
+  const std::size_t from = at_;
+  const bool negative = SkipChar('-');
+  const std::size_t first_digit = at_;
+  std::uint64_t magnitude = 0;
+  while (at_ < text_.size() && IsDigit(text_[at_]) && at_ - first_digit < 10) {
+    magnitude = magnitude * 10 + static_cast<std::uint64_t>(text_[at_] - '0');
+    ++at_;
+  }
+  const std::size_t digits = at_ - first_digit;
+  const bool more = at_ < text_.size() && (IsDigit(text_[at_]) || text_[at_] == '.' || text_[at_] == 'e' || text_[at_] == 'E');
+  if (digits > 0 && !more && (digits == 1 || text_[first_digit] != '0')) {
+    constexpr std::uint64_t kMost = std::numeric_limits<std::int32_t>::max();
+    if (magnitude > kMost + (negative ? 1 : 0)) GiveUp();
+    return negative ? static_cast<std::int32_t>(-static_cast<std::int64_t>(magnitude)) : static_cast<std::int32_t>(magnitude);
+  }
+  // Anything else is read as the general reader reads a number, and refused there unless whole.
+  at_ = from;
   bool integral = false;
   const std::string_view token = NumberToken(integral);
   const Number number = Classified(token, integral);

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -51,7 +52,7 @@ class RecordReader {
         SkipBlanks();
       }
       first = false;
-      ExpectKey(KeyOf(name));
+      ExpectKey(name);
       Read(value);
     });
     SkipBlanks();
@@ -84,34 +85,55 @@ class RecordReader {
       ReadRecord(value);
     } else {
       Expect('[');
-      T list;
+      // Read in place, so a list read again keeps its buffer; a list left half read is read
+      // again whole by the general way.
+      value.clear();
       SkipBlanks();
       if (!SkipChar(']')) {
         do {
           SkipBlanks();
           typename T::value_type element{};
           Read(element);
-          list.push_back(std::move(element));
+          value.push_back(std::move(element));
           SkipBlanks();
         } while (SkipChar(','));
         Expect(']');
       }
-      value = std::move(list);
     }
   }
 
-  template <std::size_t N>
-  static std::string_view KeyOf(const char (&name)[N]) {
-    return std::string_view(name, N - 1);
-  }
-  static std::string_view KeyOf(const char* name) { return name; }
-
   [[noreturn]] static void GiveUp() { throw Unusual{}; }
-  void SkipBlanks();
-  bool SkipChar(char c);
-  void Expect(char c);
+  // Inline: the reader steps over a blank, a comma or a brace between every two values.
+  void SkipBlanks() {
+    while (at_ < text_.size()) {
+      const char c = text_[at_];
+      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      ++at_;
+    }
+  }
+  bool SkipChar(char c) {
+    if (at_ >= text_.size() || text_[at_] != c) return false;
+    ++at_;
+    return true;
+  }
+  void Expect(char c) {
+    if (!SkipChar(c)) GiveUp();
+  }
   bool SkipWord(std::string_view word);
-  // The quoted key, then the colon and the blanks after it.
+  // The quoted key, then the colon and the blanks after it. A key given as a literal has its
+  // length known, so the writer's own layout ("key": with nothing between) is one comparison.
+  template <std::size_t N>
+  void ExpectKey(const char (&key)[N]) {
+    constexpr std::size_t length = N - 1;
+    const char* here = text_.data() + at_;
+    if (text_.size() - at_ >= length + 3 && here[0] == '"' && std::memcmp(here + 1, key, length) == 0 &&
+        here[length + 1] == '"' && here[length + 2] == ':') {
+      at_ += length + 3;
+      SkipBlanks();
+      return;
+    }
+    ExpectKey(std::string_view(key, length));
+  }
   void ExpectKey(std::string_view key);
   bool ReadBool();
   void ReadString(std::string& out);

@@ -70,10 +70,22 @@ class Serialization<K, V> {
   // The text a record keeps in its json_ field for this dictionary, written in place so the
   // field keeps its buffer from save to save; the same text the carrier above would give.
   static void WriteJsonText(const std::map<K, V>& dictionary, std::string& text) {
+    // One walk of the tree: the values wait in a buffer of this thread while the keys go out.
+    static thread_local std::string values;
+    values.clear();
     text.assign("{\"keys\":[");
-    AppendEach(dictionary, text, [](const auto& pair) -> const K& { return pair.first; });
+    bool first = true;
+    for (const auto& [key, value] : dictionary) {
+      if (!first) {
+        text.push_back(',');
+        values.push_back(',');
+      }
+      first = false;
+      RecordJson::AppendValue(key, text);
+      RecordJson::AppendValue(value, values);
+    }
     text.append("],\"values\":[");
-    AppendEach(dictionary, text, [](const auto& pair) -> const V& { return pair.second; });
+    text.append(values);
     text.append("]}");
   }
 
@@ -87,7 +99,11 @@ class Serialization<K, V> {
   // empty dictionary.
   static std::map<K, V> FromJsonText(const std::string& text) {
     if (text.empty()) return {};
-    Serialization carrier;
+    // A story holds dozens of these: one carrier per thread keeps its lists' buffers.
+    static thread_local Serialization carrier;
+    // A text missing a list leaves it empty, as in a fresh carrier.
+    carrier.keys.clear();
+    carrier.values.clear();
     RecordJson::FromText(text, carrier);
     carrier.OnAfterDeserialize();
     return std::move(carrier.target);
@@ -102,17 +118,6 @@ class Serialization<K, V> {
   std::vector<K> keys;
   std::vector<V> values;
   std::map<K, V> target;  // not stored
-
- private:
-  template <typename Part>
-  static void AppendEach(const std::map<K, V>& dictionary, std::string& text, Part part) {
-    bool first = true;
-    for (const auto& pair : dictionary) {
-      if (!first) text.push_back(',');
-      first = false;
-      RecordJson::AppendValue(part(pair), text);
-    }
-  }
 };
 
 }  // namespace tidebook

@@ -1,9 +1,11 @@
 #include "rules/sim/SaveReloadCheck.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 
 #include "records/DataCenter.h"
 #include "records/FileManager.h"
+#include "records/RecordEquality.h"
 #include "rules/DataController.h"
 
 namespace tidebook {
@@ -46,17 +48,19 @@ std::optional<std::string> Differs(const std::string& what, const std::string& e
   return what + " at " + key.value_or("(the text only)");
 }
 
-// The story text read back into a fresh container, and written again into out.
-void Reload(const DataController& controller, int slot, const std::optional<std::string>& text, std::string& out) {
+// The story text read back into a fresh container; none when it leaves the slot empty.
+std::unique_ptr<d_Story> Reload(const DataController& controller, int slot, const std::optional<std::string>& text) {
   DataCenter fresh;
   fresh.data_game = controller.data_game();
   fresh.list_story.resize(static_cast<std::size_t>(slot) + 1);
   fresh.SetData_Story(text, slot);
-  out.clear();
-  if (d_Story* story = fresh.list_story[static_cast<std::size_t>(slot)].get()) DataCenter::WriteStory(*story, out);
+  return std::move(fresh.list_story[static_cast<std::size_t>(slot)]);
 }
 
 }  // namespace
+
+SaveReloadCheck::SaveReloadCheck() = default;
+SaveReloadCheck::~SaveReloadCheck() = default;
 
 std::optional<std::string> SaveReloadCheck::FirstDifference(const std::string& expected, const std::string& actual) {
   Json left;
@@ -74,21 +78,39 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
   const int slot = controller.data_game().cur_story_index;
   d_Story* story = controller.cur_story();
   if (!story) return "the current slot " + std::to_string(slot) + " holds no story";
+  FileManager& files = *FileManager::I();
+  // The story as the operation wrote it; when it wrote nothing, as a save would write it now.
+  if (operation_saved) {
+    std::optional<std::string> stored = files.LoadFile(DataController::StoryFileNameOf(slot));
+    if (!stored) return "the operation saved no story file";
+    saved_.swap(*stored);
+  } else {
+    saved_.clear();
+    DataCenter::WriteStory(*story, saved_);
+  }
+  // The derived texts as the story in memory holds them now, to compare with the reloaded.
+  story->SaveSetting();
+
+  if (!reloaded_ || saved_ != proven_) {
+    files.Encrypt(saved_, sealed_);
+    if (!opened_) opened_.emplace();
+    files.Decrypt(sealed_, *opened_);
+    reloaded_ = Reload(controller, slot, opened_);
+    if (reloaded_) reloaded_->SaveSetting();
+    proven_.swap(saved_);
+  }
+  if (reloaded_ && RecordEquality::Same(*reloaded_, *story)) return std::nullopt;
+
+  // Only a difference needs the texts, to name where it is.
   in_memory_.clear();
   DataCenter::WriteStory(*story, in_memory_);
-
-  if (in_memory_ != proven_) {
-    FileManager& files = *FileManager::I();
-    Reload(controller, slot, files.Decrypt(files.Encrypt(in_memory_)), reloaded_);
-    if (std::optional<std::string> problem = Differs("the story reloaded from its saved text differs", in_memory_, reloaded_))
+  if (operation_saved) {
+    if (std::optional<std::string> problem = Differs("the story file differs from the story in memory", in_memory_, proven_))
       return problem;
-    proven_ = in_memory_;
   }
-
-  if (!operation_saved) return std::nullopt;
-  const std::optional<std::string> stored = FileManager::I()->LoadFile(DataController::StoryFileNameOf(slot));
-  if (!stored) return "the operation saved no story file";
-  return Differs("the story file differs from the story in memory", in_memory_, *stored);
+  std::string reloaded_text;
+  if (reloaded_) DataCenter::WriteStory(*reloaded_, reloaded_text);
+  return Differs("the story reloaded from its saved text differs", in_memory_, reloaded_text);
 }
 
 }  // namespace tidebook

@@ -1,20 +1,27 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
 namespace tidebook {
 
 class DataController;
+class d_Story;
 
-// Whether the current story survives saving and loading: the story is written to record JSON,
-// encrypted and decrypted as the file service does, read into a fresh story and written again;
-// both texts must be the same. After an operation that saves, the story's file must also hold
-// exactly the story in memory. A text already proven to read back into itself is not read
-// again: reading is the same every time for the same text. One check keeps its buffers from
-// story to story.
+// Whether the current story survives saving and loading: the story as the operation saved it
+// (or, for one that saved nothing, as a save would write it now) is encrypted and decrypted as
+// the file service does and read into a fresh story, which must hold the same stored fields as
+// the story in memory: then the file holds exactly the story in memory, and the story reads
+// back into itself. Only a difference is written out as text, to name the first key where it
+// is. A text read once is not read again while it stays the same: reading is the same every
+// time for the same text, so the story it gave is compared again. One check keeps its buffers
+// from story to story.
 class SaveReloadCheck {
  public:
+  SaveReloadCheck();
+  ~SaveReloadCheck();
+
   // The problem, naming the first key that differs; none when everything compares equal.
   std::optional<std::string> Check(DataController& controller, bool operation_saved);
 
@@ -23,9 +30,12 @@ class SaveReloadCheck {
   static std::optional<std::string> FirstDifference(const std::string& expected, const std::string& actual);
 
  private:
-  std::string in_memory_;
-  std::string reloaded_;
-  std::string proven_;  // the last text that read back into itself
+  std::string saved_;       // the text being checked
+  std::string sealed_;      // saved_ encrypted as the file service stores it
+  std::optional<std::string> opened_;  // and decrypted again
+  std::string proven_;      // the text reloaded_ was read from
+  std::unique_ptr<d_Story> reloaded_;
+  std::string in_memory_;   // the story in memory as text, written only to name a difference
 };
 
 }  // namespace tidebook

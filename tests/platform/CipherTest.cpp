@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,52 @@ TEST(Base64, RoundTripsEveryPaddingLength) {
 TEST(Base64, RejectsInvalidText) {
   for (const char* text : {"YWJ", "YW=I", "YWJjZA=\n", "YW\nI", "Y*I=", "====", "YWJjZ===", " YWI="}) {
     EXPECT_THROW(Base64::Decode(text), std::runtime_error) << text;
+  }
+}
+
+// Base64 one bit at a time: slow, and plainly right.
+std::string BitByBit(const std::string& bytes) {
+  constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+  std::string text;
+  std::uint32_t bits = 0;
+  int held = 0;
+  for (const char byte : bytes) {
+    bits = bits << 8 | static_cast<unsigned char>(byte);
+    for (held += 8; held >= 6; held -= 6) text.push_back(kAlphabet[(bits >> (held - 6)) & 63]);
+  }
+  if (held > 0) text.push_back(kAlphabet[(bits << (6 - held)) & 63]);
+  while (text.size() % 4 != 0) text.push_back('=');
+  return text;
+}
+
+// Long texts go many digits at a time: every byte value, every length around the steps, and a
+// bad character at any offset is still found and named.
+TEST(Base64, LongTextsMatchTheBitByBitFormAndNameABadCharacterWherever) {
+  std::string bytes;
+  std::uint32_t seed = 7;
+  for (int i = 0; i < 300; ++i) {
+    seed = seed * 1103515245u + 12345u;
+    bytes.push_back(static_cast<char>(i < 256 ? i : seed >> 16));
+  }
+  for (std::size_t length = 0; length <= bytes.size(); ++length) {
+    const std::string part = bytes.substr(bytes.size() - length);
+    const std::string text = BitByBit(part);
+    ASSERT_EQ(Base64::Encode(part), text) << length;
+    ASSERT_EQ(Base64::Decode(text), part) << length;
+  }
+  const std::string text = BitByBit(bytes);
+  for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 200u, 390u}) {
+    for (const char bad : {'*', '=', '\n', '\x80', '\xff'}) {
+      std::string broken = text;
+      broken[offset] = bad;
+      try {
+        Base64::Decode(broken);
+        ADD_FAILURE() << "accepted " << static_cast<int>(bad) << " at " << offset;
+      } catch (const std::runtime_error& failure) {
+        EXPECT_NE(std::string(failure.what()).find("offset " + std::to_string(offset)), std::string::npos)
+            << failure.what();
+      }
+    }
   }
 }
 

@@ -84,6 +84,10 @@ TEST(RecordReader, ReadsAsTheDocumentReaderOrGivesUp) {
       // Broken or of the wrong kind: both refuse.
       {Laid(R"("x")", "1.5", "1"), false},
       {Laid(R"("x")", "2147483648", "1"), false},
+      {Laid(R"("x")", "-2147483649", "1"), false},
+      {Laid(R"("x")", "12345678901", "1"), false},
+      {Laid(R"("x")", "1e2", "1"), false},
+      {Laid(R"("x")", "-", "1"), false},
       {Laid(R"("x")", "01", "1"), false},
       {Laid(R"("x")", "1", "1."), false},
       {Laid(R"("x")", "1", "-"), false},

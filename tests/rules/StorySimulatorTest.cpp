@@ -193,6 +193,23 @@ TEST_F(StorySimulatorTest, ASaveFileThatLostAChangeIsReportedWithTheFirstDifferi
   AtomicFile::SetWriteObserver({});
 }
 
+// A value the loader repairs reads back otherwise than it was written: the check names it.
+TEST_F(StorySimulatorTest, AStoryThatReadsBackOtherwiseIsReportedWithTheFirstDifferingKey) {
+  StorySimulator::Options options = Options(1, 2, 6);
+  options.check_saves = StorySimulator::SaveChecks::Every;
+  StorySimulator simulator(options);
+  int payments = 0;
+  simulator.controller().on_update_wallet_handler.Add([&](const d_Wallet&) {
+    if (++payments == 4) simulator.story().data_captain.earn_lv = -2;
+  });
+  try {
+    simulator.Run();
+    FAIL() << "the story that reads back otherwise went unnoticed";
+  } catch (const SimulationViolation& violation) {
+    EXPECT_EQ(violation.problem(), "the story reloaded from its saved text differs at data_captain.earn_lv");
+  }
+}
+
 TEST(SaveReloadCheckTest, NamesTheFirstDifferingKey) {
   const struct {
     const char* expected;

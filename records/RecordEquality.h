@@ -1,0 +1,76 @@
+#pragma once
+
+#include <bit>
+#include <chrono>
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "records/StoredRecord.h"
+
+namespace tidebook {
+
+// Whether two records hold the same stored fields, walking them as the writer does, without
+// writing either: two records are the same exactly when they write the same text. Floats compare
+// bit for bit (0 and -0 are written apart), times to the millisecond they are written in; fields
+// that are not stored are not looked at, so a record's derived json_ texts must be prepared
+// (SaveSetting) on both sides first.
+class RecordEquality {
+ public:
+  template <StoredRecord Record>
+  static bool Same(const Record& left, const Record& right) {
+    std::vector<const void*> fields;
+    fields.reserve(64);
+    return SameRecord(left, right, fields);
+  }
+
+ private:
+  using TimePoint = std::chrono::system_clock::time_point;
+
+  // The right record's fields are listed by address on top of fields, then the left record's
+  // walk takes them in the same order: a nested record lists its own above and removes them.
+  template <StoredRecord Record>
+  static bool SameRecord(const Record& left, const Record& right, std::vector<const void*>& fields) {
+    const std::size_t base = fields.size();
+    Record::Fields(right, [&fields](const auto&, const auto& value) { fields.push_back(&value); });
+    std::size_t next = base;
+    bool same = true;
+    Record::Fields(left, [&](const auto&, const auto& value) {
+      using Value = std::remove_cvref_t<decltype(value)>;
+      const auto& other = *static_cast<const Value*>(fields[next++]);
+      same = same && SameValue(value, other, fields);
+    });
+    fields.resize(base);
+    return same;
+  }
+
+  template <typename T>
+  static bool SameValue(const T& left, const T& right, std::vector<const void*>& fields) {
+    if constexpr (std::is_same_v<T, float>) {
+      return std::bit_cast<std::uint32_t>(left) == std::bit_cast<std::uint32_t>(right);
+    } else if constexpr (std::is_same_v<T, TimePoint>) {
+      // Times are written in whole milliseconds: finer ticks do not tell two records apart.
+      return std::chrono::duration_cast<std::chrono::milliseconds>(left.time_since_epoch()) ==
+             std::chrono::duration_cast<std::chrono::milliseconds>(right.time_since_epoch());
+    } else if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string> || std::is_integral_v<T> ||
+                         std::is_enum_v<T>) {
+      return left == right;
+    } else if constexpr (IsOptionalValue<T>::value) {
+      if (left.has_value() != right.has_value()) return false;
+      return !left || SameValue(*left, *right, fields);
+    } else if constexpr (StoredRecord<T>) {
+      return SameRecord(left, right, fields);
+    } else {
+      if (left.size() != right.size()) return false;
+      auto other = right.begin();
+      for (const auto& element : left) {
+        // Named by the element type, so a list of bools compares its elements as bools.
+        if (!SameValue<typename T::value_type>(element, *other++, fields)) return false;
+      }
+      return true;
+    }
+  }
+};
+
+}  // namespace tidebook
