@@ -206,12 +206,15 @@ void BM_ScreenStillFrame(benchmark::State& state, const Screen& screen) {
   state.counters["presented"] = static_cast<double>(game.app().frames_presented() - presented);
 }
 
-// The same screen drawn whole every frame, as after a change anywhere on it.
+// The same screen drawn whole once every frame, as after a change anywhere on it. A screen that
+// moves by itself (the ship on the sail page) has been drawn by the loop already.
 void BM_ScreenDrawnFrame(benchmark::State& state, const Screen& screen) {
   Game game(screen);
   if (game.failed()) state.SkipWithError(("the way to the screen failed: " + game.failure()).c_str());
   for (auto _ : state) {
+    const std::uint64_t presented = game.app().frames_presented();
     game.app().StepFrame();
+    if (game.app().frames_presented() != presented) continue;
     game.app().RenderFrame();
     SDL_RenderPresent(game.app().renderer().native());
   }
