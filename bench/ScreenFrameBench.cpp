@@ -238,13 +238,17 @@ void BM_PageTurnFrame(benchmark::State& state) {
 BENCHMARK(BM_PageTurnFrame)->Unit(benchmark::kMillisecond);
 
 // A second of the port held still at 60 frames a second: what idling costs the processor (a
-// window also sleeps between them).
+// window also sleeps between them). The ship's cat comes out on the quay now and then and the
+// frames it moves in are drawn: "presented" counts them, and a short run spreads one walk of it
+// over fewer seconds than a long one.
 void BM_IdleSecond(benchmark::State& state) {
   Game game(Screens().at("02 port"));
   if (game.failed()) state.SkipWithError("the way to the port failed");
+  const std::uint64_t presented = game.app().frames_presented();
   for (auto _ : state) {
     for (int frame = 0; frame < 60; ++frame) game.app().StepFrame();
   }
+  state.counters["presented"] = static_cast<double>(game.app().frames_presented() - presented);
 }
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond);
 
