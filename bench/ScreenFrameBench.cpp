@@ -23,6 +23,7 @@
 #include "services/AdsManager.h"
 #include "services/AnalysisManager.h"
 #include "services/SoundManager.h"
+#include "services/utility/GameUtility.h"
 #include "tables/l_Chapter.h"
 #include "tables/l_EventPool.h"
 #include "tests/support/CrewedStory.h"
@@ -66,23 +67,48 @@ Preparation AtSea(e_WeatherType weather, std::int32_t event_id = 1) {
   };
 }
 
-// The lines of a shipped interface script up to its screenshot of this name, the shots left out.
-std::string ScriptUpTo(const std::string& script, const std::string& shot) {
+// The same, homeward a day from port: the night brings the ship in.
+Preparation OnTheLastDay() {
+  return [](DataController& game) {
+    AtSea(e_WeatherType::Clean)(game);
+    game.ReturnShip();
+    game.cur_story()->data_sail.sail_distance = 1;
+  };
+}
+
+// The lines of a shipped interface script up to its screenshot of this name, the shots left out;
+// with no shot named, the whole script.
+std::string ScriptUpTo(const std::string& script, const std::string& shot = "") {
   std::ifstream file(std::string(TIDEBOOK_RESOURCE_DIR) + "/tests/ui/scripts/" + script);
   std::string way, line;
   while (std::getline(file, line)) {
     if (line.starts_with("shot ")) {
-      if (line == "shot " + shot) return way;
+      if (!shot.empty() && line == "shot " + shot) return way;
       continue;
     }
     way += line + "\n";
   }
+  if (shot.empty() && !way.empty()) return way;
   return way + "expect " + shot + "-was-not-found-in-" + script + "\n";
 }
 
 const std::string kCover = "frames 5\ntap BookCover\nframes 60\n";
 const std::string kContinue = kCover + "tap Page_Main/PageRight/Continue\nframes 80\n";
 const std::string kQuay = "tap Page_Port/Views/Port_Main/Quay\nframes 20\ntap Popup_Sail/Card/Sail\nframes 90\n";
+
+// After the day's event and its search are played out, the day is ended from the deck.
+std::string DayEnd() {
+  return ScriptUpTo("voyage_event.txt") + "tap Page_Sail/PageRight/NextButton\nframes 20\nexpect Popup_FinishDay/Card/Food\n";
+}
+
+// The rations as they are, on towards home, and the morning brings the ship in; the night's log
+// is read before the voyage's summary.
+std::string VoyageEnd() {
+  return DayEnd() +
+         "tap Popup_FinishDay/Card/Right\nframes 10\ntap Popup_FinishDay/Card/OK\nframes 90\n"
+         "tap Page_NextDay/PageRight/Next\nframes 120\ntap Page_Sail/PageRight/ResultButton\nframes 30\n"
+         "tap Popup_ResultDay/Card/OK\nframes 30\nexpect Popup_FinishSail/Card/CargoView\n";
+}
 
 const std::map<std::string, Screen>& Screens() {
   static const std::map<std::string, Screen> screens = {
@@ -101,6 +127,9 @@ const std::map<std::string, Screen>& Screens() {
       {"11 event log", {AtSea(e_WeatherType::Clean), kContinue + "tap Page_Sail/PageRight/EventButton\nframes 20\nexpect Popup_Event/Card/Event_Log\n"}},
       {"12 dice", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_dice_choice.png")}},
       {"13 duel", {AtSea(e_WeatherType::Clean, 4), ScriptUpTo("voyage_duel.txt", "voyage_duel_fight.png")}},
+      {"14 search", {AtSea(e_WeatherType::Clean), ScriptUpTo("voyage_event.txt", "voyage_search_cards.png")}},
+      {"15 day end", {AtSea(e_WeatherType::Clean), DayEnd()}},
+      {"16 voyage end", {OnTheLastDay(), VoyageEnd()}},
   };
   return screens;
 }
@@ -135,12 +164,15 @@ class Game {
   }
   Application& app() { return *app_; }
   bool failed() const { return runner_->failed(); }
+  const std::string& failure() const { return runner_->failure(); }
 
  private:
   static bool CoverLoaded() {
     return UIManager::ExistInstance() && UIManager::I()->root_ui && UIManager::I()->root_ui->book_cover->loading_complete;
   }
   void Boot(const std::string& script) {
+    // The interface scripts' seed: dice and cards fall as they do in the scripts' screenshots.
+    GameUtility::SetSeed(7);
     ApplicationOptions options;
     options.headless = true;
     options.draw_frames = true;
@@ -168,18 +200,21 @@ class Game {
 // A frame of a screen at rest: the loop finds nothing changed and draws nothing.
 void BM_ScreenStillFrame(benchmark::State& state, const Screen& screen) {
   Game game(screen);
-  if (game.failed()) state.SkipWithError("the way to the screen failed");
+  if (game.failed()) state.SkipWithError(("the way to the screen failed: " + game.failure()).c_str());
   const std::uint64_t presented = game.app().frames_presented();
   for (auto _ : state) game.app().StepFrame();
   state.counters["presented"] = static_cast<double>(game.app().frames_presented() - presented);
 }
 
-// The same screen drawn whole every frame, as after a change anywhere on it.
+// The same screen drawn whole once every frame, as after a change anywhere on it. A screen that
+// moves by itself (the ship on the sail page) has been drawn by the loop already.
 void BM_ScreenDrawnFrame(benchmark::State& state, const Screen& screen) {
   Game game(screen);
-  if (game.failed()) state.SkipWithError("the way to the screen failed");
+  if (game.failed()) state.SkipWithError(("the way to the screen failed: " + game.failure()).c_str());
   for (auto _ : state) {
+    const std::uint64_t presented = game.app().frames_presented();
     game.app().StepFrame();
+    if (game.app().frames_presented() != presented) continue;
     game.app().RenderFrame();
     SDL_RenderPresent(game.app().renderer().native());
   }
@@ -203,13 +238,17 @@ void BM_PageTurnFrame(benchmark::State& state) {
 BENCHMARK(BM_PageTurnFrame)->Unit(benchmark::kMillisecond);
 
 // A second of the port held still at 60 frames a second: what idling costs the processor (a
-// window also sleeps between them).
+// window also sleeps between them). The ship's cat comes out on the quay now and then and the
+// frames it moves in are drawn: "presented" counts them, and a short run spreads one walk of it
+// over fewer seconds than a long one.
 void BM_IdleSecond(benchmark::State& state) {
   Game game(Screens().at("02 port"));
   if (game.failed()) state.SkipWithError("the way to the port failed");
+  const std::uint64_t presented = game.app().frames_presented();
   for (auto _ : state) {
     for (int frame = 0; frame < 60; ++frame) game.app().StepFrame();
   }
+  state.counters["presented"] = static_cast<double>(game.app().frames_presented() - presented);
 }
 BENCHMARK(BM_IdleSecond)->Unit(benchmark::kMillisecond);
 

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/ObjectSpace.h"
 #include "engine/core/World.h"
@@ -25,6 +26,15 @@ namespace {
 constexpr float kSlack = 3.0f;
 // A fading view is on its way in or out; it is judged once it has settled.
 constexpr float kSettledAlpha = 0.98f;
+
+// A clip played once and not yet at its end (a bubble popping open) is a view on its way; a
+// looping clip never settles, so what it shows is judged all along.
+bool IsAnimatingInOrOut(const GameObject& object) {
+  const Animator* animator = object.GetComponent<Animator>();
+  if (!animator || !animator->enabled()) return false;
+  const AnimationClip* clip = animator->CurrentClip();
+  return clip && !clip->looping() && animator->StateTime() < clip->Length();
+}
 
 struct Shown {
   const GameObject* object = nullptr;
@@ -105,6 +115,7 @@ void Visit(const GameObject& object, const Affine2D& parent_map, const RectF& pa
   }
   // So is a page on its way in or out under the finger.
   if (auto* pager = object.GetComponent<SwipePager>(); pager && pager->enabled() && pager->IsMoving()) return;
+  if (IsAnimatingInOrOut(object)) return;
   const Affine2D map = parent_map * ObjectSpace::LocalToParent(object.transform(), parent_rect);
   const RectF rect = ObjectSpace::LocalRect(object.transform());
   const RectF bounds = map.MapBounds(rect);
