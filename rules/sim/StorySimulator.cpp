@@ -144,6 +144,7 @@ SimulationSummary StorySimulator::Run() {
 }
 
 void StorySimulator::PlayQueue(StoryQueue& queue) {
+  invariants_.emplace();
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = queue.Next(); index >= 0; index = queue.Next()) {
     try {
@@ -249,7 +250,7 @@ void StorySimulator::Do(std::string_view operation, bool saves, const std::funct
     return;
   }
   place_.day = after->data_sail.is_sailing ? after->data_sail.sail_days : 0;
-  if (std::optional<std::string> problem = InvariantChecker::CheckStory(*after)) Fail(*problem);
+  if (std::optional<std::string> problem = invariants_->CheckStory(*after)) Fail(*problem);
   if (std::optional<std::string> problem = InvariantChecker::CheckEventStep(operation, before, *after)) Fail(*problem);
   if (!check_saves) return;
   checked_stretch_ = CheckedStretch();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -92,6 +93,7 @@ class StorySimulator {
   DataController controller_;
   MemorySaveFiles* memory_files_ = nullptr;
   SaveReloadCheck save_check_;
+  std::optional<InvariantChecker> invariants_;  // made as a run starts, once the tables are loaded
   SimulationPlace place_;
   SimulationSummary summary_;
   std::mt19937_64 policy_random_;
