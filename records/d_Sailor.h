@@ -21,6 +21,7 @@ class l_BaseMoraleCheck;
 class l_Chapter;
 class l_Class;
 class l_DuelSkills;
+class l_EffectType;
 class l_Sailor;
 class l_SailorAsset;
 
@@ -173,6 +174,7 @@ class d_Sailor : public d_Base {
   void AddLevelColumns(const l_Sailor& row, int sign);
   void AddToClamped(StatDictionary& dictionary, e_EffectType type, std::int32_t value) const;
   std::int32_t ReadClamped(e_EffectType type, std::int32_t stored) const;
+  static std::int32_t ReadClamped(const l_EffectType& row, std::int32_t stored);
   void AfterItemsChanged();
 };
 
