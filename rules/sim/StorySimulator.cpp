@@ -145,6 +145,7 @@ SimulationSummary StorySimulator::Run() {
 
 void StorySimulator::PlayQueue(StoryQueue& queue) {
   invariants_.emplace();
+  arc_closing_nodes_ = SimulationSummary::ReadArcClosingNodes();
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = queue.Next(); index >= 0; index = queue.Next()) {
     try {
@@ -192,7 +193,7 @@ SimulationSummary StorySimulator::PlayStory(int index) {
   summary_.AddStory(played.data_captain.lv, stranded);
   for (const d_Sailor& sailor : played.list_crew) summary_.AddCrewLevel(sailor.lv);
   for (std::int32_t node : played.list_acc_event_node) summary_.AddVisitedNode(node);
-  summary_.AddStoryRecord(played);
+  summary_.AddStoryRecord(played, arc_closing_nodes_);
   return std::move(summary_);
 }
 

@@ -96,6 +96,7 @@ class StorySimulator {
   std::optional<InvariantChecker> invariants_;  // made as a run starts, once the tables are loaded
   SimulationPlace place_;
   SimulationSummary summary_;
+  SimulationSummary::ArcClosingNodes arc_closing_nodes_;  // read as a run starts
   std::mt19937_64 policy_random_;
   std::int64_t checked_stretch_ = -1;  // the day or voyage whose saves were compared last
 };
