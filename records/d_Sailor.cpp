@@ -228,10 +228,11 @@ std::int32_t d_Sailor::GetAllDice(bool is_rebellion) const {
 }
 
 void d_Sailor::AddToClamped(StatDictionary& dictionary, e_EffectType type, std::int32_t value) const {
-  std::int64_t entry = static_cast<std::int64_t>(Entry(dictionary, type)) + value;
+  std::int32_t& stored = dictionary.try_emplace(type, 0).first->second;
+  const std::int64_t entry = static_cast<std::int64_t>(stored) + value;
   const l_EffectType* row = EffectTypeRow(type);
-  entry = std::clamp<std::int64_t>(entry, 0, row ? std::max(row->MaxValue(), 0) : std::numeric_limits<std::int32_t>::max());
-  dictionary[type] = static_cast<std::int32_t>(entry);
+  stored = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(entry, 0, row ? std::max(row->MaxValue(), 0) : std::numeric_limits<std::int32_t>::max()));
 }
 
 void d_Sailor::AddStat(bool is_add, std::int32_t effect_id) {
@@ -253,18 +254,32 @@ void d_Sailor::AddBuff(e_EffectType type, std::int32_t value) { AddToClamped(dic
 
 void d_Sailor::AddBuff_Revolt(e_EffectType type, std::int32_t value) { AddToClamped(dic_buff_revolt, type, value); }
 
-void d_Sailor::AddBuff(const StatDictionary& dic) {
+void d_Sailor::LinkedBuffs(const StatDictionary& dic, BuffList& buffs) {
+  buffs.clear();
   for (const l_LinkBuff& link : l_LinkBuff::Rows()) {
     const auto found = dic.find(link.EffectType());
-    if (found != dic.end()) AddBuff(link.LinkType(), found->second);
+    if (found != dic.end()) buffs.emplace_back(link.LinkType(), found->second);
   }
 }
 
+void d_Sailor::AddBuff(const StatDictionary& dic) {
+  BuffList buffs;
+  LinkedBuffs(dic, buffs);
+  AddBuff(buffs);
+}
+
 void d_Sailor::AddBuff_Revolt(const StatDictionary& dic) {
-  for (const l_LinkBuff& link : l_LinkBuff::Rows()) {
-    const auto found = dic.find(link.EffectType());
-    if (found != dic.end()) AddBuff_Revolt(link.LinkType(), found->second);
-  }
+  BuffList buffs;
+  LinkedBuffs(dic, buffs);
+  AddBuff_Revolt(buffs);
+}
+
+void d_Sailor::AddBuff(const BuffList& buffs) {
+  for (const auto& [type, value] : buffs) AddBuff(type, value);
+}
+
+void d_Sailor::AddBuff_Revolt(const BuffList& buffs) {
+  for (const auto& [type, value] : buffs) AddBuff_Revolt(type, value);
 }
 
 void d_Sailor::refresh_final_stat() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/d_Base.h"
@@ -145,6 +146,12 @@ class d_Sailor : public d_Base {
   void AddBuff_Revolt(e_EffectType type, std::int32_t value);
   void AddBuff(const StatDictionary& dic);
   void AddBuff_Revolt(const StatDictionary& dic);
+  // What the values of dic pass on to the rest of the crew through the link table, in the
+  // table's order: a giver's buffs are found once and added to every receiver.
+  using BuffList = std::vector<std::pair<e_EffectType, std::int32_t>>;
+  static void LinkedBuffs(const StatDictionary& dic, BuffList& buffs);
+  void AddBuff(const BuffList& buffs);
+  void AddBuff_Revolt(const BuffList& buffs);
   void refresh_final_stat();
 
   // Items and conditions.
