@@ -145,6 +145,7 @@ SimulationSummary StorySimulator::Run() {
 
 void StorySimulator::PlayQueue(StoryQueue& queue) {
   invariants_.emplace();
+  event_rows_.emplace();
   arc_closing_nodes_ = SimulationSummary::ReadArcClosingNodes();
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = queue.Next(); index >= 0; index = queue.Next()) {

@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "platform/SettableClock.h"
 #include "rules/DataController.h"
+#include "rules/sim/EventRowIndex.h"
 #include "rules/sim/InvariantChecker.h"
 #include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationPlace.h"
@@ -63,6 +64,7 @@ class StorySimulator {
   SimulationSummary& summary() { return summary_; }
   const SimulationPlace& place() const { return place_; }
   const Options& options() const { return options_; }
+  const EventRowIndex& event_rows() const { return *event_rows_; }
   // The policy's own choices come from a generator apart from the game's, seeded with the run.
   int PolicyRandom(int min, int max);
 
@@ -93,7 +95,9 @@ class StorySimulator {
   DataController controller_;
   MemorySaveFiles* memory_files_ = nullptr;
   SaveReloadCheck save_check_;
-  std::optional<InvariantChecker> invariants_;  // made as a run starts, once the tables are loaded
+  // Made as a run starts, once the tables are loaded.
+  std::optional<InvariantChecker> invariants_;
+  std::optional<EventRowIndex> event_rows_;
   SimulationPlace place_;
   SimulationSummary summary_;
   SimulationSummary::ArcClosingNodes arc_closing_nodes_;  // read as a run starts
