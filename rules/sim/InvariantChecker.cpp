@@ -75,8 +75,13 @@ std::int64_t InvariantChecker::MaximumOf(e_EffectType type) const {
 template <typename OwnerName>
 std::optional<std::string> InvariantChecker::CheckStats(const std::map<e_EffectType, std::int32_t>& stats,
                                                         const OwnerName& owner, const char* dictionary) const {
+  // Held in locals: the map's walk calls out of line, after which members would be read again.
+  const std::int64_t* const maxima = maxima_by_number_.data();
+  const std::size_t indexed = maxima_by_number_.size();
   for (const auto& [type, value] : stats) {
-    const std::int64_t maximum = MaximumOf(type);
+    // A negative number wraps to a large one and is looked up in full.
+    const auto number = static_cast<std::size_t>(static_cast<std::int64_t>(type));
+    const std::int64_t maximum = number < indexed ? maxima[number] : MaximumOf(type);
     if (value < 0 || value > maximum) {
       return owner() + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
              ", outside 0.." + Int(maximum);
