@@ -230,7 +230,7 @@ bool StorySimulator::SaveCheckDue() const {
 }
 
 void StorySimulator::Do(std::string_view operation, bool saves, const std::function<void()>& run) {
-  place_.operation = std::string(operation);
+  place_.operation.assign(operation);
   d_Story* before_story = controller_.cur_story();
   const InvariantChecker::EventStep before =
       before_story ? InvariantChecker::Observe(*before_story) : InvariantChecker::EventStep{};
