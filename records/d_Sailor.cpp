@@ -262,18 +262,6 @@ void d_Sailor::LinkedBuffs(const StatDictionary& dic, BuffList& buffs) {
   }
 }
 
-void d_Sailor::AddBuff(const StatDictionary& dic) {
-  BuffList buffs;
-  LinkedBuffs(dic, buffs);
-  AddBuff(buffs);
-}
-
-void d_Sailor::AddBuff_Revolt(const StatDictionary& dic) {
-  BuffList buffs;
-  LinkedBuffs(dic, buffs);
-  AddBuff_Revolt(buffs);
-}
-
 void d_Sailor::AddBuff(const BuffList& buffs) {
   for (const auto& [type, value] : buffs) AddBuff(type, value);
 }

@@ -144,8 +144,6 @@ class d_Sailor : public d_Base {
   void AddStat_Event(e_EffectType type, std::int32_t value);
   void AddBuff(e_EffectType type, std::int32_t value);
   void AddBuff_Revolt(e_EffectType type, std::int32_t value);
-  void AddBuff(const StatDictionary& dic);
-  void AddBuff_Revolt(const StatDictionary& dic);
   // What the values of dic pass on to the rest of the crew through the link table, in the
   // table's order: a giver's buffs are found once and added to every receiver.
   using BuffList = std::vector<std::pair<e_EffectType, std::int32_t>>;
