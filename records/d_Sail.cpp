@@ -22,10 +22,7 @@ std::int32_t Saturate(std::int64_t value) {
 
 // Percentage types (value type 1) read around a neutral 100.
 bool IsPercentage(e_EffectType type) {
-  const auto& catalogue = l_EffectType::Dic();
-  if (catalogue) {
-    if (auto row = catalogue->find(type); row != catalogue->end()) return row->second.ValueType() == 1;
-  }
+  if (const l_EffectType* row = l_EffectType::Find(type)) return row->ValueType() == 1;
   const l_EffectType* row = l_EffectType::First([type](const l_EffectType& r) { return r.EffectType() == type; });
   return row != nullptr && row->ValueType() == 1;
 }

@@ -31,12 +31,7 @@ using StatDictionary = d_Sailor::StatDictionary;
 
 std::int32_t Tuning(e_SystemVariable key) { return l_SystemVariable::GetData<std::int32_t>(key); }
 
-const l_EffectType* EffectTypeRow(e_EffectType type) {
-  const auto& rows = l_EffectType::Dic();
-  if (!rows) return nullptr;
-  const auto found = rows->find(type);
-  return found == rows->end() ? nullptr : &found->second;
-}
+const l_EffectType* EffectTypeRow(e_EffectType type) { return l_EffectType::Find(type); }
 
 const l_EffectType& RequiredEffectTypeRow(e_EffectType type) {
   const l_EffectType* row = EffectTypeRow(type);
@@ -206,7 +201,10 @@ void d_Sailor::level_down() {
 // ---- effect values ----
 
 std::int32_t d_Sailor::ReadClamped(e_EffectType type, std::int32_t stored) const {
-  const l_EffectType& row = RequiredEffectTypeRow(type);
+  return ReadClamped(RequiredEffectTypeRow(type), stored);
+}
+
+std::int32_t d_Sailor::ReadClamped(const l_EffectType& row, std::int32_t stored) {
   const std::int64_t value = static_cast<std::int64_t>(stored) + (row.ValueType() == 1 ? 100 : 0);
   return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, std::max(row.MaxValue(), 0)));
 }
@@ -216,8 +214,9 @@ std::int32_t d_Sailor::GetBaseStat(e_EffectType type) const { return ReadClamped
 std::int32_t d_Sailor::GetFureStat(e_EffectType type) const { return ReadClamped(type, Entry(dic_stat, type)); }
 
 std::int32_t d_Sailor::GetFinalStat(e_EffectType type) const {
-  if (!EffectTypeRow(type)) return 0;
-  return ReadClamped(type, Entry(dic_stat, type) + Entry(dic_buff, type));
+  const l_EffectType* row = EffectTypeRow(type);
+  if (!row) return 0;
+  return ReadClamped(*row, Entry(dic_stat, type) + Entry(dic_buff, type));
 }
 
 std::int32_t d_Sailor::GetRebellionStat(e_EffectType type) const {
@@ -229,10 +228,11 @@ std::int32_t d_Sailor::GetAllDice(bool is_rebellion) const {
 }
 
 void d_Sailor::AddToClamped(StatDictionary& dictionary, e_EffectType type, std::int32_t value) const {
-  std::int64_t entry = static_cast<std::int64_t>(Entry(dictionary, type)) + value;
+  std::int32_t& stored = dictionary.try_emplace(type, 0).first->second;
+  const std::int64_t entry = static_cast<std::int64_t>(stored) + value;
   const l_EffectType* row = EffectTypeRow(type);
-  entry = std::clamp<std::int64_t>(entry, 0, row ? std::max(row->MaxValue(), 0) : std::numeric_limits<std::int32_t>::max());
-  dictionary[type] = static_cast<std::int32_t>(entry);
+  stored = static_cast<std::int32_t>(
+      std::clamp<std::int64_t>(entry, 0, row ? std::max(row->MaxValue(), 0) : std::numeric_limits<std::int32_t>::max()));
 }
 
 void d_Sailor::AddStat(bool is_add, std::int32_t effect_id) {
@@ -254,18 +254,20 @@ void d_Sailor::AddBuff(e_EffectType type, std::int32_t value) { AddToClamped(dic
 
 void d_Sailor::AddBuff_Revolt(e_EffectType type, std::int32_t value) { AddToClamped(dic_buff_revolt, type, value); }
 
-void d_Sailor::AddBuff(const StatDictionary& dic) {
+void d_Sailor::LinkedBuffs(const StatDictionary& dic, BuffList& buffs) {
+  buffs.clear();
   for (const l_LinkBuff& link : l_LinkBuff::Rows()) {
     const auto found = dic.find(link.EffectType());
-    if (found != dic.end()) AddBuff(link.LinkType(), found->second);
+    if (found != dic.end()) buffs.emplace_back(link.LinkType(), found->second);
   }
 }
 
-void d_Sailor::AddBuff_Revolt(const StatDictionary& dic) {
-  for (const l_LinkBuff& link : l_LinkBuff::Rows()) {
-    const auto found = dic.find(link.EffectType());
-    if (found != dic.end()) AddBuff_Revolt(link.LinkType(), found->second);
-  }
+void d_Sailor::AddBuff(const BuffList& buffs) {
+  for (const auto& [type, value] : buffs) AddBuff(type, value);
+}
+
+void d_Sailor::AddBuff_Revolt(const BuffList& buffs) {
+  for (const auto& [type, value] : buffs) AddBuff_Revolt(type, value);
 }
 
 void d_Sailor::refresh_final_stat() {

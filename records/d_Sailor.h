@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "records/d_Base.h"
@@ -21,6 +22,7 @@ class l_BaseMoraleCheck;
 class l_Chapter;
 class l_Class;
 class l_DuelSkills;
+class l_EffectType;
 class l_Sailor;
 class l_SailorAsset;
 
@@ -142,8 +144,12 @@ class d_Sailor : public d_Base {
   void AddStat_Event(e_EffectType type, std::int32_t value);
   void AddBuff(e_EffectType type, std::int32_t value);
   void AddBuff_Revolt(e_EffectType type, std::int32_t value);
-  void AddBuff(const StatDictionary& dic);
-  void AddBuff_Revolt(const StatDictionary& dic);
+  // What the values of dic pass on to the rest of the crew through the link table, in the
+  // table's order: a giver's buffs are found once and added to every receiver.
+  using BuffList = std::vector<std::pair<e_EffectType, std::int32_t>>;
+  static void LinkedBuffs(const StatDictionary& dic, BuffList& buffs);
+  void AddBuff(const BuffList& buffs);
+  void AddBuff_Revolt(const BuffList& buffs);
   void refresh_final_stat();
 
   // Items and conditions.
@@ -173,6 +179,7 @@ class d_Sailor : public d_Base {
   void AddLevelColumns(const l_Sailor& row, int sign);
   void AddToClamped(StatDictionary& dictionary, e_EffectType type, std::int32_t value) const;
   std::int32_t ReadClamped(e_EffectType type, std::int32_t stored) const;
+  static std::int32_t ReadClamped(const l_EffectType& row, std::int32_t stored);
   void AfterItemsChanged();
 };
 

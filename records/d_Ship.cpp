@@ -27,10 +27,7 @@ std::int32_t Saturate(std::int64_t value) { return static_cast<std::int32_t>(std
 
 // The upper bound of a stat; none when the catalogue lacks the type.
 std::int64_t StatMaximum(e_EffectType type) {
-  const auto& catalogue = l_EffectType::Dic();
-  if (catalogue) {
-    if (auto row = catalogue->find(type); row != catalogue->end()) return row->second.MaxValue();
-  }
+  if (const l_EffectType* row = l_EffectType::Find(type)) return row->MaxValue();
   const l_EffectType* row = l_EffectType::First([type](const l_EffectType& r) { return r.EffectType() == type; });
   return row != nullptr ? row->MaxValue() : kIntMax;
 }

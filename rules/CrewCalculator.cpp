@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <set>
+#include <vector>
 
 #include "records/SailorStats.h"
 #include "records/d_Sail.h"
@@ -48,6 +49,16 @@ bool FitsSpeaker(const l_Dialogue& row, const d_Sailor& sailor) {
   return (row.DialogueCap() != 0) == sailor.Is_Captain();
 }
 
+// What each sailor of the voyage passes on, by crew index. A receiver's buffs change only its
+// dic_buff or dic_buff_revolt, never a giver's dic_stat, so they can be found before any is added.
+std::vector<d_Sailor::BuffList> BuffsGiven(const d_Sail& voyage) {
+  std::vector<d_Sailor::BuffList> given(voyage.list_sailor.size());
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (voyage.list_sailor[i]->Is_Freedom()) d_Sailor::LinkedBuffs(voyage.list_sailor[i]->dic_stat, given[i]);
+  }
+  return given;
+}
+
 }  // namespace
 
 CrewCalculator::StatDictionary CrewCalculator::Calc_FinalStat(const StatDictionary& base,
@@ -57,11 +68,13 @@ CrewCalculator::StatDictionary CrewCalculator::Calc_FinalStat(const StatDictiona
 }
 
 void CrewCalculator::Calc_SailorBuff(d_Sail& voyage, d_Ship& ship) {
+  const std::vector<d_Sailor::BuffList> given = BuffsGiven(voyage);
   for (d_Sailor* receiver : voyage.list_sailor) {
     if (!receiver->Is_Freedom()) continue;
     receiver->dic_buff.clear();
-    for (const d_Sailor* giver : voyage.list_sailor) {
-      if (giver != receiver && giver->Is_Freedom()) receiver->AddBuff(giver->dic_stat);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      const d_Sailor* giver = voyage.list_sailor[i];
+      if (giver != receiver && giver->Is_Freedom()) receiver->AddBuff(given[i]);
     }
   }
   ship.AddMaxDurability(voyage.Get_SailorSumStat(e_EffectType::Ship_HP));
@@ -69,11 +82,13 @@ void CrewCalculator::Calc_SailorBuff(d_Sail& voyage, d_Ship& ship) {
 
 void CrewCalculator::Calc_SailorBuff_Revolt(d_Sail& voyage) {
   const d_Sailor* rebel = voyage.rebellion_sailor();
+  const std::vector<d_Sailor::BuffList> given = BuffsGiven(voyage);
   for (d_Sailor* receiver : voyage.list_sailor) {
     if (receiver == rebel || !receiver->Is_Freedom()) continue;
     receiver->dic_buff_revolt.clear();
-    for (const d_Sailor* giver : voyage.list_sailor) {
-      if (giver != receiver && giver != rebel && giver->Is_Freedom()) receiver->AddBuff_Revolt(giver->dic_stat);
+    for (std::size_t i = 0; i < given.size(); ++i) {
+      const d_Sailor* giver = voyage.list_sailor[i];
+      if (giver != receiver && giver != rebel && giver->Is_Freedom()) receiver->AddBuff_Revolt(given[i]);
     }
   }
 }

@@ -29,6 +29,9 @@ class l_EffectType : public TableRows<l_EffectType> {
   // Rows by EffectType; absent until set-up calls ListToDictionary. The rows are copies,
   // so a reload of the table cannot leave them dangling.
   static const std::optional<std::map<e_EffectType, l_EffectType>>& Dic();
+  // The row of Dic for a type, found by the type's number: sailors read their stats through it
+  // many times an operation. nullptr for a type Dic lacks, or before ListToDictionary.
+  static const l_EffectType* Find(e_EffectType type);
   // Throws TableError on the line of a second row with the same EffectType.
   static void ListToDictionary();
   static void Unload();

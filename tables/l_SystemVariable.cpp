@@ -32,16 +32,27 @@ void l_SystemVariable::Unload() {
   TableRows::Unload();
   dic_.reset();
   idcache.clear();
+  idcache_beyond.clear();
 }
 
 const l_SystemVariable::Value* l_SystemVariable::Lookup(e_SystemVariable key) {
-  if (auto cached = idcache.find(key); cached != idcache.end()) return &cached->second;
+  // Negative numbers wrap to large ones and go to the map.
+  const auto number = static_cast<std::size_t>(key);
+  const bool indexed = number < kMostIndexed;
+  if (indexed) {
+    if (number < idcache.size() && idcache[number]) return &*idcache[number];
+  } else if (auto cached = idcache_beyond.find(key); cached != idcache_beyond.end()) {
+    return &cached->second;
+  }
   if (!dic_) return nullptr;
   auto row = dic_->find(key);
   if (row == dic_->end()) {
     throw TableError(Source(), 0, "no row for the key " + EnumName(key));
   }
-  return &idcache.emplace(key, Convert(*row->second)).first->second;
+  if (!indexed) return &idcache_beyond.emplace(key, Convert(*row->second)).first->second;
+  Value converted = Convert(*row->second);
+  if (number >= idcache.size()) idcache.resize(number + 1);
+  return &idcache[number].emplace(std::move(converted));
 }
 
 l_SystemVariable::Value l_SystemVariable::Convert(const l_SystemVariable& row) {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "tables/TableColumn.h"
 #include "tables/TableRows.h"
@@ -75,8 +77,12 @@ class l_SystemVariable : public TableRows<l_SystemVariable> {
   std::string desc;
 
   static inline std::optional<std::map<e_SystemVariable, const l_SystemVariable*>> dic_;
-  // Filled as keys are asked for, so one per thread: the simulator reads it from several.
-  static inline thread_local std::map<e_SystemVariable, Value> idcache;
+  // Filled as keys are asked for, so one per thread: the simulator reads it from several. By
+  // the key's number, as the rules read some keys for every sailor many times an operation;
+  // a number too large to index is kept in the map.
+  static constexpr std::size_t kMostIndexed = 1024;
+  static inline thread_local std::vector<std::optional<Value>> idcache;
+  static inline thread_local std::map<e_SystemVariable, Value> idcache_beyond;
 };
 
 }  // namespace tidebook

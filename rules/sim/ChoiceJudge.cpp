@@ -6,6 +6,7 @@
 #include "records/d_Dice.h"
 #include "records/d_Story.h"
 #include "rules/DataCalculator.h"
+#include "rules/sim/EventRowIndex.h"
 #include "tables/l_Cargo.h"
 #include "tables/l_Enemy.h"
 #include "tables/l_EventChoice.h"
@@ -100,7 +101,7 @@ double ChoiceJudge::BranchWorth(std::int32_t node, std::int32_t hidden, std::int
 }
 
 double ChoiceJudge::NodeWorth(std::int32_t node_id, int depth) const {
-  const l_EventNode* node = l_EventNode::First([node_id](const l_EventNode& row) { return row.ID() == node_id; });
+  const l_EventNode* node = rows_.Node(node_id);
   if (!node) return 0.0;
   double worth = 0.0;
   for (std::int32_t result : {node->EventResultID1(), node->EventResultID2(), node->EventResultID3(),
@@ -122,7 +123,7 @@ double ChoiceJudge::NodeWorth(std::int32_t node_id, int depth) const {
 }
 
 double ChoiceJudge::ResultWorth(std::int32_t result_id) const {
-  const l_ResultType* result = l_ResultType::First([result_id](const l_ResultType& row) { return row.Id() == result_id; });
+  const l_ResultType* result = rows_.Result(result_id);
   if (!result) return 0.0;
   const double value = result->Value();
   const d_Ship* ship = story_.Cur_Ship();

@@ -4,6 +4,7 @@
 
 namespace tidebook {
 
+class EventRowIndex;
 class d_Story;
 class l_EventChoice;
 class l_EventNode;
@@ -13,7 +14,7 @@ class l_EventNode;
 // as they are now (a blow the hull cannot take counts as the ship lost).
 class ChoiceJudge {
  public:
-  explicit ChoiceJudge(d_Story& story) : story_(story) {}
+  ChoiceJudge(d_Story& story, const EventRowIndex& rows) : story_(story), rows_(rows) {}
 
   // Gold-like worth of taking the choice; higher is better.
   double Worth(const l_EventChoice& choice, int depth = 0) const;
@@ -27,6 +28,7 @@ class ChoiceJudge {
   double ResultWorth(std::int32_t result_id) const;
 
   d_Story& story_;
+  const EventRowIndex& rows_;
 };
 
 }  // namespace tidebook

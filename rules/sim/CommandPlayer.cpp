@@ -1,5 +1,6 @@
 #include "rules/sim/CommandPlayer.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -7,23 +8,29 @@
 #include "records/d_Story.h"
 #include "rules/commands/VoyageChecks.h"
 #include "rules/sim/InvariantChecker.h"
+#include "rules/sim/RecordDigest.h"
 #include "rules/sim/StorySimulator.h"
 
 namespace tidebook {
 
 namespace {
 
-// The story as its file would hold it, and the file as it is.
+// The story as its file would hold it, by its digest, and the file as it is.
 struct Snapshot {
-  std::optional<std::string> story;
+  std::optional<std::uint64_t> story;
   std::optional<std::string> file;
 };
 
 Snapshot Take(StorySimulator& sim) {
   DataController& controller = sim.controller();
   const int slot = controller.data_game().cur_story_index;
-  return {controller.data_center().GetData_Story(slot),
-          FileManager::I()->LoadFile(DataController::StoryFileNameOf(slot))};
+  Snapshot snapshot{std::nullopt, FileManager::I()->LoadFile(DataController::StoryFileNameOf(slot))};
+  if (d_Story* story = controller.data_center().cur_story()) {
+    // What the story's text would hold of its sailors' and ships' values.
+    story->SaveSetting();
+    snapshot.story = RecordDigest::Of(*story);
+  }
+  return snapshot;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "rules/sim/InvariantChecker.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <map>
 #include <set>
@@ -20,73 +21,87 @@ std::string SailorName(const d_Sailor& sailor) {
   return sailor.Is_Captain() ? std::string("the captain") : "sailor " + Int(sailor.uid);
 }
 
+// Whether sailor is one of the crew's own records: the lists of the ship and the voyage point
+// into the crew's storage.
 bool Holds(const std::vector<d_Sailor>& crew, const d_Sailor* sailor) {
-  return std::any_of(crew.begin(), crew.end(), [sailor](const d_Sailor& member) { return &member == sailor; });
+  const std::less<const d_Sailor*> before;
+  return !crew.empty() && !before(sailor, crew.data()) && before(sailor, crew.data() + crew.size());
 }
+
+bool AnyOf(const auto& values, std::size_t count, const auto& matches) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (matches(values[i])) return true;
+  }
+  return false;
+}
+
+bool HasUid(const std::vector<d_Sailor>& crew, std::int32_t uid) {
+  return AnyOf(crew, crew.size(), [uid](const d_Sailor& sailor) { return sailor.uid == uid; });
+}
+
+// A type the table does not name has no maximum of its own.
+constexpr std::int64_t kNoMaximum = std::numeric_limits<std::int32_t>::max();
+constexpr std::int64_t kMostIndexed = 4096;
 
 }  // namespace
 
-// The most a stored value of each effect type may be: looked up by the type's number, since a
-// story's sailors and ships hold hundreds of such values and this runs after every operation.
-class InvariantChecker::StatMaxima {
- public:
-  StatMaxima() {
-    const auto& rows = l_EffectType::Dic();
-    if (!rows) return;
-    for (const auto& [type, row] : *rows) {
-      const auto index = static_cast<std::int64_t>(type);
-      if (index < 0 || index >= kMostIndexed) continue;
-      if (static_cast<std::size_t>(index) >= by_number_.size()) by_number_.resize(static_cast<std::size_t>(index) + 1, kNone);
-      by_number_[static_cast<std::size_t>(index)] = std::max(row.MaxValue(), 0);
-    }
-  }
-
-  std::int64_t Of(e_EffectType type) const {
+InvariantChecker::InvariantChecker() {
+  const auto& rows = l_EffectType::Dic();
+  if (!rows) return;
+  for (const auto& [type, row] : *rows) {
     const auto index = static_cast<std::int64_t>(type);
-    if (index >= 0 && index < kMostIndexed) {
-      return static_cast<std::size_t>(index) < by_number_.size() ? by_number_[static_cast<std::size_t>(index)] : kNone;
+    if (index < 0 || index >= kMostIndexed) continue;
+    if (static_cast<std::size_t>(index) >= maxima_by_number_.size()) {
+      maxima_by_number_.resize(static_cast<std::size_t>(index) + 1, kNoMaximum);
     }
-    // A number too far out to index.
-    const auto& rows = l_EffectType::Dic();
-    if (!rows) return kNone;
-    const auto row = rows->find(type);
-    return row == rows->end() ? kNone : std::max(row->second.MaxValue(), 0);
+    maxima_by_number_[static_cast<std::size_t>(index)] = std::max(row.MaxValue(), 0);
   }
+}
 
-  // Stored values of effect types are kept within 0 and the type's maximum. The owner's name
-  // is only made for a broken value.
-  std::optional<std::string> Check(const std::map<e_EffectType, std::int32_t>& stats, const auto& owner,
-                                   const char* dictionary) const {
-    for (const auto& [type, value] : stats) {
-      const std::int64_t maximum = Of(type);
-      if (value < 0 || value > maximum) {
-        return owner() + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
-               ", outside 0.." + Int(maximum);
-      }
+std::int64_t InvariantChecker::MaximumOf(e_EffectType type) const {
+  const auto index = static_cast<std::int64_t>(type);
+  if (index >= 0 && index < kMostIndexed) {
+    return static_cast<std::size_t>(index) < maxima_by_number_.size() ? maxima_by_number_[static_cast<std::size_t>(index)]
+                                                                      : kNoMaximum;
+  }
+  // A number too far out to index.
+  const auto& rows = l_EffectType::Dic();
+  if (!rows) return kNoMaximum;
+  const auto row = rows->find(type);
+  return row == rows->end() ? kNoMaximum : std::max(row->second.MaxValue(), 0);
+}
+
+// The owner's name is only made for a broken value.
+template <typename OwnerName>
+std::optional<std::string> InvariantChecker::CheckStats(const std::map<e_EffectType, std::int32_t>& stats,
+                                                        const OwnerName& owner, const char* dictionary) const {
+  // Held in locals: the map's walk calls out of line, after which members would be read again.
+  const std::int64_t* const maxima = maxima_by_number_.data();
+  const std::size_t indexed = maxima_by_number_.size();
+  for (const auto& [type, value] : stats) {
+    // A negative number wraps to a large one and is looked up in full.
+    const auto number = static_cast<std::size_t>(static_cast<std::int64_t>(type));
+    const std::int64_t maximum = number < indexed ? maxima[number] : MaximumOf(type);
+    if (value < 0 || value > maximum) {
+      return owner() + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
+             ", outside 0.." + Int(maximum);
     }
-    return std::nullopt;
   }
-
- private:
-  // A type the table does not name has no maximum of its own.
-  static constexpr std::int64_t kNone = std::numeric_limits<std::int32_t>::max();
-  static constexpr std::int64_t kMostIndexed = 4096;
-  std::vector<std::int64_t> by_number_;
-};
+  return std::nullopt;
+}
 
 InvariantChecker::EventStep InvariantChecker::Observe(const d_Story& story) {
   return {story.data_sail.is_sailing, story.data_sail.cur_event.tid, story.data_sail.cur_event.state};
 }
 
-std::optional<std::string> InvariantChecker::CheckStory(const d_Story& story) {
+std::optional<std::string> InvariantChecker::CheckStory(const d_Story& story) const {
   if (auto problem = CheckWallet(story)) return problem;
-  const StatMaxima maxima;
-  if (auto problem = CheckSailor(story.data_captain, maxima)) return problem;
+  if (auto problem = CheckSailor(story.data_captain)) return problem;
   for (const d_Sailor& sailor : story.list_crew) {
-    if (auto problem = CheckSailor(sailor, maxima)) return problem;
+    if (auto problem = CheckSailor(sailor)) return problem;
   }
   for (const d_Ship& ship : story.list_ship) {
-    if (auto problem = CheckShip(ship, maxima)) return problem;
+    if (auto problem = CheckShip(ship)) return problem;
   }
   if (auto problem = CheckCrewLists(story)) return problem;
   return CheckVoyage(story);
@@ -123,7 +138,7 @@ std::optional<std::string> InvariantChecker::CheckWallet(const d_Story& story) {
   return std::nullopt;
 }
 
-std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor, const StatMaxima& maxima) {
+std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor) const {
   const auto name = [&sailor] { return SailorName(sailor); };
   if (!sailor.l_cur_table) return name() + " has no sailor row for id " + Int(sailor.tid);
   if (sailor.lv < 1) return name() + " is at level " + Int(sailor.lv);
@@ -134,51 +149,59 @@ std::optional<std::string> InvariantChecker::CheckSailor(const d_Sailor& sailor,
   }
   // The values with items and conditions (dic_stat) are sums that every read clamps; what is
   // stored for itself is kept within bounds when written.
-  if (auto problem = maxima.Check(sailor.dic_base_stat, name, "base")) return problem;
-  if (auto problem = maxima.Check(sailor.dic_buff, name, "buff")) return problem;
-  return maxima.Check(sailor.dic_buff_revolt, name, "revolt buff");
+  if (auto problem = CheckStats(sailor.dic_base_stat, name, "base")) return problem;
+  if (auto problem = CheckStats(sailor.dic_buff, name, "buff")) return problem;
+  return CheckStats(sailor.dic_buff_revolt, name, "revolt buff");
 }
 
-std::optional<std::string> InvariantChecker::CheckShip(const d_Ship& ship, const StatMaxima& maxima) {
+std::optional<std::string> InvariantChecker::CheckShip(const d_Ship& ship) const {
   const auto name = [&ship] { return "ship " + Int(ship.id); };
   if (!ship.l_cur_table) return name() + " has no ship row for level " + Int(ship.lv);
   if (ship.durability < 0 || ship.durability > ship.max_durability) {
     return name() + " has durability " + Int(ship.durability) + ", outside 0.." + Int(ship.max_durability);
   }
-  return maxima.Check(ship.dic_stat, name, "value");
+  return CheckStats(ship.dic_stat, name, "value");
 }
 
+// A crew is a few dozen sailors at most: the lists are searched in place rather than copied
+// into sets after every operation.
 std::optional<std::string> InvariantChecker::CheckCrewLists(const d_Story& story) {
   if (!story.data_captain.Is_Captain()) return "the captain has uid " + Int(story.data_captain.uid);
-  std::set<std::int32_t> uids;
-  for (const d_Sailor& sailor : story.list_crew) {
-    if (sailor.uid < 0 || sailor.uid >= story.sailor_last_id) {
-      return "sailor " + Int(sailor.uid) + " has an id outside 0.." + Int(story.sailor_last_id - 1);
+  const std::vector<d_Sailor>& crew = story.list_crew;
+  for (std::size_t i = 0; i < crew.size(); ++i) {
+    const std::int32_t uid = crew[i].uid;
+    if (uid < 0 || uid >= story.sailor_last_id) {
+      return "sailor " + Int(uid) + " has an id outside 0.." + Int(story.sailor_last_id - 1);
     }
-    if (!uids.insert(sailor.uid).second) return "two sailors of the crew have uid " + Int(sailor.uid);
+    if (AnyOf(crew, i, [uid](const d_Sailor& earlier) { return earlier.uid == uid; })) {
+      return "two sailors of the crew have uid " + Int(uid);
+    }
   }
-  if (story.data_recruited.state != eSailorState::None && uids.contains(story.data_recruited.uid)) {
+  if (story.data_recruited.state != eSailorState::None && HasUid(crew, story.data_recruited.uid)) {
     return "the waiting recruit has uid " + Int(story.data_recruited.uid) + ", which a crew member has";
   }
 
-  std::set<std::int32_t> boarded;
-  for (std::int32_t uid : story.list_ship_crew_id) {
-    if (!uids.contains(uid)) return "sailor " + Int(uid) + " is on the ship but not in the crew";
-    if (!boarded.insert(uid).second) return "sailor " + Int(uid) + " is on the ship twice";
+  const std::vector<std::int32_t>& boarded = story.list_ship_crew_id;
+  for (std::size_t i = 0; i < boarded.size(); ++i) {
+    const std::int32_t uid = boarded[i];
+    if (!HasUid(crew, uid)) return "sailor " + Int(uid) + " is on the ship but not in the crew";
+    if (AnyOf(boarded, i, [uid](std::int32_t earlier) { return earlier == uid; })) {
+      return "sailor " + Int(uid) + " is on the ship twice";
+    }
   }
-  if (story.list_ship_crew.size() != story.list_ship_crew_id.size()) {
+  if (story.list_ship_crew.size() != boarded.size()) {
     return "the ship's crew lists " + Int(static_cast<std::int64_t>(story.list_ship_crew.size())) + " sailors for " +
-           Int(static_cast<std::int64_t>(story.list_ship_crew_id.size())) + " ids";
+           Int(static_cast<std::int64_t>(boarded.size())) + " ids";
   }
   for (std::size_t i = 0; i < story.list_ship_crew.size(); ++i) {
     const d_Sailor* sailor = story.list_ship_crew[i];
-    if (!Holds(story.list_crew, sailor) || sailor->uid != story.list_ship_crew_id[i]) {
-      return "place " + Int(static_cast<std::int64_t>(i)) + " of the ship's crew is not crew member " +
-             Int(story.list_ship_crew_id[i]);
+    if (!Holds(crew, sailor) || sailor->uid != boarded[i]) {
+      return "place " + Int(static_cast<std::int64_t>(i)) + " of the ship's crew is not crew member " + Int(boarded[i]);
     }
   }
-  for (const d_Sailor& sailor : story.list_crew) {
-    if (sailor.is_on_board != boarded.contains(sailor.uid)) {
+  for (const d_Sailor& sailor : crew) {
+    const bool on_ship = std::find(boarded.begin(), boarded.end(), sailor.uid) != boarded.end();
+    if (sailor.is_on_board != on_ship) {
       return "sailor " + Int(sailor.uid) + (sailor.is_on_board ? " is marked on board but is not on the ship"
                                                                 : " is on the ship but not marked on board");
     }
@@ -192,11 +215,11 @@ std::optional<std::string> InvariantChecker::CheckVoyage(const d_Story& story) {
   if (voyage.list_sailor.empty() || voyage.list_sailor.front() != &story.data_captain) {
     return "the voyage's crew does not start with the captain";
   }
-  std::set<const d_Sailor*> seen;
   for (std::size_t i = 1; i < voyage.list_sailor.size(); ++i) {
     const d_Sailor* sailor = voyage.list_sailor[i];
     if (!Holds(story.list_crew, sailor)) return "crew index " + Int(static_cast<std::int64_t>(i)) + " of the voyage is not in the crew";
-    if (!seen.insert(sailor).second) return "sailor " + Int(sailor->uid) + " sails twice";
+    const auto same = [sailor](const d_Sailor* earlier) { return earlier == sailor; };
+    if (AnyOf(voyage.list_sailor, i, same)) return "sailor " + Int(sailor->uid) + " sails twice";
   }
   if (voyage.sail_distance < 0) return "the voyage's distance is " + Int(voyage.sail_distance);
   if (!voyage.is_finish && story.data_captain.state == eSailorState::Death) return "the voyage goes on after the captain died";

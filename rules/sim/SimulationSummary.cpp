@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <limits>
+#include <unordered_map>
 #include <nlohmann/json.hpp>
 
 #include "records/d_Story.h"
@@ -19,28 +20,6 @@ std::int64_t PurchaseCost(e_ShipType type) {
   const l_Ship* first = l_Ship::First([type](const l_Ship& row) { return row.ShipType() == type && row.Lv() == 1; });
   if (!first) return 0;
   return first->NeedCost() < 0 ? std::numeric_limits<std::int64_t>::max() : first->NeedCost();
-}
-
-// An arc step is an event whose pool entry loses its weight once the story has reached one of the
-// event's own nodes: those nodes close the step (an ending, when it is the arc's last).
-std::map<std::int32_t, std::set<std::int32_t>> ArcClosingNodes() {
-  std::map<std::int32_t, std::set<std::int32_t>> closing;
-  for (const l_EventPool& entry : l_EventPool::Rows()) {
-    const std::int32_t event = entry.EventID();
-    const std::pair<e_EventAddConditionType, std::pair<std::int32_t, std::int32_t>> modifiers[] = {
-        {entry.EventAddConditionType1(), {entry.EventAddConditionValue1(), entry.EventAddConditionRate1()}},
-        {entry.EventAddConditionType2(), {entry.EventAddConditionValue2(), entry.EventAddConditionRate2()}},
-        {entry.EventAddConditionType3(), {entry.EventAddConditionValue3(), entry.EventAddConditionRate3()}},
-        {entry.EventAddConditionType4(), {entry.EventAddConditionValue4(), entry.EventAddConditionRate4()}},
-        {entry.EventAddConditionType5(), {entry.EventAddConditionValue5(), entry.EventAddConditionRate5()}}};
-    for (const auto& [type, value_rate] : modifiers) {
-      const auto [node_id, rate] = value_rate;
-      if (type != e_EventAddConditionType::PrecedingNode || rate + entry.BaseEventRate() > 0) continue;
-      const l_EventNode* node = l_EventNode::First([id = node_id](const l_EventNode& row) { return row.ID() == id; });
-      if (node && node->EventID() == event) closing[event].insert(node_id);
-    }
-  }
-  return closing;
 }
 
 std::string Fixed(double value, int decimals) {
@@ -144,7 +123,32 @@ void SimulationSummary::AddStory(std::int32_t captain_level, bool stranded) {
   ++captain_levels_[captain_level];
 }
 
-void SimulationSummary::AddStoryRecord(const d_Story& story) {
+// An arc step is an event whose pool entry loses its weight once the story has reached one of the
+// event's own nodes: those nodes close the step (an ending, when it is the arc's last).
+SimulationSummary::ArcClosingNodes SimulationSummary::ReadArcClosingNodes() {
+  ArcClosingNodes closing;
+  // Each node's event, found once rather than by a walk of the node table per pool entry.
+  std::unordered_map<std::int32_t, std::int32_t> event_of_node;
+  for (const l_EventNode& node : l_EventNode::Rows()) event_of_node.emplace(node.ID(), node.EventID());
+  for (const l_EventPool& entry : l_EventPool::Rows()) {
+    const std::int32_t event = entry.EventID();
+    const std::pair<e_EventAddConditionType, std::pair<std::int32_t, std::int32_t>> modifiers[] = {
+        {entry.EventAddConditionType1(), {entry.EventAddConditionValue1(), entry.EventAddConditionRate1()}},
+        {entry.EventAddConditionType2(), {entry.EventAddConditionValue2(), entry.EventAddConditionRate2()}},
+        {entry.EventAddConditionType3(), {entry.EventAddConditionValue3(), entry.EventAddConditionRate3()}},
+        {entry.EventAddConditionType4(), {entry.EventAddConditionValue4(), entry.EventAddConditionRate4()}},
+        {entry.EventAddConditionType5(), {entry.EventAddConditionValue5(), entry.EventAddConditionRate5()}}};
+    for (const auto& [type, value_rate] : modifiers) {
+      const auto [node_id, rate] = value_rate;
+      if (type != e_EventAddConditionType::PrecedingNode || rate + entry.BaseEventRate() > 0) continue;
+      const auto node = event_of_node.find(node_id);
+      if (node != event_of_node.end() && node->second == event) closing[event].insert(node_id);
+    }
+  }
+  return closing;
+}
+
+void SimulationSummary::AddStoryRecord(const d_Story& story, const ArcClosingNodes& arc_closing_nodes) {
   const d_Ship* best = nullptr;
   for (const d_Ship& ship : story.list_ship) {
     if (ship.is_lock) continue;
@@ -152,8 +156,7 @@ void SimulationSummary::AddStoryRecord(const d_Story& story) {
   }
   if (best) ++best_ships_[EnumText<e_ShipType>::Name(best->Type())];
   const std::vector<std::int32_t>& reached = story.list_acc_event_node;
-  if (!arc_closing_nodes_) arc_closing_nodes_ = ArcClosingNodes();
-  for (const auto& [event, nodes] : *arc_closing_nodes_) {
+  for (const auto& [event, nodes] : arc_closing_nodes) {
     bool closed = false;
     for (std::int32_t node : reached) {
       if (!nodes.contains(node)) continue;

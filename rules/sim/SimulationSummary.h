@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <map>
 #include <nlohmann/json.hpp>
-#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -38,8 +37,11 @@ class SimulationSummary {
   void AddStory(std::int32_t captain_level, bool stranded);
   void AddCrewLevel(std::int32_t level);
   void AddVisitedNode(std::int32_t node_id) { ++node_visits_[node_id]; }
+  // The nodes that close each arc step, by the step's event: read from the tables once a run.
+  using ArcClosingNodes = std::map<std::int32_t, std::set<std::int32_t>>;
+  static ArcClosingNodes ReadArcClosingNodes();
   // What one story came to: the arc steps it closed (and by which node) and the best ship it owns.
-  void AddStoryRecord(const d_Story& story);
+  void AddStoryRecord(const d_Story& story, const ArcClosingNodes& arc_closing_nodes);
   void AddOperation() { ++operations_; }
   void AddEventlessDay() { ++eventless_days_; }
   void SetNodes(std::vector<std::int32_t> node_ids) { node_ids_ = std::move(node_ids); }
@@ -109,7 +111,6 @@ class SimulationSummary {
   // Arc steps by event: the stories that closed each, and how often each closing node ended it.
   std::map<std::int32_t, int> arcs_closed_;
   std::map<std::int32_t, std::map<std::int32_t, int>> arc_endings_;
-  std::optional<std::map<std::int32_t, std::set<std::int32_t>>> arc_closing_nodes_;  // read from the tables once
   Slice first_voyages_;
   std::int32_t chapter_level_ = 0;
   bool first_voyage_ = false;

@@ -144,6 +144,9 @@ SimulationSummary StorySimulator::Run() {
 }
 
 void StorySimulator::PlayQueue(StoryQueue& queue) {
+  invariants_.emplace();
+  event_rows_.emplace();
+  arc_closing_nodes_ = SimulationSummary::ReadArcClosingNodes();
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = queue.Next(); index >= 0; index = queue.Next()) {
     try {
@@ -191,7 +194,7 @@ SimulationSummary StorySimulator::PlayStory(int index) {
   summary_.AddStory(played.data_captain.lv, stranded);
   for (const d_Sailor& sailor : played.list_crew) summary_.AddCrewLevel(sailor.lv);
   for (std::int32_t node : played.list_acc_event_node) summary_.AddVisitedNode(node);
-  summary_.AddStoryRecord(played);
+  summary_.AddStoryRecord(played, arc_closing_nodes_);
   return std::move(summary_);
 }
 
@@ -227,7 +230,7 @@ bool StorySimulator::SaveCheckDue() const {
 }
 
 void StorySimulator::Do(std::string_view operation, bool saves, const std::function<void()>& run) {
-  place_.operation = std::string(operation);
+  place_.operation.assign(operation);
   d_Story* before_story = controller_.cur_story();
   const InvariantChecker::EventStep before =
       before_story ? InvariantChecker::Observe(*before_story) : InvariantChecker::EventStep{};
@@ -249,7 +252,7 @@ void StorySimulator::Do(std::string_view operation, bool saves, const std::funct
     return;
   }
   place_.day = after->data_sail.is_sailing ? after->data_sail.sail_days : 0;
-  if (std::optional<std::string> problem = InvariantChecker::CheckStory(*after)) Fail(*problem);
+  if (std::optional<std::string> problem = invariants_->CheckStory(*after)) Fail(*problem);
   if (std::optional<std::string> problem = InvariantChecker::CheckEventStep(operation, before, *after)) Fail(*problem);
   if (!check_saves) return;
   checked_stretch_ = CheckedStretch();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <string_view>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "engine/core/World.h"
 #include "platform/SettableClock.h"
 #include "rules/DataController.h"
+#include "rules/sim/EventRowIndex.h"
 #include "rules/sim/InvariantChecker.h"
 #include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationPlace.h"
@@ -62,6 +64,7 @@ class StorySimulator {
   SimulationSummary& summary() { return summary_; }
   const SimulationPlace& place() const { return place_; }
   const Options& options() const { return options_; }
+  const EventRowIndex& event_rows() const { return *event_rows_; }
   // The policy's own choices come from a generator apart from the game's, seeded with the run.
   int PolicyRandom(int min, int max);
 
@@ -92,8 +95,12 @@ class StorySimulator {
   DataController controller_;
   MemorySaveFiles* memory_files_ = nullptr;
   SaveReloadCheck save_check_;
+  // Made as a run starts, once the tables are loaded.
+  std::optional<InvariantChecker> invariants_;
+  std::optional<EventRowIndex> event_rows_;
   SimulationPlace place_;
   SimulationSummary summary_;
+  SimulationSummary::ArcClosingNodes arc_closing_nodes_;  // read as a run starts
   std::mt19937_64 policy_random_;
   std::int64_t checked_stretch_ = -1;  // the day or voyage whose saves were compared last
 };

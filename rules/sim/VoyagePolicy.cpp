@@ -78,7 +78,7 @@ std::int32_t Preferred(StorySimulator& sim, const std::vector<std::int32_t>& pos
   if (sim.PolicyRandom(0, 100) < kWhimPercent) {
     return possible[static_cast<std::size_t>(sim.PolicyRandom(0, static_cast<int>(possible.size())))];
   }
-  const ChoiceJudge judge(sim.story());
+  const ChoiceJudge judge(sim.story(), sim.event_rows());
   const d_Event& event = Event(sim);
   std::int32_t best = possible.front();
   double best_worth = 0.0;

@@ -247,7 +247,9 @@ TEST_F(SailorTest, RecordSurvivesAWriteAndReadWithItsRowsFoundAgain) {
   written.AddExp(150);
   written.AddItem(ItemOf(13));
   written.AddItem(ItemOf(10));
-  written.AddBuff(d_Sailor::StatDictionary{{e_EffectType::Crew_Combat, 4}});
+  d_Sailor::BuffList buffs;
+  d_Sailor::LinkedBuffs(d_Sailor::StatDictionary{{e_EffectType::Crew_Combat, 4}}, buffs);
+  written.AddBuff(buffs);
   written.SaveSetting();
   d_Sailor read;
   RecordJson::FromText(RecordJson::ToText(written), read);

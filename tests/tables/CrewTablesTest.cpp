@@ -192,6 +192,20 @@ TEST_F(CrewTablesTest, DictionaryRowsOutliveAReloadOfTheirTable) {
   EXPECT_FALSE(l_EffectType::Dic()->at(e_EffectType::Refuse).Is_Base());
 }
 
+TEST_F(CrewTablesTest, EffectTypeFoundByNumberIsTheDictionarysRow) {
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Strength), nullptr);
+  l_EffectType::LoadFromCSV(testing::FixtureTable("l_EffectType", {"1,Strength,0,99,10700", "2,Refuse,1,300,10701"}));
+  l_EffectType::ListToDictionary();
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Refuse), &l_EffectType::Dic()->at(e_EffectType::Refuse));
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Strength)->MaxValue(), 99);
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Luck), nullptr);
+  // A reload with the dictionary built again forgets the types it no longer has.
+  l_EffectType::LoadFromCSV(testing::FixtureTable("l_EffectType", {"9,Luck,0,10,10702"}));
+  l_EffectType::ListToDictionary();
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Refuse), nullptr);
+  EXPECT_EQ(l_EffectType::Find(e_EffectType::Luck)->MaxValue(), 10);
+}
+
 TEST_F(CrewTablesTest, StarvingRowIsFoundOnceAndKept) {
   const char* header =
       "Id,BuffNameLID,BuffDescriptionLID,BuffType,IconName,EffectId1,EffectId2,EffectId3,NaturalCureSail,"
