@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "engine/render/Palette.h"
@@ -58,21 +59,19 @@ std::shared_ptr<const ArtLibrary::IconSet> ArtLibrary::ReadIconSet(const std::st
   static std::map<std::string, std::shared_ptr<const IconSet>> read;
   if (auto found = read.find(path); found != read.end()) return found->second;
   auto set = std::make_shared<IconSet>();
-  std::ifstream file(path);
+  std::ifstream file(path, std::ios::binary);
   if (!file) {
     PlatformLog::Error(path + ": cannot read the icon set (run scripts/deps.sh); icons show as placeholders");
   } else {
+    std::string text;
+    file.seekg(0, std::ios::end);
+    text.resize(static_cast<std::size_t>(std::max<std::streamoff>(0, file.tellg())));
+    file.seekg(0);
+    file.read(text.data(), static_cast<std::streamsize>(text.size()));
     try {
-      const nlohmann::json json = nlohmann::json::parse(file);
-      const int width = json.value("width", 512);
-      const int height = json.value("height", 512);
-      for (const auto& [name, icon] : json.at("icons").items()) {
-        set->icons[name] = IconEntry{icon.at("body").get<std::string>(), icon.value("width", width), icon.value("height", height)};
-      }
-      if (json.contains("aliases")) {
-        for (const auto& [name, alias] : json["aliases"].items()) set->aliases[name] = alias.value("parent", "");
-      }
-    } catch (const nlohmann::json::exception& failure) {
+      if (!file) throw std::runtime_error("cannot be read whole");
+      *set = IconSetReader::Parse(text);
+    } catch (const std::exception& failure) {
       set = std::make_shared<IconSet>();
       PlatformLog::Error(path + ": broken icon set: " + failure.what());
     }

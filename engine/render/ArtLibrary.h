@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "engine/render/Color.h"
+#include "engine/render/IconSetReader.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
 
@@ -51,15 +52,8 @@ class ArtLibrary {
   void MapPicture(const std::string& path, std::string icon, Color tint);
 
  private:
-  struct IconEntry {
-    std::string body;
-    int width = 512;
-    int height = 512;
-  };
-  struct IconSet {
-    std::unordered_map<std::string, IconEntry> icons;
-    std::unordered_map<std::string, std::string> aliases;
-  };
+  using IconEntry = IconSetReader::Icon;
+  using IconSet = IconSetReader::Set;
 
   static std::shared_ptr<const IconSet> ReadIconSet(const std::string& path);
   const IconSet& icons() const;
