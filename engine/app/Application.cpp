@@ -28,6 +28,9 @@ Application* current_application = nullptr;
 
 constexpr Color kDeskColor{42, 29, 20, 255};
 constexpr std::uint64_t kStartFramesLogged = 10;
+// The scenes a start passes through before the first with something on it hold only the desk;
+// after this many frames the desk is shown anyway.
+constexpr std::uint64_t kBareStartFrames = 30;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -62,6 +65,11 @@ Application::Application(ApplicationOptions options)
   UpdateView();
   text_ = std::make_unique<TextRenderer>(*renderer_);
   art_ = std::make_unique<ArtLibrary>(*renderer_);
+  // Someone is watching: the desk is wanted on the first frame and the pages soon after.
+  if (!options_.headless) {
+    art_->PrepareInBackground({ArtLibrary::Generated::Desk, ArtLibrary::Generated::PageLeft,
+                               ArtLibrary::Generated::PageRight, ArtLibrary::Generated::Card});
+  }
   current_application = this;
 }
 
@@ -293,6 +301,10 @@ bool Application::PresentIfChanged() {
   return true;
 }
 
+bool Application::AtBareStart() const {
+  return frames_presented_ == 0 && frames_run_ <= kBareStartFrames && !SceneDrawer::DrawsAnything(*world_);
+}
+
 double Application::IdleSleepSeconds() const {
   const double wanted = world_->SecondsUntilWanted();
   if (wanted <= 0.0) return 0.0;
@@ -329,7 +341,9 @@ bool Application::StepFrame() {
   if (quitting_) return false;
   world_->Tick(FrameDelta());
   ++frames_run_;
-  if (!options_.headless) {
+  if (AtBareStart()) {
+    // Nothing to show yet: the next frame runs at once.
+  } else if (!options_.headless) {
     const bool presented = PresentIfChanged();
     if (presented || world_->SecondsUntilWanted() <= 0.0) {
       PaceFrame(frame_start);

@@ -41,7 +41,36 @@ ArtLibrary::ArtLibrary(Renderer& renderer) : renderer_(&renderer) {
   LoadIconMap(DefaultIconMapPath());
 }
 
-ArtLibrary::~ArtLibrary() = default;
+ArtLibrary::~ArtLibrary() {
+  stop_preparing_ = true;
+  if (preparer_.joinable()) preparer_.join();
+  for (auto& [which, surface] : preparing_) {
+    if (SDL_Surface* made = surface.get()) SDL_FreeSurface(made);
+  }
+}
+
+void ArtLibrary::PrepareInBackground(std::vector<Generated> order) {
+  if (preparer_.joinable()) return;
+  std::vector<std::pair<Generated, std::promise<SDL_Surface*>>> jobs;
+  for (Generated which : order) {
+    if (generated_.contains(which) || preparing_.contains(which)) continue;
+    jobs.emplace_back(which, std::promise<SDL_Surface*>{});
+    preparing_.emplace(which, jobs.back().second.get_future());
+  }
+  preparer_ = std::thread([this, jobs = std::move(jobs)]() mutable {
+    for (auto& [which, made] : jobs) made.set_value(stop_preparing_ ? nullptr : MakeGenerated(which));
+  });
+}
+
+SDL_Surface* ArtLibrary::MakeGenerated(Generated which) {
+  switch (which) {
+    case Generated::PageLeft: return ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Right, 11);
+    case Generated::PageRight: return ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Left, 12);
+    case Generated::Card: return ProceduralArt::Parchment(512, 512, ProceduralArt::Spine::None, 13);
+    case Generated::Desk: return ProceduralArt::Wood(512, 512, 14);
+  }
+  return nullptr;
+}
 
 std::string ArtLibrary::DefaultIconSetPath() {
   return ResourceRoot() + "/assets/vendor/node_modules/@iconify-json/game-icons/icons.json";
@@ -198,11 +227,11 @@ TexturePtr ArtLibrary::Placeholder(int pixel_size) {
 TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
   if (auto found = generated_.find(which); found != generated_.end()) return found->second;
   SDL_Surface* surface = nullptr;
-  switch (which) {
-    case Generated::PageLeft: surface = ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Right, 11); break;
-    case Generated::PageRight: surface = ProceduralArt::Parchment(960, 1080, ProceduralArt::Spine::Left, 12); break;
-    case Generated::Card: surface = ProceduralArt::Parchment(512, 512, ProceduralArt::Spine::None, 13); break;
-    case Generated::Desk: surface = ProceduralArt::Wood(512, 512, 14); break;
+  if (auto prepared = preparing_.find(which); prepared != preparing_.end()) {
+    surface = prepared->second.get();
+    preparing_.erase(prepared);
+  } else {
+    surface = MakeGenerated(which);
   }
   TexturePtr texture = Texture::FromSurface(renderer_->native(), surface);
   if (surface) SDL_FreeSurface(surface);

@@ -1,16 +1,22 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/IconSetReader.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
+
+struct SDL_Surface;
 
 namespace tidebook {
 
@@ -41,6 +47,10 @@ class ArtLibrary {
   TexturePtr Icon(std::string_view name, int pixel_size);
   TexturePtr Placeholder(int pixel_size);
   TexturePtr GeneratedTexture(Generated which);
+  // Starts making these generated pictures, in this order, on a worker; GeneratedTexture then
+  // waits for the one it needs instead of making it. A start with a window does this: the desk
+  // is on its first frame, the pages on the first after a tap. A second call does nothing.
+  void PrepareInBackground(std::vector<Generated> order);
   // One of the game's own drawings, assets/art/NAME.svg, rasterised once at its drawn size in
   // its own colours; none (logged once) when the file is missing or unreadable.
   TexturePtr Illustration(const std::string& name);
@@ -65,6 +75,8 @@ class ArtLibrary {
   };
 
   TexturePtr Rasterise(const IconEntry& entry, int pixel_size);
+  // The pixels of a generated picture; any thread may make them.
+  static SDL_Surface* MakeGenerated(Generated which);
   std::string ResolveAlias(std::string_view name) const;
 
   Renderer* renderer_;
@@ -73,6 +85,9 @@ class ArtLibrary {
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;
+  std::map<Generated, std::future<SDL_Surface*>> preparing_;
+  std::atomic<bool> stop_preparing_{false};
+  std::thread preparer_;
   std::map<std::string, TexturePtr> illustrations_;
   std::unordered_map<std::string, MapEntry> map_;
   std::set<std::string> reported_missing_;
