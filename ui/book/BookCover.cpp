@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
@@ -131,20 +132,33 @@ void BookCover::Update() {
 Routine BookCover::loop_wait_tables() {
   cover->SetActive(true);
   loading_complete = false;
-  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
+  FileManager& files = *FileManager::I();
+  // The tables are copied and loaded on a worker while the cover is drawn; the saves are read
+  // here, on the main thread, once they are in.
+  files.Start_Table();
   obj_loading->SetActive(true);
   obj_complete->SetActive(false);
-  while (!FileManager::I()->Ready_Table) co_await NextFrame();
+  // On simulated time (no window) the wait is at once, so every run takes the same frames.
+  const Application* app = Application::Current();
+  const bool wait_now = !app || app->headless();
+  while (!files.Tables_Prepared(wait_now)) co_await NextFrame();
+  files.Complete_Table([] { GameManager::I()->Init_game_setting(); });
   if (DataController* controller = GameManager::I()->DataController()) {
     l_Language::SetCurrentLanguage(controller->Language());
   }
   obj_loading->SetActive(false);
   obj_complete->SetActive(true);
   loading_complete = true;
+  if (std::exchange(open_when_ready_, false)) OnOpenBook();
 }
 
 void BookCover::OnOpenBook() {
-  if (!loading_complete || opening_) return;
+  // A touch while the tables load is kept: the book opens as soon as they are in.
+  if (!loading_complete) {
+    open_when_ready_ = true;
+    return;
+  }
+  if (opening_) return;
   SoundManager::I()->Play_Port_BGM();
   AnalysisManager::I()->SendAnalytics(eAnalysisCode::Splash_screen);
   play_openbook();

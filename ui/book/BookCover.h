@@ -53,6 +53,7 @@ class BookCover : public Component, public PointerHandler {
   void TellLoadProblemOnce();
 
   bool opening_ = false;
+  bool open_when_ready_ = false;
 };
 
 }  // namespace tidebook
