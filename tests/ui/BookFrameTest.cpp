@@ -82,7 +82,9 @@ TEST_F(BookFrame, WithAWindowATouchWhileTheTablesLoadOpensTheBookWhenTheyAreIn) 
   BookCover& cover = *root().book_cover;
   const bool touched_while_loading = !cover.loading_complete;
   cover.OnOpenBook();
-  if (touched_while_loading) EXPECT_EQ(cover.first_paper, nullptr) << "nothing opens before the tables are in";
+  if (touched_while_loading) {
+    EXPECT_EQ(cover.first_paper, nullptr) << "nothing opens before the tables are in";
+  }
   ASSERT_TRUE(RunUntil([&cover] { return cover.loading_complete; }, 600));
   EXPECT_TRUE(FileManager::I()->Ready_Table);
   ASSERT_NE(GameManager::I()->DataController(), nullptr);
