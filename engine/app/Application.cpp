@@ -43,6 +43,13 @@ Application::Application(ApplicationOptions options)
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  art_ = std::make_unique<ArtLibrary>();
+  // Someone is watching: the desk and the emblem are wanted on the first frame and the pages
+  // soon after. They are made while the window opens, which can take a while.
+  if (!options_.headless) {
+    art_->PrepareInBackground({ArtLibrary::Generated::Desk, ArtLibrary::Generated::PageLeft,
+                               ArtLibrary::Generated::PageRight, ArtLibrary::Generated::Card});
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw SdlFailure("SDL cannot start");
   if (TTF_Init() != 0) throw SdlFailure("SDL_ttf cannot start");
   IMG_Init(IMG_INIT_PNG);
@@ -64,12 +71,7 @@ Application::Application(ApplicationOptions options)
   renderer_ = std::make_unique<Renderer>(native_renderer_);
   UpdateView();
   text_ = std::make_unique<TextRenderer>(*renderer_);
-  art_ = std::make_unique<ArtLibrary>(*renderer_);
-  // Someone is watching: the desk is wanted on the first frame and the pages soon after.
-  if (!options_.headless) {
-    art_->PrepareInBackground({ArtLibrary::Generated::Desk, ArtLibrary::Generated::PageLeft,
-                               ArtLibrary::Generated::PageRight, ArtLibrary::Generated::Card});
-  }
+  art_->UseRenderer(*renderer_);
   current_application = this;
 }
 

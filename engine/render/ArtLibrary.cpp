@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
 #include <nlohmann/json.hpp>
 
@@ -36,7 +37,9 @@ constexpr std::string_view kArtPrefix = "Art/";
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(Renderer& renderer) : renderer_(&renderer) {
+ArtLibrary::ArtLibrary(Renderer& renderer) : ArtLibrary() { renderer_ = &renderer; }
+
+ArtLibrary::ArtLibrary() {
   LoadIconSet(DefaultIconSetPath());
   LoadIconMap(DefaultIconMapPath());
 }
@@ -44,6 +47,7 @@ ArtLibrary::ArtLibrary(Renderer& renderer) : renderer_(&renderer) {
 ArtLibrary::~ArtLibrary() {
   stop_preparing_ = true;
   if (preparer_.joinable()) preparer_.join();
+  if (icon_reader_.joinable()) icon_reader_.join();
   for (auto& [which, surface] : preparing_) {
     if (SDL_Surface* made = surface.get()) SDL_FreeSurface(made);
   }
@@ -57,6 +61,8 @@ void ArtLibrary::PrepareInBackground(std::vector<Generated> order) {
     jobs.emplace_back(which, std::promise<SDL_Surface*>{});
     preparing_.emplace(which, jobs.back().second.get_future());
   }
+  // The icon set is wanted by the first frame's emblem.
+  icon_reader_ = std::thread([path = icon_set_path_] { ReadIconSet(path); });
   preparer_ = std::thread([this, jobs = std::move(jobs)]() mutable {
     for (auto& [which, made] : jobs) made.set_value(stop_preparing_ ? nullptr : MakeGenerated(which));
   });
@@ -86,6 +92,9 @@ void ArtLibrary::LoadIconSet(const std::string& path) {
 
 std::shared_ptr<const ArtLibrary::IconSet> ArtLibrary::ReadIconSet(const std::string& path) {
   static std::map<std::string, std::shared_ptr<const IconSet>> read;
+  // A worker may be reading the set ahead: whoever comes second waits and finds it read.
+  static std::mutex reading;
+  const std::lock_guard lock(reading);
   if (auto found = read.find(path); found != read.end()) return found->second;
   auto set = std::make_shared<IconSet>();
   std::ifstream file(path, std::ios::binary);

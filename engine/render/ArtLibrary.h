@@ -30,6 +30,10 @@ class ArtLibrary {
   enum class Generated { PageLeft, PageRight, Card, Desk };
 
   explicit ArtLibrary(Renderer& renderer);
+  // A library whose textures wait for a renderer (UseRenderer): its pictures can be prepared
+  // while the window opens.
+  ArtLibrary();
+  void UseRenderer(Renderer& renderer) { renderer_ = &renderer; }
   ArtLibrary(const ArtLibrary&) = delete;
   ArtLibrary& operator=(const ArtLibrary&) = delete;
   ~ArtLibrary();
@@ -47,9 +51,10 @@ class ArtLibrary {
   TexturePtr Icon(std::string_view name, int pixel_size);
   TexturePtr Placeholder(int pixel_size);
   TexturePtr GeneratedTexture(Generated which);
-  // Starts making these generated pictures, in this order, on a worker; GeneratedTexture then
-  // waits for the one it needs instead of making it. A start with a window does this: the desk
-  // is on its first frame, the pages on the first after a tap. A second call does nothing.
+  // Starts making these generated pictures, in this order, on a worker, and reading the icon
+  // set on another; GeneratedTexture and the icons then wait for what they need instead of
+  // making it. A start with a window does this: the desk and the emblem are on its first frame,
+  // the pages on the first after a tap. A second call does nothing.
   void PrepareInBackground(std::vector<Generated> order);
   // One of the game's own drawings, assets/art/NAME.svg, rasterised once at its drawn size in
   // its own colours; none (logged once) when the file is missing or unreadable.
@@ -79,7 +84,7 @@ class ArtLibrary {
   static SDL_Surface* MakeGenerated(Generated which);
   std::string ResolveAlias(std::string_view name) const;
 
-  Renderer* renderer_;
+  Renderer* renderer_ = nullptr;
   std::string icon_set_path_;
   mutable std::shared_ptr<const IconSet> icon_set_;
   std::map<std::pair<std::string, int>, TexturePtr> rasterised_;
@@ -88,6 +93,7 @@ class ArtLibrary {
   std::map<Generated, std::future<SDL_Surface*>> preparing_;
   std::atomic<bool> stop_preparing_{false};
   std::thread preparer_;
+  std::thread icon_reader_;
   std::map<std::string, TexturePtr> illustrations_;
   std::unordered_map<std::string, MapEntry> map_;
   std::set<std::string> reported_missing_;
