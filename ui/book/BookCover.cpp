@@ -37,6 +37,7 @@ constexpr float kEdgeWidth = 18.0f;
 constexpr float kShadowWidth = 40.0f;
 // The wheel on the cover turns slowly while the tables load.
 constexpr float kWheelDegreesPerSecond = 90.0f;
+constexpr double kQuietLoadSeconds = 0.25;
 
 const Color kLeather = Color::FromHex("#1F3F45");
 
@@ -136,12 +137,19 @@ Routine BookCover::loop_wait_tables() {
   // The tables are copied and loaded on a worker while the cover is drawn; the saves are read
   // here, on the main thread, once they are in.
   files.Start_Table();
-  obj_loading->SetActive(true);
+  obj_loading->SetActive(false);
   obj_complete->SetActive(false);
   // On simulated time (no window) the wait is at once, so every run takes the same frames.
   const Application* app = Application::Current();
   const bool wait_now = !app || app->headless();
-  while (!files.Tables_Prepared(wait_now)) co_await NextFrame();
+  // The wheel and the bar show up only when the tables take a moment: a quick load does not
+  // flash them, and the cover's first frame does not wait for drawing them.
+  double waited = 0.0;
+  while (!files.Tables_Prepared(wait_now)) {
+    waited += gameObject().world().clock().DeltaSeconds();
+    if (waited >= kQuietLoadSeconds) obj_loading->SetActive(true);
+    co_await NextFrame();
+  }
   files.Complete_Table([] { GameManager::I()->Init_game_setting(); });
   if (DataController* controller = GameManager::I()->DataController()) {
     l_Language::SetCurrentLanguage(controller->Language());
