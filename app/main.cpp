@@ -53,12 +53,16 @@ int RunGame(const LaunchOptions& launch) {
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
   // A headless run has nobody listening: its clips are silent and none is made. With a window,
-  // sounds are made once the first frame is up, on a worker, and kept for the next start.
+  // the sound output opens once the first frame is up, sounds are then made on a worker, and
+  // they are kept for the next start.
   AudioSystem audio(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder(),
-                    launch.headless ? SoundLibrary::Making::Silence : SoundLibrary::Making::Sounds);
+                    launch.headless ? SoundLibrary::Making::Silence : SoundLibrary::Making::Sounds,
+                    launch.headless ? AudioSystem::Output::OpenNow : AudioSystem::Output::OpenLater);
   if (!launch.headless) {
     app.AddFrameHook([&audio](Application& running) {
-      if (running.frames_presented() > 0) audio.StartWarmUp();
+      if (running.frames_presented() == 0) return;
+      audio.OpenDevice();
+      audio.StartWarmUp();
     });
   }
   Button::SetClickSound([] {

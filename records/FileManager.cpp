@@ -1,5 +1,6 @@
 #include "records/FileManager.h"
 
+#include <chrono>
 #include <filesystem>
 #include <stdexcept>
 #include <system_error>
@@ -10,6 +11,7 @@
 #include "platform/BuildSettings.h"
 #include "platform/PlatformLog.h"
 #include "tables/TableChecker.h"
+#include "tables/l_Language.h"
 
 namespace tidebook {
 
@@ -132,6 +134,11 @@ void FileManager::RemoveStaleTemporaries() {
 
 void FileManager::Init_Table(std::function<void()> callback) {
   Ready_Table = false;
+  Prepare_Table();
+  Complete_Table(std::move(callback));
+}
+
+void FileManager::Prepare_Table() {
   // Start-up is the one moment no write of this process is under way.
   RemoveStaleTemporaries();
   try {
@@ -140,8 +147,29 @@ void FileManager::Init_Table(std::function<void()> callback) {
     // The copies already there (or none) are loaded; the game must still reach its title.
     PlatformLog::Error(std::string("the shipped tables could not be copied: ") + failure.what());
   }
-  init_table_finish_handler = std::move(callback);
-  finish_table();
+  load_table();
+}
+
+void FileManager::Start_Table() {
+  Ready_Table = false;
+  if (table_preparation_.valid()) return;
+  // The loader is made here, so the worker only uses it.
+  TableLoader();
+  table_preparation_ = std::async(std::launch::async, [this] { Prepare_Table(); });
+}
+
+bool FileManager::Tables_Prepared(bool wait) {
+  if (!table_preparation_.valid()) return true;
+  if (!wait && table_preparation_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return false;
+  table_preparation_.get();
+  l_Language::ForgetFoundRows();
+  return true;
+}
+
+void FileManager::Complete_Table(std::function<void()> callback) {
+  Tables_Prepared(true);
+  if (callback) callback();
+  Ready_Table = true;
 }
 
 void FileManager::finish_table() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -65,6 +66,13 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // Table readiness. Init_Table copies the shipped tables once per application version, loads
   // every table from its local copy, runs callback and sets Ready_Table, all within the call.
   void Init_Table(std::function<void()> callback);
+  // The same in two halves, the first on a worker while the cover is drawn: copying and loading
+  // touch only the files, the preferences and the row classes, and the main thread leaves those
+  // alone until Tables_Prepared says the worker is done. Complete_Table then runs callback and
+  // sets Ready_Table on the main thread. With wait set, Tables_Prepared waits for the worker.
+  void Start_Table();
+  bool Tables_Prepared(bool wait);
+  void Complete_Table(std::function<void()> callback);
   void finish_table();
   void load_table();
   // Starts fetching the newest table set from the table server; ends in finish_table().
@@ -91,8 +99,13 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   std::string sealed_text_;
   mutable std::string cipher_bytes_;
 
+  // Copying and loading the tables, up to the completion step.
+  void Prepare_Table();
+
   RoutineId table_download_routine_ = 0;
   std::string folder_;
+  // Last, so that it goes first: a worker still preparing is waited for while what it uses lives.
+  std::future<void> table_preparation_;
 };
 
 }  // namespace tidebook

@@ -49,6 +49,9 @@ class l_Language : public TableRows<l_Language> {
   // The game sets this from the system record whenever the player's language changes.
   static void SetCurrentLanguage(eLanguage language) { current_language_ = language; }
   static eLanguage CurrentLanguage() { return current_language_; }
+  // A load empties the loading thread's rows found by id; another thread that looked texts up
+  // before forgets its own after the load, whose rows replaced the ones they point into.
+  static void ForgetFoundRows() { DicId.clear(); }
 
  private:
   std::int32_t id = 0;

@@ -28,6 +28,13 @@ Application* current_application = nullptr;
 
 constexpr Color kDeskColor{42, 29, 20, 255};
 constexpr std::uint64_t kStartFramesLogged = 10;
+// The scenes a start passes through before the first with something on it hold only the desk;
+// after this many frames the desk is shown anyway.
+constexpr std::uint64_t kBareStartFrames = 30;
+
+// The window's size when it opens, in screen points.
+constexpr float kOpeningWidth = 1280.0f;
+constexpr float kOpeningHeight = 720.0f;
 
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
@@ -40,6 +47,15 @@ Application::Application(ApplicationOptions options)
   SDL_SetHint(SDL_HINT_IME_SHOW_UI, "1");
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  art_ = std::make_unique<ArtLibrary>();
+  // Someone is watching: the desk and the emblem are wanted on the first frame and the pages
+  // soon after. They are made while the window opens, which can take a while.
+  if (!options_.headless) {
+    const float opening_scale = std::min(kOpeningWidth / ObjectSpace::kCanvasWidth, kOpeningHeight / ObjectSpace::kCanvasHeight);
+    art_->PrepareInBackground({ArtLibrary::Generated::Desk, ArtLibrary::Generated::PageLeft,
+                               ArtLibrary::Generated::PageRight, ArtLibrary::Generated::Card},
+                              opening_scale);
+  }
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) throw SdlFailure("SDL cannot start");
   if (TTF_Init() != 0) throw SdlFailure("SDL_ttf cannot start");
   IMG_Init(IMG_INIT_PNG);
@@ -52,7 +68,8 @@ Application::Application(ApplicationOptions options)
     native_renderer_ = SDL_CreateSoftwareRenderer(headless_surface_);
   } else {
     window_ = SDL_CreateWindow(options_.window_title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               1280, 720, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+                               static_cast<int>(kOpeningWidth), static_cast<int>(kOpeningHeight),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw SdlFailure("cannot open the window");
     native_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
     if (!native_renderer_) native_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
@@ -61,7 +78,7 @@ Application::Application(ApplicationOptions options)
   renderer_ = std::make_unique<Renderer>(native_renderer_);
   UpdateView();
   text_ = std::make_unique<TextRenderer>(*renderer_);
-  art_ = std::make_unique<ArtLibrary>(*renderer_);
+  art_->UseRenderer(*renderer_);
   current_application = this;
 }
 
@@ -293,6 +310,10 @@ bool Application::PresentIfChanged() {
   return true;
 }
 
+bool Application::AtBareStart() const {
+  return frames_presented_ == 0 && frames_run_ <= kBareStartFrames && !SceneDrawer::DrawsAnything(*world_);
+}
+
 double Application::IdleSleepSeconds() const {
   const double wanted = world_->SecondsUntilWanted();
   if (wanted <= 0.0) return 0.0;
@@ -329,7 +350,9 @@ bool Application::StepFrame() {
   if (quitting_) return false;
   world_->Tick(FrameDelta());
   ++frames_run_;
-  if (!options_.headless) {
+  if (AtBareStart()) {
+    // Nothing to show yet: the next frame runs at once.
+  } else if (!options_.headless) {
     const bool presented = PresentIfChanged();
     if (presented || world_->SecondsUntilWanted() <= 0.0) {
       PaceFrame(frame_start);

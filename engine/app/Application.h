@@ -99,6 +99,10 @@ class Application {
   void UpdateView();
   void DrawDesk();
   void PaceFrame(std::uint64_t frame_start);
+  // True for a frame before the first presented one whose world draws nothing (the start and
+  // empty scenes a start passes through): it is neither presented nor paced, so the first frame
+  // on screen is the first with something on it.
+  bool AtBareStart() const;
   // Draws and presents if the scene's fingerprint or a mark says it changed.
   bool PresentIfChanged();
   void SleepUntilWanted();

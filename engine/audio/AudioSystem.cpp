@@ -6,10 +6,16 @@ namespace {
 AudioSystem* current_system = nullptr;
 }  // namespace
 
-AudioSystem::AudioSystem(const std::filesystem::path& manifest, SoundCache cache, SoundLibrary::Making making)
+AudioSystem::AudioSystem(const std::filesystem::path& manifest, SoundCache cache, SoundLibrary::Making making,
+                         Output output)
     : clips_(SoundLibrary::FromManifest(manifest, AudioDevice::kSampleRate, std::move(cache), making)),
       previous_current_(current_system) {
+  if (output == Output::OpenNow) OpenDevice();
   current_system = this;
+}
+
+void AudioSystem::OpenDevice() {
+  if (!device_) device_.emplace();
 }
 
 AudioSystem::~AudioSystem() {

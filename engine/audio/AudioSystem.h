@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <optional>
 #include <string_view>
 #include <thread>
 
@@ -17,8 +18,13 @@ namespace tidebook {
 // clips through it by resource path.
 class AudioSystem {
  public:
+  // When the sound output opens: at once, or on OpenDevice (SDL's audio start can take a while,
+  // and a start with a window shows its first frame before it).
+  enum class Output { OpenNow, OpenLater };
+
   explicit AudioSystem(const std::filesystem::path& manifest = SoundLibrary::DefaultManifestPath(),
-                       SoundCache cache = {}, SoundLibrary::Making making = SoundLibrary::Making::Sounds);
+                       SoundCache cache = {}, SoundLibrary::Making making = SoundLibrary::Making::Sounds,
+                       Output output = Output::OpenNow);
   AudioSystem(const AudioSystem&) = delete;
   AudioSystem& operator=(const AudioSystem&) = delete;
   // Stops the worker after the clip it is making.
@@ -31,12 +37,14 @@ class AudioSystem {
   // Makes every clip on a worker thread; a second call does nothing.
   void StartWarmUp();
 
-  bool HasDevice() const { return device_.open(); }
+  // Opens the sound output unless it is open; until then every clip and tune is silent.
+  void OpenDevice();
+  bool HasDevice() const { return device_ && device_->open(); }
   const SoundLibrary& clips() const { return clips_; }
 
  private:
   // Clips are released before the device closes.
-  AudioDevice device_;
+  std::optional<AudioDevice> device_;
   SoundLibrary clips_;
   AudioSystem* previous_current_;
   std::atomic<bool> stop_{false};

@@ -56,12 +56,49 @@ constexpr std::string_view kArtPrefix = "Art/";
 
 }  // namespace
 
-ArtLibrary::ArtLibrary(Renderer& renderer) : renderer_(&renderer) {
+ArtLibrary::ArtLibrary(Renderer& renderer) : ArtLibrary() { renderer_ = &renderer; }
+
+ArtLibrary::ArtLibrary() {
   LoadIconSet(DefaultIconSetPath());
   LoadIconMap(DefaultIconMapPath());
 }
 
-ArtLibrary::~ArtLibrary() = default;
+ArtLibrary::~ArtLibrary() {
+  stop_preparing_ = true;
+  if (preparer_.joinable()) preparer_.join();
+  if (icon_reader_.joinable()) icon_reader_.join();
+  for (auto& [which, surface] : preparing_) {
+    if (SDL_Surface* made = surface.get()) SDL_FreeSurface(made);
+  }
+}
+
+void ArtLibrary::PrepareInBackground(std::vector<Generated> order, float page_scale) {
+  if (preparer_.joinable()) return;
+  std::vector<std::pair<Generated, std::promise<SDL_Surface*>>> jobs;
+  for (Generated which : order) {
+    if (generated_.contains(which) || preparing_.contains(which)) continue;
+    jobs.emplace_back(which, std::promise<SDL_Surface*>{});
+    preparing_.emplace(which, jobs.back().second.get_future());
+  }
+  // The icon set is wanted by the first frame's emblem.
+  icon_reader_ = std::thread([path = icon_set_path_] { IconIndex::Shared(path); });
+  page_scale = std::clamp(page_scale, 0.25f, 1.0f);
+  preparer_ = std::thread([this, page_scale, jobs = std::move(jobs)]() mutable {
+    for (auto& [which, made] : jobs) made.set_value(stop_preparing_ ? nullptr : MakeGenerated(which, page_scale));
+  });
+}
+
+SDL_Surface* ArtLibrary::MakeGenerated(Generated which, float page_scale) {
+  const int page_w = static_cast<int>(std::lround(kPageWidth * page_scale));
+  const int page_h = static_cast<int>(std::lround(kPageHeight * page_scale));
+  switch (which) {
+    case Generated::PageLeft: return ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Right, 11, page_scale);
+    case Generated::PageRight: return ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Left, 12, page_scale);
+    case Generated::Card: return ProceduralArt::Parchment(512, 512, ProceduralArt::Spine::None, 13);
+    case Generated::Desk: return ProceduralArt::Wood(512, 512, 14);
+  }
+  return nullptr;
+}
 
 std::string ArtLibrary::DefaultIconSetPath() {
   return ResourceRoot() + "/assets/vendor/node_modules/@iconify-json/game-icons/icons.json";
@@ -226,17 +263,20 @@ TexturePtr ArtLibrary::GeneratedTexture(Generated which) {
   // window holds a small sheet; it is made again only when a larger one is wanted.
   const float scale = page ? std::clamp(renderer_->PixelScale(), 0.25f, 1.0f) : 1.0f;
   const int page_w = static_cast<int>(std::lround(kPageWidth * scale));
-  const int page_h = static_cast<int>(std::lround(kPageHeight * scale));
   if (auto found = generated_.find(which); found != generated_.end()) {
     if (!page || !found->second || found->second->width() >= page_w) return found->second;
   }
   SDL_Surface* surface = nullptr;
-  switch (which) {
-    case Generated::PageLeft: surface = ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Right, 11, scale); break;
-    case Generated::PageRight: surface = ProceduralArt::Parchment(page_w, page_h, ProceduralArt::Spine::Left, 12, scale); break;
-    case Generated::Card: surface = ProceduralArt::Parchment(512, 512, ProceduralArt::Spine::None, 13); break;
-    case Generated::Desk: surface = ProceduralArt::Wood(512, 512, 14); break;
+  if (auto prepared = preparing_.find(which); prepared != preparing_.end()) {
+    surface = prepared->second.get();
+    preparing_.erase(prepared);
+    // Made for another window size than the one that opened: made again below.
+    if (surface && page && surface->w < page_w) {
+      SDL_FreeSurface(surface);
+      surface = nullptr;
+    }
   }
+  if (!surface) surface = MakeGenerated(which, scale);
   TexturePtr texture = Texture::FromSurface(renderer_->native(), surface);
   if (surface) SDL_FreeSurface(surface);
   if (texture) texture->SetOpaque(true);

@@ -1,17 +1,23 @@
 #pragma once
 
+#include <atomic>
+#include <future>
 #include <list>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/IconIndex.h"
 #include "engine/render/Picture.h"
 #include "engine/render/Texture.h"
+
+struct SDL_Surface;
 
 namespace tidebook {
 
@@ -25,6 +31,10 @@ class ArtLibrary {
   enum class Generated { PageLeft, PageRight, Card, Desk };
 
   explicit ArtLibrary(Renderer& renderer);
+  // A library whose textures wait for a renderer (UseRenderer): its pictures can be prepared
+  // while the window opens.
+  ArtLibrary();
+  void UseRenderer(Renderer& renderer) { renderer_ = &renderer; }
   ArtLibrary(const ArtLibrary&) = delete;
   ArtLibrary& operator=(const ArtLibrary&) = delete;
   ~ArtLibrary();
@@ -44,6 +54,12 @@ class ArtLibrary {
   // The bytes of the icons kept rasterised, bounded by a budget.
   std::size_t IconBytes() const { return icon_bytes_; }
   TexturePtr GeneratedTexture(Generated which);
+  // Starts making these generated pictures, in this order, on a worker, the pages at the
+  // pixel scale the window is expected to show them at, and reading the icon set on another;
+  // GeneratedTexture and the icons then wait for what they need instead of making it. A start
+  // with a window does this: the desk and the emblem are on its first frame, the pages on the
+  // first after a tap. A second call does nothing.
+  void PrepareInBackground(std::vector<Generated> order, float page_scale);
   // One of the game's own drawings, assets/art/NAME.svg, in its own colours, rasterised at
   // its drawn size or, in a smaller window, at the pixels it is shown at; none (logged once)
   // when the file is missing or unreadable.
@@ -65,8 +81,10 @@ class ArtLibrary {
   };
 
   TexturePtr Rasterise(const IconIndex::Icon& icon, int pixel_size);
+  // The pixels of a generated picture, a page at the given pixel scale; any thread may make them.
+  static SDL_Surface* MakeGenerated(Generated which, float page_scale);
 
-  Renderer* renderer_;
+  Renderer* renderer_ = nullptr;
   std::string icon_set_path_;
   mutable std::shared_ptr<const IconIndex> icon_set_;
   // Icons by name and pixel size, the least recently asked for let go first past a budget.
@@ -77,6 +95,10 @@ class ArtLibrary {
   std::size_t icon_bytes_ = 0;
   std::map<int, TexturePtr> placeholders_;
   std::map<Generated, TexturePtr> generated_;
+  std::map<Generated, std::future<SDL_Surface*>> preparing_;
+  std::atomic<bool> stop_preparing_{false};
+  std::thread preparer_;
+  std::thread icon_reader_;
   struct Drawing {
     TexturePtr texture;
     int width = 0;  // the drawing's own, in canvas units

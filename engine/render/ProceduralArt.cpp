@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <thread>
+#include <vector>
 
 #include "engine/render/Color.h"
 #include "engine/render/Palette.h"
@@ -33,6 +35,20 @@ float Fractal(float x, float y, int octaves, std::uint32_t seed, int period_x = 
   return total / norm;
 }
 
+// Rows are independent: bands of them are made side by side, the same pixels as one by one.
+template <typename MakeRow>
+void MakeRowsInBands(int height, const MakeRow& make_row) {
+  constexpr int kMaxBands = 4;
+  const int bands = std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, kMaxBands);
+  auto make_band = [&](int band) {
+    for (int y = band * height / bands; y < (band + 1) * height / bands; ++y) make_row(y);
+  };
+  std::vector<std::thread> helpers;
+  for (int band = 1; band < bands; ++band) helpers.emplace_back(make_band, band);
+  make_band(0);
+  for (std::thread& helper : helpers) helper.join();
+}
+
 Uint32 Pack(float r, float g, float b) {
   auto channel = [](float v) { return static_cast<Uint32>(std::clamp(v, 0.0f, 255.0f)); };
   return 0xFF000000u | (channel(r) << 16) | (channel(g) << 8) | channel(b);
@@ -59,7 +75,7 @@ SDL_Surface* ProceduralArt::Parchment(int width, int height, Spine spine, std::u
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   const Color base = palette::Parchment;
-  for (int y = 0; y < height; ++y) {
+  MakeRowsInBands(height, [&](int y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     // Where the pixel lies on the full-size sheet.
     const float sheet_y = y / pixel_scale;
@@ -83,7 +99,7 @@ SDL_Surface* ProceduralArt::Parchment(int width, int height, Spine spine, std::u
       row[x] = Pack(base.r * shade, base.g * (shade - (1.0f - shade) * 0.08f),
                     base.b * (shade - (1.0f - shade) * 0.25f));
     }
-  }
+  });
   return surface;
 }
 
@@ -91,7 +107,7 @@ SDL_Surface* ProceduralArt::Wood(int width, int height, std::uint32_t seed) {
   SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (!surface) return nullptr;
   constexpr int kPlank = 128;
-  for (int y = 0; y < height; ++y) {
+  MakeRowsInBands(height, [&](int y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     const int plank = y / kPlank;
     const float plank_tone = (static_cast<float>(Hash(plank, 0, seed) & 0xFF) / 255.0f - 0.5f) * 0.18f;
@@ -104,7 +120,7 @@ SDL_Surface* ProceduralArt::Wood(int width, int height, std::uint32_t seed) {
       const float shade = (0.78f + rings * 0.22f + streak * 0.25f + plank_tone) * seam;
       row[x] = Pack(66.0f * shade, 45.0f * shade, 30.0f * shade);
     }
-  }
+  });
   return surface;
 }
 

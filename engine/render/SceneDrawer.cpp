@@ -115,6 +115,28 @@ std::uint64_t SceneDrawer::Fingerprint(const GameObject& root) {
   return fingerprint.value();
 }
 
+namespace {
+
+bool HasDrawable(const GameObject& object) {
+  if (object.IsDestroyed() || !object.activeSelf()) return false;
+  for (const auto& component : object.components()) {
+    if (component->enabled() && dynamic_cast<const Drawable*>(component.get())) return true;
+  }
+  for (const auto& child : object.children()) {
+    if (HasDrawable(*child)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool SceneDrawer::DrawsAnything(const World& world) {
+  for (const GameObject* root : world.Roots()) {
+    if (HasDrawable(*root)) return true;
+  }
+  return false;
+}
+
 std::vector<GameObject*> SceneDrawer::OrderedRoots(const World& world) {
   std::vector<GameObject*> roots = world.Roots();
   auto order_of = [](const GameObject* root) {

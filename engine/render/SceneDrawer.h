@@ -40,6 +40,9 @@ class SceneDrawer {
   static std::uint64_t Fingerprint(const World& world);
   static std::uint64_t Fingerprint(const GameObject& root);
 
+  // Whether any active object has an enabled drawable: false for a world of bare managers.
+  static bool DrawsAnything(const World& world);
+
   // Roots in draw order.
   static std::vector<GameObject*> OrderedRoots(const World& world);
 };

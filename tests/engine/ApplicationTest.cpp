@@ -5,6 +5,7 @@
 #include "engine/app/Application.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/widgets/Label.h"
 
 namespace tidebook {
 namespace {
@@ -48,6 +49,20 @@ TEST(Application, HeadlessRunsStopAfterMaxFramesWithFixedTime) {
   EXPECT_EQ(hooks, 30);
   EXPECT_NEAR(app.world().clock().ElapsedSeconds(), 0.6, 1e-9);
   EXPECT_EQ(app.WindowToCanvas(960, 540).x, 960);
+}
+
+TEST(Application, FramesBeforeAnythingIsThereAreNotPresented) {
+  ApplicationOptions options;
+  options.headless = true;
+  options.draw_frames = true;
+  options.fixed_delta = 1.0 / 60.0;
+  Application app(options);
+  GameObject& manager = app.world().CreateObject("manager");
+  for (int i = 0; i < 3; ++i) app.StepFrame();
+  EXPECT_EQ(app.frames_presented(), 0u) << "a world of bare objects shows only the desk";
+  manager.CreateChild("title").AddComponent<Label>("Tidebook");
+  app.StepFrame();
+  EXPECT_EQ(app.frames_presented(), 1u);
 }
 
 }  // namespace

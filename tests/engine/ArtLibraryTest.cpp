@@ -91,5 +91,28 @@ TEST(ArtLibrary, ABrokenIconSetLeavesPlaceholders) {
   EXPECT_EQ(art.Icon("sailboat", 32), art.Placeholder(32));
 }
 
+TEST(ArtLibrary, PicturesMadeAheadAreTheOnesHandedOutAndThoseNeverAskedForAreLetGo) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  const TexturePtr card = art.GeneratedTexture(ArtLibrary::Generated::Card);
+  // The card is made already; the page is left on the worker when the library goes.
+  art.PrepareInBackground({ArtLibrary::Generated::Desk, ArtLibrary::Generated::Card, ArtLibrary::Generated::PageLeft}, 1.0f);
+  const TexturePtr desk = art.GeneratedTexture(ArtLibrary::Generated::Desk);
+  ASSERT_TRUE(desk);
+  EXPECT_EQ(desk->width(), 512);
+  EXPECT_EQ(art.GeneratedTexture(ArtLibrary::Generated::Desk), desk);
+  EXPECT_EQ(art.GeneratedTexture(ArtLibrary::Generated::Card), card);
+}
+
+TEST(ArtLibrary, APageMadeAheadForASmallerWindowIsMadeAgainAtTheSizeShown) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  art.PrepareInBackground({ArtLibrary::Generated::PageRight}, 0.5f);
+  const TexturePtr page = art.GeneratedTexture(ArtLibrary::Generated::PageRight);
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 960);
+  EXPECT_EQ(page->height(), 1080);
+}
+
 }  // namespace
 }  // namespace tidebook

@@ -64,6 +64,37 @@ TEST_F(BookFrame, TheCoverOpensOntoTheTitleAndStartsItOnceAtTheEnd) {
   EXPECT_EQ(ui().Get_Current_Paper(), root().book_cover->first_paper);
 }
 
+// With a window the tables load on a worker while the cover is drawn: a touch before they are
+// in does nothing, and one after opens the book.
+TEST_F(BookFrame, WithAWindowATouchWhileTheTablesLoadDoesNothingAndOneAfterOpensTheBook) {
+  ScopedEnv no_display("SDL_VIDEODRIVER", std::string("dummy"));
+  app_.reset();
+  ResetManagers();
+  ApplicationOptions options;
+  options.fixed_delta = 1.0 / 60.0;
+  app_ = std::make_unique<Application>(options);
+  RegisterGameScenes(app_->world().scenes());
+  IngameSceneManager::SetInterfaceBuilder([] { UIManager::I()->Initialize_Ingame(); });
+  app_->world().scenes().LoadAsync("Main");
+  ASSERT_TRUE(RunUntil([] { return UIManager::ExistInstance() && UIManager::I()->root_ui; }));
+  EXPECT_EQ(app_->frames_presented(), 1u) << "the first frame shown is the cover's: the scenes before it show nothing";
+
+  BookCover& cover = *root().book_cover;
+  const bool touched_while_loading = !cover.loading_complete;
+  cover.OnOpenBook();
+  ASSERT_TRUE(RunUntil([&cover] { return cover.loading_complete; }, 600));
+  EXPECT_TRUE(FileManager::I()->Ready_Table);
+  ASSERT_NE(GameManager::I()->DataController(), nullptr);
+  EXPECT_FALSE(l_Chapter::Rows().empty());
+  if (touched_while_loading) {
+    EXPECT_EQ(cover.first_paper, nullptr) << "a touch before the tables are in does nothing";
+    cover.OnOpenBook();
+  }
+  ASSERT_NE(cover.first_paper, nullptr) << "a touch once the tables are in opens the book";
+  ASSERT_TRUE(RunUntil([&cover] { return !cover.cover->activeSelf(); }));
+  EXPECT_EQ(ui().Get_Current_Paper(), cover.first_paper);
+}
+
 TEST_F(BookFrame, ASecondTurnRequestDuringATurnIsRefusedAndTheLockIsReleased) {
   OpenBook();
   RegisterCountingPaper();

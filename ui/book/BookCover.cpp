@@ -36,6 +36,7 @@ constexpr float kEdgeWidth = 18.0f;
 constexpr float kShadowWidth = 40.0f;
 // The wheel on the cover turns slowly while the tables load.
 constexpr float kWheelDegreesPerSecond = 90.0f;
+constexpr double kQuietLoadSeconds = 0.25;
 
 const Color kLeather = Color::FromHex("#1F3F45");
 
@@ -131,10 +132,24 @@ void BookCover::Update() {
 Routine BookCover::loop_wait_tables() {
   cover->SetActive(true);
   loading_complete = false;
-  FileManager::I()->Init_Table([] { GameManager::I()->Init_game_setting(); });
-  obj_loading->SetActive(true);
+  FileManager& files = *FileManager::I();
+  // The tables are copied and loaded on a worker while the cover is drawn; the saves are read
+  // here, on the main thread, once they are in.
+  files.Start_Table();
+  obj_loading->SetActive(false);
   obj_complete->SetActive(false);
-  while (!FileManager::I()->Ready_Table) co_await NextFrame();
+  // On simulated time (no window) the wait is at once, so every run takes the same frames.
+  const Application* app = Application::Current();
+  const bool wait_now = !app || app->headless();
+  // The wheel and the bar show up only when the tables take a moment: a quick load does not
+  // flash them, and the cover's first frame does not wait for drawing them.
+  double waited = 0.0;
+  while (!files.Tables_Prepared(wait_now)) {
+    waited += gameObject().world().clock().DeltaSeconds();
+    if (waited >= kQuietLoadSeconds) obj_loading->SetActive(true);
+    co_await NextFrame();
+  }
+  files.Complete_Table([] { GameManager::I()->Init_game_setting(); });
   if (DataController* controller = GameManager::I()->DataController()) {
     l_Language::SetCurrentLanguage(controller->Language());
   }
@@ -144,6 +159,7 @@ Routine BookCover::loop_wait_tables() {
 }
 
 void BookCover::OnOpenBook() {
+  // A touch before the tables are in does nothing.
   if (!loading_complete || opening_) return;
   SoundManager::I()->Play_Port_BGM();
   AnalysisManager::I()->SendAnalytics(eAnalysisCode::Splash_screen);
