@@ -30,6 +30,10 @@ class Drawable : public Component {
   // object changed instead (Invalidate).
   virtual std::uint64_t StateHash() const { return 0; }
 
+  // Where, in the object's local space, its drawing may fall: its rectangle, unless it paints
+  // past it (particles flying off, a sheet curling over the desk).
+  virtual RectF DrawBounds(const RectF& rect) const { return rect; }
+
   bool raycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool catches) { raycast_target_ = catches; }
 
