@@ -20,6 +20,24 @@ namespace tidebook {
 
 namespace {
 
+bool EveryPixelOpaque(SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) != alpha) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
 std::string ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
@@ -165,6 +183,8 @@ TexturePtr ArtLibrary::Illustration(const std::string& name) {
   TexturePtr texture;
   if (SDL_Surface* surface = IMG_Load(path.c_str())) {
     texture = Texture::FromSurface(renderer_->native(), surface);
+    // A picture with no see-through pixel (a sky) is copied, not blended: the same pixels, faster.
+    if (texture && EveryPixelOpaque(*surface)) texture->SetOpaque(true);
     SDL_FreeSurface(surface);
   } else {
     PlatformLog::Error(path + ": cannot draw the illustration: " + IMG_GetError());
