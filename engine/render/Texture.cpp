@@ -63,7 +63,14 @@ const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, i
       kept.texture->height_ == height) {
     return kept.texture.get();
   }
-  stretched_ = Stretch{};
+  // A size asked for once (a card growing as it opens) is drawn stretched as before; the copy is
+  // made when the same size is asked for again.
+  const bool asked_before = !kept.texture && kept.x == x && kept.y == y && kept.w == w && kept.h == h &&
+                            kept.width == width && kept.height == height;
+  if (!asked_before) {
+    stretched_ = Stretch{nullptr, x, y, w, h, width, height};
+    return nullptr;
+  }
   std::shared_ptr<Texture> target = CreateTarget(renderer, width, height);
   if (!target) return nullptr;
   // Drawn as it is, alpha and all: tint and blending come when the copy is drawn.
@@ -92,7 +99,7 @@ const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, i
   SDL_RenderSetClipRect(renderer, clipped ? &previous_clip : nullptr);
   if (!drawn) return nullptr;
   target->opaque_ = opaque_;
-  stretched_ = Stretch{std::move(target), x, y, w, h};
+  stretched_ = Stretch{std::move(target), x, y, w, h, width, height};
   return stretched_.texture.get();
 }
 

@@ -58,6 +58,7 @@ class Texture {
   struct Stretch {
     std::shared_ptr<Texture> texture;
     int x = 0, y = 0, w = 0, h = 0;
+    int width = 0, height = 0;
   };
   mutable Stretch stretched_;
 };
