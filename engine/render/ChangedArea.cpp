@@ -86,8 +86,7 @@ void ChangedArea::Visit(const GameObject& object, Walk& walk, const Affine2D& pa
   if (drawable && drawable->enabled()) {
     Fingerprint look;
     look.Add(chain).Add(walk.drawn_before).Add(alpha);
-    look.Add(map.a).Add(map.b).Add(map.c).Add(map.d).Add(map.tx).Add(map.ty);
-    look.Add(rect.x).Add(rect.y).Add(rect.w).Add(rect.h);
+    look.Add(drawable->PlacementHash(map, rect));
     look.Add(clip.x).Add(clip.y).Add(clip.w).Add(clip.h);
     for (const auto& component : object.components()) look.Add(component.get()).Add(component->enabled());
     look.Add(drawable->StateHash());

@@ -43,6 +43,11 @@ Renderer::Renderer(SDL_Renderer* native) : native_(native) {
   SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
 }
 
+RectF Renderer::SnappedOutput(const Affine2D& full, const RectF& rect) {
+  const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
+  return {output.x, output.y, output.w, output.h};
+}
+
 void Renderer::SetView(const Affine2D& canvas_to_output) { surfaces_.front().view = canvas_to_output; }
 
 const Affine2D& Renderer::view() const { return current().view; }

@@ -43,6 +43,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* native() const { return native_; }
+  // Where an axis-aligned rectangle lands in whole output pixels under full (view and
+  // transform), as FillRect and DrawTexture draw it.
+  static RectF SnappedOutput(const Affine2D& full, const RectF& rect);
   // SDL's software rasteriser: big triangles are slow there, plain copies fast.
   bool software() const { return software_; }
 

@@ -62,6 +62,12 @@ TEST_F(ChangedAreaTest, OnlyWhatMovedOrWentIsReportedWhereItWasAndWhereItIs) {
   EXPECT_GE(moved[0].Right(), 1140.0f);
   EXPECT_LT(moved[0].w, 250.0f) << "the still block is not redrawn";
 
+  // A picture lands on whole pixels: a drift within one is not redrawn, crossing one is.
+  moving.transform().position.y += 0.2f;
+  EXPECT_TRUE(Changes().empty());
+  moving.transform().position.y += 0.4f;
+  EXPECT_EQ(Changes().size(), 1u);
+
   leaving.SetActive(false);
   const std::vector<RectF> gone = Changes();
   ASSERT_EQ(gone.size(), 1u);
