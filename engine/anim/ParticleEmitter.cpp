@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleEmitter.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -56,6 +57,22 @@ void ParticleEmitter::AddStreak(Vector2 tail, Vector2 head, float width, Color c
   vertices_.push_back({{head.x - side.x, head.y - side.y}, colour, {}});
   vertices_.push_back({{tail.x - side.x, tail.y - side.y}, faded, {}});
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+RectF ParticleEmitter::DrawBounds(const RectF& rect) const {
+  const ParticleSettings& settings = simulation_.settings();
+  float left = rect.x, top = rect.y, right = rect.Right(), bottom = rect.Bottom();
+  for (const Particle& particle : simulation_.particles()) {
+    const float reach = simulation_.SizeOf(particle);
+    for (const Vector2 at : {particle.position, Vector2{particle.position.x - particle.velocity.x * settings.streak_seconds,
+                                                        particle.position.y - particle.velocity.y * settings.streak_seconds}}) {
+      left = std::min(left, at.x - reach);
+      top = std::min(top, at.y - reach);
+      right = std::max(right, at.x + reach);
+      bottom = std::max(bottom, at.y + reach);
+    }
+  }
+  return {left, top, right - left, bottom - top};
 }
 
 void ParticleEmitter::Draw(const DrawContext& context) {

@@ -22,6 +22,7 @@ class ParticleEmitter : public Drawable {
 
   void Update() override;
   void Draw(const DrawContext& context) override;
+  RectF DrawBounds(const RectF& rect) const override;
   // Effects never catch the pointer.
   bool HitTest(Vector2, const RectF&) const override { return false; }
 

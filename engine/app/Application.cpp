@@ -36,6 +36,9 @@ constexpr std::uint64_t kBareStartFrames = 30;
 constexpr float kOpeningWidth = 1280.0f;
 constexpr float kOpeningHeight = 720.0f;
 
+// Past this share of the output changed, one whole frame costs less than its parts.
+constexpr float kMostDrawnInParts = 0.5f;
+
 std::runtime_error SdlFailure(const std::string& what) {
   return std::runtime_error(what + ": " + SDL_GetError());
 }
@@ -267,11 +270,19 @@ void Application::DrawDesk() {
   renderer_->SetView(view_);
 }
 
-void Application::RenderFrame(std::optional<std::uint64_t> world_fingerprint) {
+void Application::DrawScene(std::optional<std::uint64_t> world_fingerprint) {
   DrawDesk();
   renderer_->PushClip(ObjectSpace::CanvasRect());
   SceneDrawer::Draw(*world_, *renderer_, world_fingerprint);
   renderer_->PopClip();
+}
+
+void Application::RenderFrame(std::optional<std::uint64_t> world_fingerprint) {
+  DrawScene(world_fingerprint);
+  // The output now holds this world: the next presented frame redraws what changes from here.
+  int width = 0, height = 0;
+  renderer_->OutputSize(width, height);
+  changed_area_.Update(*world_, view_, width, height);
 }
 
 bool Application::SaveScreenshot(const std::string& path) {
@@ -303,7 +314,24 @@ bool Application::PresentIfChanged() {
   const bool marked = world_->TakeInvalidation();
   if (!marked && fingerprint == presented_fingerprint_) return false;
   presented_fingerprint_ = fingerprint;
-  RenderFrame(fingerprint);
+  int width = 0, height = 0;
+  renderer_->OutputSize(width, height);
+  const std::vector<RectF>& parts = changed_area_.Update(*world_, view_, width, height);
+  // Only the software renderer's output keeps the last frame's pixels to draw over; a mark
+  // (an event, a resize) may have changed what the fingerprint cannot see.
+  const bool in_parts = !marked && renderer_->software() && desk_ && changed_area_.ChangedShare() <= kMostDrawnInParts;
+  if (in_parts && parts.empty()) return false;
+  if (in_parts) {
+    renderer_->SetDrawingParts(true);
+    for (const RectF& part : parts) {
+      renderer_->PushOutputClip(part);
+      DrawScene(fingerprint);
+      renderer_->PopClip();
+    }
+    renderer_->SetDrawingParts(false);
+  } else {
+    DrawScene(fingerprint);
+  }
   SDL_RenderPresent(native_renderer_);
   // The start-up benchmark reads these to see when what it waits for is on screen.
   if (++frames_presented_ <= kStartFramesLogged) PlatformLog::Info("frame presented");

@@ -9,6 +9,7 @@
 
 #include "engine/core/World.h"
 #include "engine/input/InputRouter.h"
+#include "engine/render/ChangedArea.h"
 #include "engine/render/Color.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
@@ -98,6 +99,8 @@ class Application {
   void HandleEvent(const SDL_Event& event);
   void UpdateView();
   void DrawDesk();
+  // The desk and the scene, within whatever clip is set.
+  void DrawScene(std::optional<std::uint64_t> world_fingerprint);
   void PaceFrame(std::uint64_t frame_start);
   // True for a frame before the first presented one whose world draws nothing (the start and
   // empty scenes a start passes through): it is neither presented nor paced, so the first frame
@@ -127,6 +130,7 @@ class Application {
   std::uint64_t frames_run_ = 0;
   std::uint64_t frames_presented_ = 0;
   std::uint64_t presented_fingerprint_ = 0;
+  ChangedArea changed_area_;
   double slept_seconds_ = 0.0;
   std::uint64_t last_frame_counter_ = 0;
   bool paused_ = false;

@@ -18,8 +18,9 @@ bool GameObject::activeInHierarchy() const {
 }
 
 void GameObject::MarkChanged() {
+  // The revision is part of the scene's fingerprint, so the next frame sees the change and
+  // where it lies; invalidating the world would redraw all of it.
   ++revision_;
-  world_->Invalidate();
 }
 
 void GameObject::SetActive(bool active) {

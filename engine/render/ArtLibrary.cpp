@@ -21,6 +21,24 @@ namespace tidebook {
 
 namespace {
 
+bool EveryPixelOpaque(SDL_Surface& surface) {
+  const Uint32 alpha = surface.format->Amask;
+  if (alpha == 0) return true;
+  if (surface.format->BytesPerPixel != 4 || SDL_LockSurface(&surface) != 0) return false;
+  bool opaque = true;
+  for (int y = 0; y < surface.h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      if ((row[x] & alpha) != alpha) {
+        opaque = false;
+        break;
+      }
+    }
+  }
+  SDL_UnlockSurface(&surface);
+  return opaque;
+}
+
 std::string ResourceRoot() { return BuildSettings::ResourceFolder(); }
 
 // The width and height an SVG file gives itself, in canvas units.
@@ -225,6 +243,8 @@ TexturePtr ArtLibrary::Illustration(const std::string& name) {
   }
   if (surface) {
     drawing.texture = Texture::FromSurface(renderer_->native(), surface);
+    // A picture with no see-through pixel (a sky) is copied, not blended: the same pixels, faster.
+    if (drawing.texture && EveryPixelOpaque(*surface)) drawing.texture->SetOpaque(true);
     drawing.width = width;
     SDL_FreeSurface(surface);
   } else {

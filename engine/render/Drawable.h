@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
@@ -29,6 +30,16 @@ class Drawable : public Component {
   // folded into one number so that a change to them is seen without a mark. Setters mark the
   // object changed instead (Invalidate).
   virtual std::uint64_t StateHash() const { return 0; }
+
+  // Where, in the object's local space, its drawing may fall: its rectangle, unless it paints
+  // past it (particles flying off, a sheet curling over the desk).
+  virtual RectF DrawBounds(const RectF& rect) const { return rect; }
+
+  // Folds where the drawable lands on the output under full (output pixels from its local
+  // space) into one number: equal numbers, the same pixels. By default every fraction of a
+  // pixel counts; a drawable whose drawing snaps to whole pixels may say so, so that a slow
+  // drift is redrawn only when it crosses a pixel.
+  virtual std::uint64_t PlacementHash(const Affine2D& full, const RectF& rect) const;
 
   bool raycastTarget() const { return raycast_target_; }
   void SetRaycastTarget(bool catches) { raycast_target_ = catches; }

@@ -154,6 +154,12 @@ std::uint64_t PageCurlView::StateHash() const {
   return Fingerprint().Add(static_cast<int>(phase_)).Add(corner_.x).Add(corner_.y).Add(page_colour_.Packed()).value();
 }
 
+RectF PageCurlView::DrawBounds(const RectF& rect) const {
+  if (!IsTurning()) return rect;
+  const float overhang = rect.h * kOverhang;
+  return rect.Inset(-overhang, -overhang, -overhang, -overhang);
+}
+
 void PageCurlView::Draw(const DrawContext& context) {
   const bool curling = IsTurning() && RenderPapers(context);
   if (curling && context.renderer.software()) {

@@ -71,6 +71,7 @@ class PageCurlView : public Drawable {
   void Draw(const DrawContext& context) override;
   std::uint64_t StateHash() const override;
   bool DrawsChildren() const override { return true; }
+  RectF DrawBounds(const RectF& rect) const override;
   bool HitTest(Vector2, const RectF&) const override { return false; }
   void OnDestroy() override;
 

@@ -49,6 +49,7 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
       return false;
     }
     if (frame < last_frame_ + kRestFrames) return false;
+    if (over_beneath && renderer.DrawingParts()) return false;
     if (!Make(object, renderer, parent_map, alpha, bounds)) return false;
     picture_fingerprint_ = fingerprint;
   }

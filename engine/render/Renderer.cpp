@@ -43,6 +43,11 @@ Renderer::Renderer(SDL_Renderer* native) : native_(native) {
   SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_BLEND);
 }
 
+RectF Renderer::SnappedOutput(const Affine2D& full, const RectF& rect) {
+  const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
+  return {output.x, output.y, output.w, output.h};
+}
+
 void Renderer::SetView(const Affine2D& canvas_to_output) { surfaces_.front().view = canvas_to_output; }
 
 const Affine2D& Renderer::view() const { return current().view; }
@@ -207,13 +212,21 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
   if (full.IsAxisAligned()) {
     const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
                                           destination.h * full.d);
-    const SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
-                         static_cast<int>(src.h)};
-    SDL_SetTextureColorMod(texture.native(), tint.r, tint.g, tint.b);
-    SDL_SetTextureAlphaMod(texture.native(), tint.a);
-    const bool copy_only = texture.opaque() && tint.a == 255;
-    SDL_SetTextureBlendMode(texture.native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(native_, texture.native(), &input, &output);
+    SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
+                   static_cast<int>(src.h)};
+    const Texture* drawn = &texture;
+    const int width = static_cast<int>(output.w), height = static_cast<int>(output.h);
+    if (software_ && (width != input.w || height != input.h)) {
+      if (const Texture* stretched = texture.Stretched(native_, input.x, input.y, input.w, input.h, width, height)) {
+        drawn = stretched;
+        input = SDL_Rect{0, 0, width, height};
+      }
+    }
+    SDL_SetTextureColorMod(drawn->native(), tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(drawn->native(), tint.a);
+    const bool copy_only = drawn->opaque() && tint.a == 255;
+    SDL_SetTextureBlendMode(drawn->native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(native_, drawn->native(), &input, &output);
     return;
   }
   const float u0 = src.x / texture.width(), u1 = src.Right() / texture.width();
@@ -342,6 +355,12 @@ void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {
   Surface& surface = current();
   if (!surface.clips.empty()) output = output.Intersect(surface.clips.back());
   surface.clips.push_back(output);
+  ApplyClip();
+}
+
+void Renderer::PushOutputClip(const RectF& pixels) {
+  Surface& surface = current();
+  surface.clips.push_back(surface.clips.empty() ? pixels : pixels.Intersect(surface.clips.back()));
   ApplyClip();
 }
 

@@ -43,6 +43,9 @@ class Renderer {
   Renderer& operator=(const Renderer&) = delete;
 
   SDL_Renderer* native() const { return native_; }
+  // Where an axis-aligned rectangle lands in whole output pixels under full (view and
+  // transform), as FillRect and DrawTexture draw it.
+  static RectF SnappedOutput(const Affine2D& full, const RectF& rect);
   // SDL's software rasteriser: big triangles are slow there, plain copies fast.
   bool software() const { return software_; }
 
@@ -73,6 +76,8 @@ class Renderer {
   // Limits drawing to the bounds of rect (under transform), intersected with the current clip.
   void PushClip(const RectF& rect, const Affine2D& transform = {});
   void PopClip();
+  // The same in output pixels of the current target, past the view.
+  void PushOutputClip(const RectF& pixels);
   // The current clip in canvas units of the current target; none means unclipped.
   bool HasClip() const;
 
@@ -80,6 +85,10 @@ class Renderer {
   // icons rasterise at pixel_scale there (the window's, for a picture of what it shows).
   void BeginTarget(Texture& target, float pixel_scale = 1.0f);
   bool InTarget() const { return surfaces_.size() > 1; }
+  // While a frame redraws only the parts that changed, the rest of the output still shows the
+  // last frame: what lies beneath a layer cannot be read back from it.
+  void SetDrawingParts(bool parts) { drawing_parts_ = parts; }
+  bool DrawingParts() const { return drawing_parts_; }
   // The texture at its own size with its top left at output pixel (x, y), past the view.
   void CopyToOutput(const Texture& texture, int x, int y);
   void EndTarget();
@@ -112,6 +121,7 @@ class Renderer {
   SDL_Renderer* native_;
   std::vector<Surface> surfaces_;
   bool software_ = false;
+  bool drawing_parts_ = false;
   std::map<std::tuple<int, int, int, int>, TexturePtr> corners_;
   std::vector<MeshVertex> scratch_vertices_;
   std::vector<int> scratch_indices_;

@@ -23,7 +23,9 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Renderer* renderer, SDL_Surfac
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(texture, surface->w, surface->h);
+  auto made = std::make_shared<Texture>(texture, surface->w, surface->h);
+  made->unchanging_ = true;
+  return made;
 }
 
 std::shared_ptr<Texture> Texture::CreateTarget(SDL_Renderer* renderer, int width, int height) {
@@ -49,7 +51,56 @@ std::shared_ptr<Texture> Texture::FromPixels(SDL_Renderer* renderer, const Pixel
     return nullptr;
   }
   SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-  return std::make_shared<Texture>(texture, grid.width, grid.height);
+  auto made = std::make_shared<Texture>(texture, grid.width, grid.height);
+  made->unchanging_ = true;
+  return made;
+}
+
+const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, int h, int width, int height) const {
+  if (!unchanging_ || width <= 0 || height <= 0) return nullptr;
+  const Stretch& kept = stretched_;
+  if (kept.texture && kept.x == x && kept.y == y && kept.w == w && kept.h == h && kept.texture->width_ == width &&
+      kept.texture->height_ == height) {
+    return kept.texture.get();
+  }
+  // A size asked for once (a card growing as it opens) is drawn stretched as before; the copy is
+  // made when the same size is asked for again.
+  const bool asked_before = !kept.texture && kept.x == x && kept.y == y && kept.w == w && kept.h == h &&
+                            kept.width == width && kept.height == height;
+  if (!asked_before) {
+    stretched_ = Stretch{nullptr, x, y, w, h, width, height};
+    return nullptr;
+  }
+  std::shared_ptr<Texture> target = CreateTarget(renderer, width, height);
+  if (!target) return nullptr;
+  // Drawn as it is, alpha and all: tint and blending come when the copy is drawn.
+  SDL_Texture* const previous_target = SDL_GetRenderTarget(renderer);
+  SDL_Rect previous_clip;
+  SDL_RenderGetClipRect(renderer, &previous_clip);
+  const bool clipped = SDL_RenderIsClipEnabled(renderer);
+  SDL_SetRenderTarget(renderer, target->native());
+  SDL_RenderSetClipRect(renderer, nullptr);
+  SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+  SDL_RenderClear(renderer);
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureColorMod(texture_, &r, &g, &b);
+  SDL_GetTextureAlphaMod(texture_, &a);
+  SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(texture_, &mode);
+  SDL_SetTextureColorMod(texture_, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture_, 255);
+  SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
+  const SDL_Rect source{x, y, w, h};
+  const bool drawn = SDL_RenderCopy(renderer, texture_, &source, nullptr) == 0;
+  SDL_SetTextureColorMod(texture_, r, g, b);
+  SDL_SetTextureAlphaMod(texture_, a);
+  SDL_SetTextureBlendMode(texture_, mode);
+  SDL_SetRenderTarget(renderer, previous_target);
+  SDL_RenderSetClipRect(renderer, clipped ? &previous_clip : nullptr);
+  if (!drawn) return nullptr;
+  target->opaque_ = opaque_;
+  stretched_ = Stretch{std::move(target), x, y, w, h, width, height};
+  return stretched_.texture.get();
 }
 
 std::shared_ptr<Texture> Texture::CreateStreaming(SDL_Renderer* renderer, int width, int height) {

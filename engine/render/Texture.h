@@ -41,11 +41,26 @@ class Texture {
   bool opaque() const { return opaque_; }
   void SetOpaque(bool opaque) { opaque_ = opaque; }
 
+  // Made once from a surface or pixels and never drawn into or written again.
+  bool unchanging() const { return unchanging_; }
+  // This texture's part (x, y, w, h in its pixels) stretched to width x height, made once and
+  // kept beside it for the next frame asking the same: the software renderer blends a
+  // stretched copy several times slower than a plain one. Unchanging textures only; none when
+  // SDL cannot make it.
+  const Texture* Stretched(SDL_Renderer* renderer, int x, int y, int w, int h, int width, int height) const;
+
  private:
   SDL_Texture* texture_;
   int width_;
   int height_;
   bool opaque_ = false;
+  bool unchanging_ = false;
+  struct Stretch {
+    std::shared_ptr<Texture> texture;
+    int x = 0, y = 0, w = 0, h = 0;
+    int width = 0, height = 0;
+  };
+  mutable Stretch stretched_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -35,13 +35,12 @@ void Image::Draw(const DrawContext& context) {
   if (!picture_.texture) {
     if (!application) return;
     // Icons are square silhouettes: fit the largest square, rasterised at its output size.
-    const float side = std::min(context.rect.w, context.rect.h);
-    const int pixels = static_cast<int>(std::ceil(side * (renderer.view() * context.transform).ScaleFactor()));
+    const RectF square = DrawnRect(context.rect);
+    const int pixels = static_cast<int>(std::ceil(square.w * (renderer.view() * context.transform).ScaleFactor()));
     TexturePtr icon = picture_.placeholder ? application->art().Placeholder(pixels)
                                            : application->art().Icon(picture_.icon, pixels);
     if (!icon) return;
-    const Vector2 centre = context.rect.Center();
-    renderer.DrawTexture(*icon, {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side}, context.transform, tint);
+    renderer.DrawTexture(*icon, square, context.transform, tint);
     return;
   }
   const Texture& texture = *picture_.texture;
@@ -49,8 +48,19 @@ void Image::Draw(const DrawContext& context) {
     renderer.DrawNineSlice(texture, border_, context.rect, context.transform, tint);
     return;
   }
-  RectF target = context.rect;
-  if (preserve_aspect && texture.height() > 0 && context.rect.h > 0) {
+  renderer.DrawTexture(texture, DrawnRect(context.rect), context.transform, tint);
+}
+
+RectF Image::DrawnRect(const RectF& rect) const {
+  if (picture_.Empty()) return rect;
+  if (!picture_.texture) {
+    const float side = std::min(rect.w, rect.h);
+    const Vector2 centre = rect.Center();
+    return {centre.x - side * 0.5f, centre.y - side * 0.5f, side, side};
+  }
+  const Texture& texture = *picture_.texture;
+  RectF target = rect;
+  if (preserve_aspect && texture.height() > 0 && rect.h > 0) {
     const float aspect = static_cast<float>(texture.width()) / texture.height();
     if (target.w / target.h > aspect) {
       const float w = target.h * aspect;
@@ -60,7 +70,14 @@ void Image::Draw(const DrawContext& context) {
       target = {target.x, target.y + (target.h - h) * 0.5f, target.w, h};
     }
   }
-  renderer.DrawTexture(texture, target, context.transform, tint);
+  return target;
+}
+
+std::uint64_t Image::PlacementHash(const Affine2D& full, const RectF& rect) const {
+  if (!full.IsAxisAligned() || sliced_) return Drawable::PlacementHash(full, rect);
+  const RectF output = Renderer::SnappedOutput(full, DrawnRect(rect));
+  // The scale picks an icon's raster size.
+  return Fingerprint().Add(output.x).Add(output.y).Add(output.w).Add(output.h).Add(full.a).Add(full.d).value();
 }
 
 std::uint64_t Image::StateHash() const {

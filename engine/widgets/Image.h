@@ -40,9 +40,14 @@ class Image : public Drawable {
   bool preserve_aspect = false;
 
   void Draw(const DrawContext& context) override;
+  // Pictures and icons land on whole pixels when upright: a drift is redrawn pixel by pixel.
+  std::uint64_t PlacementHash(const Affine2D& full, const RectF& rect) const override;
   std::uint64_t StateHash() const override;
 
  private:
+  // Where in rect the picture is drawn: its aspect kept, or an icon's square.
+  RectF DrawnRect(const RectF& rect) const;
+
   Picture picture_;
   NineSlice border_;
   bool sliced_ = false;
