@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -35,6 +39,17 @@ void SaveOnRequest() {
   } catch (const std::exception& failure) {
     PlatformLog::Error(std::string("saving on the way to the background failed: ") + failure.what());
   }
+}
+
+// glibc raises its mmap threshold after each large free, so a page turn's book-sized buffers
+// (and the driver's own) land in the heap afterwards and stay resident for the rest of the run.
+// Fixed thresholds hand large blocks and a freed heap top back to the system.
+void KeepFreedMemoryReturned() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+#endif
 }
 
 // The game proper; anything that escapes it is caught by main.
@@ -91,6 +106,7 @@ int RunGame(const LaunchOptions& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  KeepFreedMemoryReturned();
   CrashReport::InstallTerminateHandler();
   LaunchOptions launch;
   try {
