@@ -43,7 +43,9 @@ void SaveOnRequest() {
 
 // glibc raises its mmap threshold after each large free, so a page turn's book-sized buffers
 // (and the driver's own) land in the heap afterwards and stay resident for the rest of the run.
-// Fixed thresholds hand large blocks and a freed heap top back to the system.
+// Fixed thresholds hand large blocks and a freed heap top back to the system. Not for the
+// software renderer: its page turn makes large blocks every frame, and mapping them afresh
+// each time costs it a quarter of its frame.
 void KeepFreedMemoryReturned() {
 #if defined(__GLIBC__)
   constexpr int kLargeBlockBytes = 128 * 1024;
@@ -67,6 +69,7 @@ int RunGame(const LaunchOptions& launch) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
+  if (!app.renderer().software()) KeepFreedMemoryReturned();
   // A headless run has nobody listening: its clips are silent and none is made. With a window,
   // sounds are made once the first frame is up, on a worker, and kept for the next start.
   AudioSystem audio(SoundLibrary::DefaultManifestPath(), SoundCache::InAppFolder(),
@@ -106,7 +109,6 @@ int RunGame(const LaunchOptions& launch) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  KeepFreedMemoryReturned();
   CrashReport::InstallTerminateHandler();
   LaunchOptions launch;
   try {
