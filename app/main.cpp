@@ -1,5 +1,9 @@
 #include <SDL.h>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -37,6 +41,19 @@ void SaveOnRequest() {
   }
 }
 
+// glibc raises its mmap threshold after each large free, so a page turn's book-sized buffers
+// (and the driver's own) land in the heap afterwards and stay resident for the rest of the run.
+// Fixed thresholds hand large blocks and a freed heap top back to the system. Not for the
+// software renderer: its page turn makes large blocks every frame, and mapping them afresh
+// each time costs it a quarter of its frame.
+void KeepFreedMemoryReturned() {
+#if defined(__GLIBC__)
+  constexpr int kLargeBlockBytes = 128 * 1024;
+  mallopt(M_MMAP_THRESHOLD, kLargeBlockBytes);
+  mallopt(M_TRIM_THRESHOLD, kLargeBlockBytes);
+#endif
+}
+
 // The game proper; anything that escapes it is caught by main.
 int RunGame(const LaunchOptions& launch) {
   if (launch.seed) GameUtility::SetSeed(static_cast<std::uint32_t>(*launch.seed));
@@ -52,6 +69,7 @@ int RunGame(const LaunchOptions& launch) {
   options.max_frames = launch.max_frames;
   if (launch.headless) options.fixed_delta = 1.0 / 60.0;
   Application app(options);
+  if (!app.renderer().software()) KeepFreedMemoryReturned();
   // A headless run has nobody listening: its clips are silent and none is made. With a window,
   // the sound output opens once the first frame is up, sounds are then made on a worker, and
   // they are kept for the next start.
