@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #if defined(__x86_64__)
@@ -59,8 +58,9 @@ __attribute__((target("ssse3"))) std::size_t EncodeWide(const unsigned char* byt
   return done;
 }
 
-// Sixteen digits into twelve bytes per step; stops before the first step holding a character
-// outside the alphabet. A character's low and high nibbles each pick a set of classes it could
+// Sixteen digits into twelve bytes per step, each storing sixteen: it runs while eight digits
+// more follow, whose bytes the last four overwrite later. Stops before the first step holding a
+// character outside the alphabet. A character's low and high nibbles each pick a set of classes it could
 // be outside of: it is in the alphabet when the two sets share none. Its high nibble (and
 // whether it is '/') then picks the offset from character to value.
 __attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::size_t digits, char* bytes) {
@@ -73,7 +73,7 @@ __attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::s
   const __m128i offset_of_high = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
   // 0x2F keeps a nibble and bit 5, which the shuffle ignores; it is also the slash.
   const __m128i nibble = _mm_set1_epi8(0x2F);
-  for (; done + 16 <= digits; done += 16, bytes += 12) {
+  for (; done + 24 <= digits; done += 16, bytes += 12) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + done));
     const __m128i high = _mm_and_si128(_mm_srli_epi32(c, 4), nibble);
     const __m128i low = _mm_and_si128(c, nibble);
@@ -84,9 +84,7 @@ __attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::s
     // Pairs of values into twelve bits, pairs of those into the 24 bits of three bytes.
     const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
     const __m128i triples = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-    alignas(16) char out[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(triples, gather));
-    std::memcpy(bytes, out, 12);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_shuffle_epi8(triples, gather));
   }
   return done;
 }
