@@ -4,7 +4,6 @@
 
 #include <array>
 #include <cstdint>
-#include <cstring>
 #include <stdexcept>
 
 #if defined(__x86_64__)
@@ -59,38 +58,33 @@ __attribute__((target("ssse3"))) std::size_t EncodeWide(const unsigned char* byt
   return done;
 }
 
-__m128i Within(__m128i c, char low, char high) {
-  return _mm_and_si128(_mm_cmpgt_epi8(c, _mm_set1_epi8(static_cast<char>(low - 1))),
-                       _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(high + 1)), c));
-}
-
-// Sixteen digits into twelve bytes per step; stops before the first step holding a character
-// outside the alphabet.
+// Sixteen digits into twelve bytes per step, each storing sixteen: it runs while eight digits
+// more follow, whose bytes the last four overwrite later. Stops before the first step holding a
+// character outside the alphabet. A character's low and high nibbles each pick a set of classes it could
+// be outside of: it is in the alphabet when the two sets share none. Its high nibble (and
+// whether it is '/') then picks the offset from character to value.
 __attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::size_t digits, char* bytes) {
   std::size_t done = 0;
   const __m128i gather = _mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1);
-  for (; done + 16 <= digits; done += 16, bytes += 12) {
+  const __m128i classes_of_low = _mm_setr_epi8(0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13,
+                                               0x1A, 0x1B, 0x1B, 0x1B, 0x1A);
+  const __m128i classes_of_high = _mm_setr_epi8(0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10,
+                                                0x10, 0x10, 0x10, 0x10, 0x10);
+  const __m128i offset_of_high = _mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0);
+  // 0x2F keeps a nibble and bit 5, which the shuffle ignores; it is also the slash.
+  const __m128i nibble = _mm_set1_epi8(0x2F);
+  for (; done + 24 <= digits; done += 16, bytes += 12) {
     const __m128i c = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text + done));
-    const __m128i capital = Within(c, 'A', 'Z');
-    const __m128i small = Within(c, 'a', 'z');
-    const __m128i figure = Within(c, '0', '9');
-    const __m128i plus = _mm_cmpeq_epi8(c, _mm_set1_epi8('+'));
-    const __m128i slash = _mm_cmpeq_epi8(c, _mm_set1_epi8('/'));
-    const __m128i known = _mm_or_si128(_mm_or_si128(capital, small), _mm_or_si128(figure, _mm_or_si128(plus, slash)));
-    if (_mm_movemask_epi8(known) != 0xFFFF) break;
-    // The offset from each character to its value, by its range.
-    __m128i offset = _mm_and_si128(capital, _mm_set1_epi8(static_cast<char>(-'A')));
-    offset = _mm_or_si128(offset, _mm_and_si128(small, _mm_set1_epi8(static_cast<char>(26 - 'a'))));
-    offset = _mm_or_si128(offset, _mm_and_si128(figure, _mm_set1_epi8(static_cast<char>(52 - '0'))));
-    offset = _mm_or_si128(offset, _mm_and_si128(plus, _mm_set1_epi8(static_cast<char>(62 - '+'))));
-    offset = _mm_or_si128(offset, _mm_and_si128(slash, _mm_set1_epi8(static_cast<char>(63 - '/'))));
-    const __m128i values = _mm_add_epi8(c, offset);
+    const __m128i high = _mm_and_si128(_mm_srli_epi32(c, 4), nibble);
+    const __m128i low = _mm_and_si128(c, nibble);
+    const __m128i outside = _mm_and_si128(_mm_shuffle_epi8(classes_of_low, low), _mm_shuffle_epi8(classes_of_high, high));
+    if (_mm_movemask_epi8(_mm_cmpgt_epi8(outside, _mm_setzero_si128())) != 0) break;
+    const __m128i slash = _mm_cmpeq_epi8(c, nibble);
+    const __m128i values = _mm_add_epi8(c, _mm_shuffle_epi8(offset_of_high, _mm_add_epi8(slash, high)));
     // Pairs of values into twelve bits, pairs of those into the 24 bits of three bytes.
     const __m128i pairs = _mm_maddubs_epi16(values, _mm_set1_epi32(0x01400140));
     const __m128i triples = _mm_madd_epi16(pairs, _mm_set1_epi32(0x00011000));
-    alignas(16) char out[16];
-    _mm_store_si128(reinterpret_cast<__m128i*>(out), _mm_shuffle_epi8(triples, gather));
-    std::memcpy(bytes, out, 12);
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(bytes), _mm_shuffle_epi8(triples, gather));
   }
   return done;
 }

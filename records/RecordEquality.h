@@ -5,17 +5,28 @@
 #include <cstdint>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "records/StoredRecord.h"
 
 namespace tidebook {
 
+// A record whose stored texts are written from its dictionaries (SaveSetting) lists each text
+// with the dictionary it is written from, through a static
+//   template <typename Self, typename Visit> static void DerivedTexts(Self& self, Visit&& visit)
+// that calls visit(self.json_dic, self.dic).
+template <typename T>
+concept DerivesTexts = requires(const T& record) {
+  T::DerivedTexts(record, [](const std::string&, const auto&) {});
+};
+
 // Whether two records hold the same stored fields, walking them as the writer does, without
 // writing either: two records are the same exactly when they write the same text. Floats compare
 // bit for bit (0 and -0 are written apart), times to the millisecond they are written in; fields
-// that are not stored are not looked at, so a record's derived json_ texts must be prepared
-// (SaveSetting) on both sides first.
+// that are not stored are not looked at. A text written from a dictionary is not looked at
+// either: the dictionaries are compared instead, since equal dictionaries write equal texts, so
+// neither side needs its texts prepared.
 class RecordEquality {
  public:
   template <StoredRecord Record>
@@ -39,11 +50,46 @@ class RecordEquality {
     Record::Fields(left, [&](const auto&, const auto& value) {
       using Value = std::remove_cvref_t<decltype(value)>;
       const auto& other = *static_cast<const Value*>(fields[next++]);
+      if constexpr (std::is_same_v<Value, std::string>) {
+        if (IsDerivedText(left, value)) return;
+      }
       same = same && SameValue(value, other, fields);
+    });
+    fields.resize(base);
+    if constexpr (DerivesTexts<Record>) {
+      if (same) same = SameSources(left, right, fields);
+    }
+    return same;
+  }
+
+  template <StoredRecord Record>
+  static bool IsDerivedText(const Record& record, const std::string& field) {
+    bool derived = false;
+    if constexpr (DerivesTexts<Record>) {
+      Record::DerivedTexts(record, [&](const std::string& text, const auto&) { derived = derived || &text == &field; });
+    }
+    return derived;
+  }
+
+  // The dictionaries the derived texts are written from, paired up as the fields are.
+  template <StoredRecord Record>
+  static bool SameSources(const Record& left, const Record& right, std::vector<const void*>& fields) {
+    const std::size_t base = fields.size();
+    Record::DerivedTexts(right, [&fields](const std::string&, const auto& source) { fields.push_back(&source); });
+    std::size_t next = base;
+    bool same = true;
+    Record::DerivedTexts(left, [&](const std::string&, const auto& source) {
+      using Source = std::remove_cvref_t<decltype(source)>;
+      same = same && SameValue(source, *static_cast<const Source*>(fields[next++]), fields);
     });
     fields.resize(base);
     return same;
   }
+
+  template <typename T>
+  struct IsPair : std::false_type {};
+  template <typename First, typename Second>
+  struct IsPair<std::pair<First, Second>> : std::true_type {};
 
   template <typename T>
   static bool SameValue(const T& left, const T& right, std::vector<const void*>& fields) {
@@ -61,6 +107,8 @@ class RecordEquality {
       return !left || SameValue(*left, *right, fields);
     } else if constexpr (StoredRecord<T>) {
       return SameRecord(left, right, fields);
+    } else if constexpr (IsPair<T>::value) {
+      return left.first == right.first && SameValue(left.second, right.second, fields);
     } else {
       if (left.size() != right.size()) return false;
       auto other = right.begin();

@@ -5,6 +5,8 @@
 #include <map>
 #include <stdexcept>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -104,7 +106,11 @@ class Serialization<K, V> {
     // A text missing a list leaves it empty, as in a fresh carrier.
     carrier.keys.clear();
     carrier.values.clear();
-    RecordJson::FromText(text, carrier);
+    if (!carrier.ReadWriterForm(text)) {
+      carrier.keys.clear();
+      carrier.values.clear();
+      RecordJson::FromText(text, carrier);
+    }
     carrier.OnAfterDeserialize();
     return std::move(carrier.target);
   }
@@ -118,6 +124,52 @@ class Serialization<K, V> {
   std::vector<K> keys;
   std::vector<V> values;
   std::map<K, V> target;  // not stored
+
+ private:
+  // The text exactly as the writer puts it, whole numbers only, read in one pass; false for
+  // anything else, which the general reader then reads (or refuses) as it reads any record.
+  bool ReadWriterForm(std::string_view text) {
+    if constexpr (!WholeNumber<K> || !WholeNumber<V>) {
+      return false;
+    } else {
+      std::size_t at = 0;
+      return Skip(text, at, "{\"keys\":[") && ReadNumbers(text, at, keys) && Skip(text, at, ",\"values\":[") &&
+             ReadNumbers(text, at, values) && Skip(text, at, "}") && at == text.size();
+    }
+  }
+
+  template <typename T>
+  static constexpr bool WholeNumber = std::is_same_v<T, std::int32_t> || std::is_enum_v<T>;
+
+  static bool Skip(std::string_view text, std::size_t& at, std::string_view expected) {
+    if (text.substr(at, expected.size()) != expected) return false;
+    at += expected.size();
+    return true;
+  }
+
+  // Numbers up to the closing bracket, each an optional minus and one to nine digits, the first
+  // not a zero unless it stands alone: within range whatever the digits.
+  template <typename T>
+  static bool ReadNumbers(std::string_view text, std::size_t& at, std::vector<T>& list) {
+    if (at < text.size() && text[at] == ']') return ++at, true;
+    while (true) {
+      const bool negative = at < text.size() && text[at] == '-';
+      if (negative) ++at;
+      const std::size_t first = at;
+      std::int32_t magnitude = 0;
+      while (at < text.size() && text[at] >= '0' && text[at] <= '9' && at - first < 9) {
+        magnitude = magnitude * 10 + (text[at] - '0');
+        ++at;
+      }
+      const std::size_t digits = at - first;
+      if (digits == 0 || (digits > 1 && text[first] == '0')) return false;
+      if (at >= text.size()) return false;
+      list.push_back(static_cast<T>(negative ? -magnitude : magnitude));
+      if (text[at] == ']') return ++at, true;
+      if (text[at] != ',') return false;
+      ++at;
+    }
+  }
 };
 
 }  // namespace tidebook

@@ -34,6 +34,15 @@ class d_Achievement : public d_Base {
     visit("captain_type", self.captain_type);
   }
 
+  // The stored texts written from dictionaries, each with its dictionary.
+  template <typename Self, typename Visit>
+  static void DerivedTexts(Self& self, Visit&& visit) {
+    visit(self.json_dic_achi_dis, self.dic_achi_dis);
+    visit(self.json_dic_achi_node, self.dic_achi_node);
+    visit(self.json_dic_achi_item, self.dic_achi_item);
+    visit(self.json_dic_achi_cargo, self.dic_achi_cargo);
+  }
+
   std::int32_t achi_gold = 0;
   Counts dic_achi_dis;    // nautical miles per chapter id
   Counts dic_achi_node;   // visits per event node id

@@ -47,6 +47,17 @@ class d_SailCapture : public d_Base {
     visit("json_sailor_class", self.json_sailor_class);
   }
 
+  // The stored texts written from dictionaries, each with its dictionary.
+  template <typename Self, typename Visit>
+  static void DerivedTexts(Self& self, Visit&& visit) {
+    visit(self.json_ship_effect, self.ship_effect);
+    visit(self.json_sailor1_effect, self.sailor1_effect);
+    visit(self.json_sailor2_effect, self.sailor2_effect);
+    visit(self.json_sailor3_effect, self.sailor3_effect);
+    visit(self.json_sailor4_effect, self.sailor4_effect);
+    visit(self.json_sailor_class, self.sailor_class);
+  }
+
   std::int32_t gold = 0;
   std::int32_t food = 0;
   std::int32_t ship_hp = 0;

@@ -59,6 +59,15 @@ class d_Sailor : public d_Base {
     visit("json_dic_buff_revolt", self.json_dic_buff_revolt);
   }
 
+  // The stored texts written from dictionaries, each with its dictionary.
+  template <typename Self, typename Visit>
+  static void DerivedTexts(Self& self, Visit&& visit) {
+    visit(self.json_dic_base_stat, self.dic_base_stat);
+    visit(self.json_dic_stat, self.dic_stat);
+    visit(self.json_dic_buff, self.dic_buff);
+    visit(self.json_dic_buff_revolt, self.dic_buff_revolt);
+  }
+
   std::int32_t uid = 0;
   std::int32_t tid = 0;
   std::int32_t aid = 0;

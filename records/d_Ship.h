@@ -42,6 +42,12 @@ class d_Ship : public d_Base {
     visit("json_dic_stat", self.json_dic_stat);
   }
 
+  // The stored texts written from dictionaries, each with its dictionary.
+  template <typename Self, typename Visit>
+  static void DerivedTexts(Self& self, Visit&& visit) {
+    visit(self.json_dic_stat, self.dic_stat);
+  }
+
   std::int32_t id = 0;
   std::string name;
   bool is_lock = true;

@@ -88,15 +88,12 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
     saved_.clear();
     DataCenter::WriteStory(*story, saved_);
   }
-  // The derived texts as the story in memory holds them now, to compare with the reloaded.
-  story->SaveSetting();
 
   if (!reloaded_ || saved_ != proven_) {
     files.Encrypt(saved_, sealed_);
     if (!opened_) opened_.emplace();
     files.Decrypt(sealed_, *opened_);
     reloaded_ = Reload(controller, slot, opened_);
-    if (reloaded_) reloaded_->SaveSetting();
     proven_.swap(saved_);
   }
   if (reloaded_ && RecordEquality::Same(*reloaded_, *story)) return std::nullopt;

@@ -14,7 +14,8 @@ class d_Story;
 // the file service does and read into a fresh story, which must hold the same stored fields as
 // the story in memory: then the file holds exactly the story in memory, and the story reads
 // back into itself. Only a difference is written out as text, to name the first key where it
-// is. A text read once is not read again while it stays the same: reading is the same every
+// is. Neither story's derived texts are prepared for the comparison: dictionaries compare as
+// dictionaries. A text read once is not read again while it stays the same: reading is the same every
 // time for the same text, so the story it gave is compared again. One check keeps its buffers
 // from story to story.
 class SaveReloadCheck {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -78,7 +79,9 @@ TEST(Base64, LongTextsMatchTheBitByBitFormAndNameABadCharacterWherever) {
   }
   const std::string text = BitByBit(bytes);
   for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 200u, 390u}) {
-    for (const char bad : {'*', '=', '\n', '\x80', '\xff'}) {
+    for (int value = 0; value < 256; ++value) {
+      const char bad = static_cast<char>(value);
+      if (std::isalnum(value) || bad == '+' || bad == '/') continue;
       std::string broken = text;
       broken[offset] = bad;
       try {

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,42 @@ TEST(RecordEquality, CallsTwoRecordsTheSameExactlyWhenTheyWriteTheSameText) {
     EXPECT_EQ(RecordEquality::Same(left, right), c.same) << c.change;
     EXPECT_EQ(RecordEquality::Same(right, left), c.same) << c.change;
     EXPECT_EQ(RecordJson::ToText(left) == RecordJson::ToText(right), c.same) << c.change;
+  }
+}
+
+struct Tally {
+  std::map<std::int32_t, std::int32_t> counts;
+  std::string json_counts;  // written from counts before a save
+
+  template <typename Self, typename Visit>
+  static void Fields(Self& self, Visit&& visit) {
+    visit("json_counts", self.json_counts);
+  }
+  template <typename Self, typename Visit>
+  static void DerivedTexts(Self& self, Visit&& visit) {
+    visit(self.json_counts, self.counts);
+  }
+};
+
+// A text written from a dictionary is compared by its dictionary, prepared or not.
+TEST(RecordEquality, ComparesADerivedTextByItsDictionary) {
+  const Tally left{{{1, 2}, {3, 4}}, R"({"1":2,"3":4})"};
+  const struct {
+    const char* change;
+    std::function<void(Tally&)> apply;
+    bool same;
+  } cases[] = {
+      {"nothing", [](Tally&) {}, true},
+      {"the text alone, not yet prepared", [](Tally& t) { t.json_counts.clear(); }, true},
+      {"a count", [](Tally& t) { t.counts[3] = 5; }, false},
+      {"a key", [](Tally& t) { t.counts.erase(3), t.counts[2] = 4; }, false},
+      {"an entry more", [](Tally& t) { t.counts[5] = 0; }, false},
+  };
+  for (const auto& c : cases) {
+    Tally right = left;
+    c.apply(right);
+    EXPECT_EQ(RecordEquality::Same(left, right), c.same) << c.change;
+    EXPECT_EQ(RecordEquality::Same(right, left), c.same) << c.change;
   }
 }
 

@@ -55,5 +55,27 @@ TEST(Serialization, ADuplicateKeyIsAnError) {
   EXPECT_THROW(IntDictionary::FromJsonText(R"({"keys":[5,5],"values":[1,2]})"), std::runtime_error);
 }
 
+// Texts in the writer's form and texts a little off it read as the general reader reads them.
+TEST(Serialization, ADictionaryTextReadsAsTheGeneralReaderReadsIt) {
+  for (const char* text : {
+           R"({"keys":[1,-2,30],"values":[0,-7,2147483647]})",
+           R"({"keys":[-2147483648,5],"values":[123456789,-123456789]})",
+           R"({"keys":[1],"values":[-0]})",
+           R"({"keys": [1, 2], "values": [3, 4]})",
+           R"({"values":[3,4],"keys":[1,2]})",
+           R"({"keys":[],"values":[9]})",
+       }) {
+    Serialization<std::int32_t, std::int32_t> general;
+    RecordJson::FromText(text, general);
+    general.OnAfterDeserialize();
+    EXPECT_EQ(IntDictionary::FromJsonText(text), general.target) << text;
+  }
+  for (const char* text : {R"({"keys":[01],"values":[1]})", R"({"keys":[2147483648],"values":[1]})",
+                           R"({"keys":[1.0],"values":[1]})", R"({"keys":[1,],"values":[1]})",
+                           R"({"keys":[1],"values":[1]}x)"}) {
+    EXPECT_ANY_THROW(IntDictionary::FromJsonText(text)) << text;
+  }
+}
+
 }  // namespace
 }  // namespace tidebook

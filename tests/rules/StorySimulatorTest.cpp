@@ -210,6 +210,26 @@ TEST_F(StorySimulatorTest, AStoryThatReadsBackOtherwiseIsReportedWithTheFirstDif
   }
 }
 
+// A sailor's dictionary changed in memory after its save is told apart, by its stored text's key.
+TEST_F(StorySimulatorTest, ADictionaryThatLostAChangeIsReportedWithItsStoredKey) {
+  StorySimulator::Options options = Options(1, 2, 6, true);
+  options.check_saves = StorySimulator::SaveChecks::Every;
+  StorySimulator simulator(options);
+  int story_writes = 0;
+  AtomicFile::SetWriteObserver([&](const std::string& path) {
+    if (!path.ends_with("save_story0") || ++story_writes != 30) return;
+    auto& revolt = simulator.story().data_captain.dic_buff_revolt;
+    if (!revolt.erase(e_EffectType::Strength)) revolt[e_EffectType::Strength] = 0;
+  });
+  try {
+    simulator.Run();
+    ADD_FAILURE() << "the lost dictionary change went unnoticed";
+  } catch (const SimulationViolation& violation) {
+    EXPECT_EQ(violation.problem(), "the story file differs from the story in memory at data_captain.json_dic_buff_revolt");
+  }
+  AtomicFile::SetWriteObserver({});
+}
+
 TEST(SaveReloadCheckTest, NamesTheFirstDifferingKey) {
   const struct {
     const char* expected;
