@@ -138,21 +138,27 @@ void ReportPeak(benchmark::State& state, double total_bytes, int runs) {
   state.counters["peak_MB"] = runs > 0 ? total_bytes / runs / (1024.0 * 1024.0) : 0.0;
 }
 
-// The floor: the smallest SDL program that opens a window and presents one frame.
-void BM_PeakMemoryMinimalWindow(benchmark::State& state) {
-  ScratchHome home;
+// Each of the benchmark's runs of command, reported as their mean peak; a failed run says why.
+void MeasurePeaks(benchmark::State& state, const std::vector<std::string>& command, const ScratchHome& home,
+                  const char* failure) {
   double total = 0.0;
   int runs = 0;
   for (auto _ : state) {
-    const double peak = PeakResidentBytes({TIDEBOOK_MINIMAL_WINDOW_BINARY}, home.path());
+    const double peak = PeakResidentBytes(command, home.path());
     if (peak < 0.0) {
-      state.SkipWithError("the minimal window program failed");
+      state.SkipWithError(failure);
       break;
     }
     total += peak;
     ++runs;
   }
   ReportPeak(state, total, runs);
+}
+
+// The floor: the smallest SDL program that opens a window and presents one frame.
+void BM_PeakMemoryMinimalWindow(benchmark::State& state) {
+  ScratchHome home;
+  MeasurePeaks(state, {TIDEBOOK_MINIMAL_WINDOW_BINARY}, home, "the minimal window program failed");
 }
 BENCHMARK(BM_PeakMemoryMinimalWindow)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -167,18 +173,7 @@ void BM_PeakMemoryIdleInPort(benchmark::State& state) {
     state.SkipWithError("the way to the port failed");
     return;
   }
-  double total = 0.0;
-  int runs = 0;
-  for (auto _ : state) {
-    const double peak = PeakResidentBytes(in_port, home.path());
-    if (peak < 0.0) {
-      state.SkipWithError("the way to the port failed");
-      break;
-    }
-    total += peak;
-    ++runs;
-  }
-  ReportPeak(state, total, runs);
+  MeasurePeaks(state, in_port, home, "the way to the port failed");
 }
 BENCHMARK(BM_PeakMemoryIdleInPort)->Unit(benchmark::kMillisecond)->Iterations(3);
 
