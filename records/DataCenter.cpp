@@ -67,12 +67,21 @@ void DataCenter::SetData_Story(const std::optional<std::string>& json, int index
     slot.reset();
     return;
   }
-  const std::string file = "story slot " + std::to_string(index);
   auto story = std::make_unique<d_Story>();
-  ReadSaveText(*json, file, *story);
+  ReadStory(*json, "story slot " + std::to_string(index), story);
+  slot = std::move(story);
+}
+
+void DataCenter::ReadStory(std::string_view text, const std::string& file, std::unique_ptr<d_Story>& story) {
+  SaveTextLimits::CheckSize(text, file);
+  if (!RecordJson::FromWriterText(text, *story)) {
+    // Any other layout is read into a new story: a key missing from the text comes back at
+    // its default, not at what an earlier text left.
+    story = std::make_unique<d_Story>();
+    ReadSaveText(text, file, *story);
+  }
   LogRepairs(file, SaveRepair::Repair(*story));
   story->LoadSetting();
-  slot = std::move(story);
 }
 
 void DataCenter::Create() {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/d_Game.h"
@@ -42,6 +43,11 @@ class DataCenter {
   void SaveStory(FileManager& files, int index, const std::string& file_name);
   // Appends the story's JSON text to text, as a save writes it.
   static void WriteStory(d_Story& story, std::string& text);
+  // Reads a story text, repaired and set up as a load does, over story, which may hold an
+  // earlier text: a text in the writer's layout is read in place, keeping the story's buffers;
+  // any other into a new story. file names it in messages. Throws std::runtime_error for text
+  // that is not a story, leaving story half read.
+  static void ReadStory(std::string_view text, const std::string& file, std::unique_ptr<d_Story>& story);
 
   d_Game data_game;
   std::vector<std::unique_ptr<d_Story>> list_story;

@@ -45,13 +45,22 @@ class RecordJson {
   // refuse a text the document parser should not be given.
   template <StoredRecord Record, typename BeforeDocument>
   static void FromText(std::string_view text, Record& record, BeforeDocument&& before_document) {
-    try {
-      RecordReader(text).ReadWhole(record);
-      return;
-    } catch (const RecordReader::Unusual&) {
-    }
+    if (FromWriterText(text, record)) return;
     before_document();
     FromJson(Parse(text), record, "");
+  }
+
+  // The quick way alone: false, with the record part read, for a text not laid out as the
+  // writer lays it out. A text it reads sets every stored field, so the record may hold an
+  // earlier text.
+  template <StoredRecord Record>
+  static bool FromWriterText(std::string_view text, Record& record) {
+    try {
+      RecordReader(text).ReadWhole(record);
+      return true;
+    } catch (const RecordReader::Unusual&) {
+      return false;
+    }
   }
 
   // Appends the record's text to out; written straight from the fields, with no document in

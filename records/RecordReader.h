@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -18,7 +19,8 @@ namespace tidebook {
 // else (a key missing, unknown or out of order, a value of the wrong kind, broken JSON) makes
 // it give up with Unusual, and the caller reads the text the general way, which also words the
 // error. Whatever this reader filled in before giving up, the general way fills in again with
-// the same values. It is strict JSON: a text it accepts, the general way reads the same.
+// the same values. It is strict JSON: a text it accepts, the general way reads the same. A text
+// it accepts sets every stored field, so it may read over a record holding an earlier text.
 class RecordReader {
  public:
   // Not a std::exception, so no handler meant for real errors takes it by accident.
@@ -77,28 +79,34 @@ class RecordReader {
       if (SkipWord("null")) {
         value.reset();
       } else {
-        typename T::value_type present{};
-        Read(present);
-        value = std::move(present);
+        // Into the value already there, so a record read again keeps its buffers.
+        if (!value) value.emplace();
+        Read(*value);
       }
     } else if constexpr (StoredRecord<T>) {
       ReadRecord(value);
     } else {
       Expect('[');
-      // Read in place, so a list read again keeps its buffer; a list left half read is read
-      // again whole by the general way.
-      value.clear();
+      // Read in place, element over element, so a list read again keeps its buffer and its
+      // elements theirs; a list left half read is read again whole by the general way.
+      std::size_t count = 0;
       SkipBlanks();
       if (!SkipChar(']')) {
         do {
           SkipBlanks();
-          typename T::value_type element{};
-          Read(element);
-          value.push_back(std::move(element));
+          if constexpr (std::is_same_v<typename T::value_type, bool>) {
+            if (count == value.size()) value.push_back(false);
+            value[count] = ReadBool();
+          } else {
+            if (count == value.size()) value.emplace_back();
+            Read(value[count]);
+          }
+          ++count;
           SkipBlanks();
         } while (SkipChar(','));
         Expect(']');
       }
+      value.erase(value.begin() + static_cast<std::ptrdiff_t>(count), value.end());
     }
   }
 

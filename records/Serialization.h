@@ -53,10 +53,15 @@ class Serialization<K, V> {
   }
 
   // Throws std::runtime_error for a key listed twice: the writer never produces one.
+  // Entries already holding the keys read, in order, take the values read in place: a
+  // dictionary read again with the same keys makes and frees no node.
   void OnAfterDeserialize() {
-    target.clear();
     const std::size_t count = std::min(keys.size(), values.size());
-    for (std::size_t i = 0; i < count; ++i) {
+    std::size_t i = 0;
+    auto kept = target.begin();
+    for (; i < count && kept != target.end() && kept->first == keys[i]; ++i, ++kept) kept->second = values[i];
+    target.erase(kept, target.end());
+    for (; i < count; ++i) {
       // The writer lists keys in order: each new one goes straight in at the end.
       if (!target.empty() && std::prev(target.end())->first < keys[i]) {
         target.emplace_hint(target.end(), keys[i], values[i]);
@@ -100,7 +105,18 @@ class Serialization<K, V> {
   // The dictionary of a json_ field; an empty text (a field missing from an older file) is an
   // empty dictionary.
   static std::map<K, V> FromJsonText(const std::string& text) {
-    if (text.empty()) return {};
+    std::map<K, V> dictionary;
+    ReadJsonText(text, dictionary);
+    return dictionary;
+  }
+
+  // The same, read over a dictionary whose entries are reused where the keys match; what it
+  // held before does not show in the result. Throws as OnAfterDeserialize does.
+  static void ReadJsonText(const std::string& text, std::map<K, V>& dictionary) {
+    if (text.empty()) {
+      dictionary.clear();
+      return;
+    }
     // A story holds dozens of these: one carrier per thread keeps its lists' buffers.
     static thread_local Serialization carrier;
     // A text missing a list leaves it empty, as in a fresh carrier.
@@ -111,8 +127,11 @@ class Serialization<K, V> {
       carrier.values.clear();
       RecordJson::FromText(text, carrier);
     }
+    // The carrier reads over the dictionary's own entries.
+    carrier.target.clear();
+    carrier.target.swap(dictionary);
     carrier.OnAfterDeserialize();
-    return std::move(carrier.target);
+    dictionary.swap(carrier.target);
   }
 
   template <typename Self, typename Visit>

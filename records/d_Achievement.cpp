@@ -105,10 +105,10 @@ void d_Achievement::SaveSetting() {
 }
 
 void d_Achievement::LoadSetting() {
-  dic_achi_dis = CountsText::FromJsonText(json_dic_achi_dis);
-  dic_achi_node = CountsText::FromJsonText(json_dic_achi_node);
-  dic_achi_item = CountsText::FromJsonText(json_dic_achi_item);
-  dic_achi_cargo = CountsText::FromJsonText(json_dic_achi_cargo);
+  CountsText::ReadJsonText(json_dic_achi_dis, dic_achi_dis);
+  CountsText::ReadJsonText(json_dic_achi_node, dic_achi_node);
+  CountsText::ReadJsonText(json_dic_achi_item, dic_achi_item);
+  CountsText::ReadJsonText(json_dic_achi_cargo, dic_achi_cargo);
   FindRows();
 }
 

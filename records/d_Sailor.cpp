@@ -575,10 +575,10 @@ void d_Sailor::SaveSetting() {
 
 void d_Sailor::LoadSetting() {
   using Dictionary = Serialization<e_EffectType, std::int32_t>;
-  dic_base_stat = Dictionary::FromJsonText(json_dic_base_stat);
-  dic_stat = Dictionary::FromJsonText(json_dic_stat);
-  dic_buff = Dictionary::FromJsonText(json_dic_buff);
-  dic_buff_revolt = Dictionary::FromJsonText(json_dic_buff_revolt);
+  Dictionary::ReadJsonText(json_dic_base_stat, dic_base_stat);
+  Dictionary::ReadJsonText(json_dic_stat, dic_stat);
+  Dictionary::ReadJsonText(json_dic_buff, dic_buff);
+  Dictionary::ReadJsonText(json_dic_buff_revolt, dic_buff_revolt);
   for (d_Item& item : list_item) item.LoadSetting();
   for (d_Item& condition : list_condition) condition.LoadSetting();
   const std::int32_t asset_id = aid;

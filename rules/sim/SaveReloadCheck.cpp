@@ -48,15 +48,6 @@ std::optional<std::string> Differs(const std::string& what, const std::string& e
   return what + " at " + key.value_or("(the text only)");
 }
 
-// The story text read back into a fresh container; none when it leaves the slot empty.
-std::unique_ptr<d_Story> Reload(const DataController& controller, int slot, const std::optional<std::string>& text) {
-  DataCenter fresh;
-  fresh.data_game = controller.data_game();
-  fresh.list_story.resize(static_cast<std::size_t>(slot) + 1);
-  fresh.SetData_Story(text, slot);
-  return std::move(fresh.list_story[static_cast<std::size_t>(slot)]);
-}
-
 }  // namespace
 
 SaveReloadCheck::SaveReloadCheck() = default;
@@ -72,6 +63,19 @@ std::optional<std::string> SaveReloadCheck::FirstDifference(const std::string& e
     return std::string("(unreadable JSON: ") + failure.what() + ")";
   }
   return Walk(left, right, "");
+}
+
+void SaveReloadCheck::Reload(int slot) {
+  reloaded_empty_ = !opened_ || opened_->empty();
+  if (!reloaded_) reloaded_ = std::make_unique<d_Story>();
+  if (reloaded_empty_) return;
+  try {
+    DataCenter::ReadStory(*opened_, "story slot " + std::to_string(slot), reloaded_);
+  } catch (...) {
+    // A story left half read is never compared: the next check reads into a new one.
+    reloaded_.reset();
+    throw;
+  }
 }
 
 std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bool operation_saved) {
@@ -93,10 +97,10 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
     files.Encrypt(saved_, sealed_);
     if (!opened_) opened_.emplace();
     files.Decrypt(sealed_, *opened_);
-    reloaded_ = Reload(controller, slot, opened_);
+    Reload(slot);
     proven_.swap(saved_);
   }
-  if (reloaded_ && RecordEquality::Same(*reloaded_, *story)) return std::nullopt;
+  if (reloaded_ && !reloaded_empty_ && RecordEquality::Same(*reloaded_, *story)) return std::nullopt;
 
   // Only a difference needs the texts, to name where it is.
   in_memory_.clear();
@@ -106,7 +110,7 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
       return problem;
   }
   std::string reloaded_text;
-  if (reloaded_) DataCenter::WriteStory(*reloaded_, reloaded_text);
+  if (reloaded_ && !reloaded_empty_) DataCenter::WriteStory(*reloaded_, reloaded_text);
   return Differs("the story reloaded from its saved text differs", in_memory_, reloaded_text);
 }
 

@@ -11,7 +11,8 @@ class d_Story;
 
 // Whether the current story survives saving and loading: the story as the operation saved it
 // (or, for one that saved nothing, as a save would write it now) is encrypted and decrypted as
-// the file service does and read into a fresh story, which must hold the same stored fields as
+// the file service does and read into a story kept from the last check (a load over it comes
+// out as a load into a fresh one), which must hold the same stored fields as
 // the story in memory: then the file holds exactly the story in memory, and the story reads
 // back into itself. Only a difference is written out as text, to name the first key where it
 // is. Neither story's derived texts are prepared for the comparison: dictionaries compare as
@@ -34,8 +35,12 @@ class SaveReloadCheck {
   std::string saved_;       // the text being checked
   std::string sealed_;      // saved_ encrypted as the file service stores it
   std::optional<std::string> opened_;  // and decrypted again
+  // Reads opened_ over reloaded_, which keeps its buffers from check to check.
+  void Reload(int slot);
+
   std::string proven_;      // the text reloaded_ was read from
   std::unique_ptr<d_Story> reloaded_;
+  bool reloaded_empty_ = false;  // the text left the slot empty
   std::string in_memory_;   // the story in memory as text, written only to name a difference
 };
 
