@@ -192,6 +192,8 @@ void d_Sail::LoadSetting() {
   data_weather.LoadSetting();
   for (d_EventPool& pool : list_event_pool) pool.LoadSetting();
   for (d_Log& log : list_daily_log) log.LoadSetting();
+  // Boarded again by the story once its crew is in, if it is sailing.
+  list_sailor.clear();
   l_table = nullptr;
   if (tid != 0) l_table = &RowRef::Find<l_Chapter>("the voyage", tid, [this](const l_Chapter& row) { return row.ID() == tid; });
 }

@@ -90,6 +90,10 @@ float d_Weather::Get_ConstantSpeed() const {
 }
 
 void d_Weather::LoadSetting() {
+  // A record read over another keeps nothing of it: the rows are found afresh or left unset.
+  l_table = nullptr;
+  l_weather = nullptr;
+  list_weather.clear();
   if (tid == 0) return;  // no voyage
   l_table = &RowRef::Find<l_Chapter>("the weather", tid, [this](const l_Chapter& row) { return row.ID() == tid; });
   FindPool();

@@ -265,6 +265,33 @@ TEST_F(d_StorySaveTest, AStoryTextIsTheJsonLibrarysOwnAndWritesBackUnchanged) {
   }
 }
 
+// Reading over a story read from another text (as the simulator's save check does) gives what a
+// fresh read gives: no element, entry or field of the earlier story shows through.
+TEST_F(d_StorySaveTest, AStoryReadOverAnotherComesOutAsReadFresh) {
+  DuelUnderWay(VoyageStory());
+  auto kept = std::make_unique<d_Story>();
+  DataCenter::ReadStory(center_.GetData_Story(0).value(), "the duel", kept);
+
+  d_Story& in_port = VoyageStory();
+  in_port.data_sail.Clear();
+  ASSERT_TRUE(in_port.RemoveCrew(1));
+  in_port.list_crew[0].dic_buff.clear();
+  in_port.list_crew[1].dic_buff[e_EffectType::Luck] = 4;
+  const std::string text = center_.GetData_Story(0).value();
+  DataCenter::ReadStory(text, "the port", kept);
+  ExpectSameStory(in_port, *kept);
+  EXPECT_EQ(UidsOf(kept->list_ship_crew), (Ids{2, 0}));
+  EXPECT_TRUE(kept->data_sail.list_sailor.empty());
+
+  // Another layout: a key missing from the text comes back at its default, not the kept story's.
+  const std::string key = "\"total_sail_count\":1,";
+  std::string without = text;
+  ASSERT_NE(without.find(key), std::string::npos);
+  without.erase(without.find(key), key.size());
+  DataCenter::ReadStory(without, "the hand-edited", kept);
+  EXPECT_EQ(kept->total_sail_count, 0);
+}
+
 TEST_F(d_StorySaveTest, TheCheckInProgressComesBackWithItsTableRows) {
   DuelUnderWay(VoyageStory());
   const d_Battle& duel = Reloaded().data_sail.cur_event.data_battle.value();
