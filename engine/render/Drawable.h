@@ -34,6 +34,8 @@ class Drawable : public Component {
   // Where, in the object's local space, its drawing may fall: its rectangle, unless it paints
   // past it (particles flying off, a sheet curling over the desk).
   virtual RectF DrawBounds(const RectF& rect) const { return rect; }
+  // Whether the drawing may spill a little past DrawBounds (a shadow, a glyph's overhang).
+  virtual bool MaySpill() const { return true; }
 
   // Folds where the drawable lands on the output under full (output pixels from its local
   // space) into one number: equal numbers, the same pixels. By default every fraction of a

@@ -16,6 +16,7 @@ namespace tidebook {
 void RenderCache::OnDisable() {
   picture_.reset();
   last_fingerprint_ = 0;
+  resting_since_.clear();
 }
 
 bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha) {
@@ -28,10 +29,9 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
   // A faded opaque subtree lets what lies beneath show: no longer one opaque picture.
   if (kind_ == Kind::Opaque && alpha < 1.0f) return false;
   const RectF bounds = map.MapBounds(ObjectSpace::LocalRect(object.transform()));
-  const bool over_beneath = kind_ == Kind::OverWhatLiesBeneath;
+  if (kind_ == Kind::Opaque) return DrawOpaque(object, renderer, parent_map, alpha, bounds);
   const std::uint64_t fingerprint = Fingerprint()
-                                        .Add(over_beneath ? SceneDrawer::Fingerprint(object.world())
-                                                          : SceneDrawer::Fingerprint(object))
+                                        .Add(SceneDrawer::Fingerprint(object.world()))
                                         .Add(alpha)
                                         .Add(bounds.x)
                                         .Add(bounds.y)
@@ -49,16 +49,86 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
       return false;
     }
     if (frame < last_frame_ + kRestFrames) return false;
-    if (over_beneath && renderer.DrawingParts()) return false;
-    if (!Make(object, renderer, parent_map, alpha, bounds)) return false;
+    if (renderer.DrawingParts()) return false;
+    if (!Make(object, renderer, parent_map, alpha, bounds, nullptr)) return false;
     picture_fingerprint_ = fingerprint;
   }
   renderer.CopyToOutput(*picture_, picture_x_, picture_y_);
   return true;
 }
 
+bool RenderCache::DrawnOverLive(std::vector<bool>& live) const {
+  bool added = false;
+  for (std::size_t i = 0; i < looks_.size(); ++i) {
+    if (!live[i] || looks_[i].bounds.Empty()) continue;
+    for (std::size_t j = i + 1; j < looks_.size(); ++j) {
+      if (!live[j] && !looks_[i].bounds.Intersect(looks_[j].bounds).Empty()) live[j] = added = true;
+    }
+  }
+  return added;
+}
+
+bool RenderCache::DrawOpaque(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha,
+                             const RectF& bounds) {
+  const std::uint64_t seed = Fingerprint().Add(alpha).Add(bounds.x).Add(bounds.y).Add(bounds.w).Add(bounds.h).value();
+  SceneDrawer::Looks(object, parent_map, alpha, looks_);
+  const std::size_t count = looks_.size();
+  const std::uint64_t frame = object.world().clock().FrameCount();
+  // Another tree or place: every object starts resting anew.
+  const bool same_tree = seed == last_seed_ && count == resting_since_.size();
+  last_seed_ = seed;
+  resting_since_.resize(count);
+  last_looks_.resize(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!same_tree || looks_[i].look != last_looks_[i]) resting_since_[i] = frame;
+    last_looks_[i] = looks_[i].look;
+  }
+  moving_now_.resize(count);
+  std::size_t still = 0;
+  for (std::size_t i = 0; i < count; ++i) {
+    moving_now_[i] = frame < resting_since_[i] + kRestFrames;
+    if (!moving_now_[i]) ++still;
+  }
+
+  // The picture holds the objects that were still when it was made; those must look the same,
+  // and nothing still may lie over a moving one, as the moving are drawn last.
+  bool holds = picture_ && same_tree && picture_looks_.size() == count;
+  std::size_t picture_still = 0;
+  for (std::size_t i = 0; holds && i < count; ++i) {
+    if (picture_moving_[i]) continue;
+    ++picture_still;
+    holds = looks_[i].look == picture_looks_[i];
+  }
+  std::vector<bool> live = picture_moving_;
+  holds = holds && !DrawnOverLive(live);
+  if (!holds) picture_.reset();
+  // Made again when more has come to rest, but not on every frame something settles.
+  const bool settled_more = holds && still > picture_still && frame >= picture_frame_ + kRestFrames;
+  live = moving_now_;
+  DrawnOverLive(live);
+  const bool any_kept = std::find(live.begin(), live.end(), false) != live.end();
+  if (still > 0 && (!holds || settled_more) && any_kept) {
+    std::vector<bool> chosen(count);
+    for (std::size_t i = 0; i < count; ++i) chosen[i] = !live[i];
+    if (Make(object, renderer, parent_map, alpha, bounds, &chosen)) {
+      picture_moving_ = live;
+      picture_looks_.resize(count);
+      for (std::size_t i = 0; i < count; ++i) picture_looks_[i] = looks_[i].look;
+      picture_frame_ = frame;
+    } else {
+      picture_.reset();
+    }
+  }
+  if (!picture_) return false;
+  renderer.CopyToOutput(*picture_, picture_x_, picture_y_);
+  if (std::find(picture_moving_.begin(), picture_moving_.end(), true) != picture_moving_.end()) {
+    SceneDrawer::DrawChosen(object, renderer, parent_map, alpha, picture_moving_);
+  }
+  return true;
+}
+
 bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha,
-                       const RectF& bounds) {
+                       const RectF& bounds, const std::vector<bool>* chosen) {
   int output_w = 0, output_h = 0;
   renderer.OutputSize(output_w, output_h);
   // Whole output pixels, as drawing them straight would round them, and only those on screen.
@@ -83,7 +153,11 @@ bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& p
   renderer.BeginTarget(*target, renderer.PixelScale());
   renderer.Clear(Color{0, 0, 0, 0});
   if (beneath) renderer.CopyToOutput(*beneath, 0, 0);
-  SceneDrawer::DrawSubtree(object, renderer, canvas_to_picture * parent_map, alpha);
+  if (chosen) {
+    SceneDrawer::DrawChosen(object, renderer, canvas_to_picture * parent_map, alpha, *chosen);
+  } else {
+    SceneDrawer::DrawSubtree(object, renderer, canvas_to_picture * parent_map, alpha);
+  }
   renderer.EndTarget();
   target->SetOpaque(true);
   picture_ = std::move(target);

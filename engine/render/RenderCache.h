@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
+#include "engine/render/SceneDrawer.h"
 #include "engine/render/Texture.h"
 
 namespace tidebook {
@@ -15,8 +17,9 @@ class Renderer;
 // frame that must be drawn for a change elsewhere copies one texture instead of drawing every
 // widget again. A subtree that changes from one frame to the next is drawn as usual; once it
 // has held still for kRestFrames frames it is drawn into the picture, which serves until its fingerprint
-// (what it shows, and every mark of a change in it) moves again. Only what lies inside the
-// object's rectangle is kept. Drawing into another picture (a page being turned, an outer
+// (what it shows, and every mark of a change in it) moves again. An opaque page keeps its
+// still objects when the few that move (a bobbing ship) have nothing still drawn over them, and
+// draws those over its picture. Only what lies inside the object's rectangle is kept. Drawing into another picture (a page being turned, an outer
 // cache) always draws the subtree itself.
 class RenderCache : public Component {
  public:
@@ -43,12 +46,28 @@ class RenderCache : public Component {
   void OnDisable() override;
 
  private:
-  // bounds: the object's rectangle in output pixels.
-  bool Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds);
+  bool DrawOpaque(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds);
+  // Adds to the objects drawn live every other one drawn after one of them that it overlaps, so
+  // the picture beneath holds only what lies under them; true when any was added.
+  bool DrawnOverLive(std::vector<bool>& live) const;
+  // bounds: the object's rectangle in output pixels; chosen: which objects in draw order go
+  // in (all when null).
+  bool Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds,
+            const std::vector<bool>* chosen);
 
   Kind kind_;
   TexturePtr picture_;
   std::uint64_t picture_fingerprint_ = 0;
+  // Opaque pages, by the objects' places in draw order: this frame's looks, the last frame's,
+  // since when each has looked the same, which move now, and the picture's.
+  std::vector<SceneDrawer::DrawnLook> looks_;
+  std::vector<std::uint64_t> last_looks_;
+  std::vector<std::uint64_t> resting_since_;
+  std::vector<bool> moving_now_;
+  std::uint64_t last_seed_ = 0;
+  std::vector<bool> picture_moving_;
+  std::vector<std::uint64_t> picture_looks_;
+  std::uint64_t picture_frame_ = 0;
   std::uint64_t last_fingerprint_ = 0;
   std::uint64_t last_frame_ = 0;  // when last_fingerprint_ was first seen
   int picture_x_ = 0;

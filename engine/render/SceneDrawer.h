@@ -27,6 +27,18 @@ class SceneDrawer {
   static void DrawSubtree(GameObject& root, Renderer& renderer);
   static void DrawSubtree(GameObject& root, Renderer& renderer, const Affine2D& parent_map,
                           float alpha = 1.0f);
+  // One object of a subtree as drawn: everything that places it and its look, and where on the
+  // canvas its drawing may fall.
+  struct DrawnLook {
+    std::uint64_t look = 0;
+    RectF bounds;
+  };
+  // The subtree's objects in draw order (parent before children) as DrawSubtree would visit them.
+  static void Looks(const GameObject& root, const Affine2D& parent_map, float alpha, std::vector<DrawnLook>& looks);
+  // Only the chosen objects, by their place in that order, with no cache consulted: a picture of
+  // the still ones, then the moving ones drawn over it.
+  static void DrawChosen(GameObject& root, Renderer& renderer, const Affine2D& parent_map, float alpha,
+                         const std::vector<bool>& chosen);
 
   // The object whose Drawable catches the pointer at this canvas point and is drawn last, or
   // none. Masked-away parts and non-interactable groups catch nothing.

@@ -43,6 +43,8 @@ class Image : public Drawable {
   // Pictures and icons land on whole pixels when upright: a drift is redrawn pixel by pixel.
   std::uint64_t PlacementHash(const Affine2D& full, const RectF& rect) const override;
   std::uint64_t StateHash() const override;
+  // A picture or a fill paints inside its rectangle and nowhere else.
+  bool MaySpill() const override { return false; }
 
  private:
   // Where in rect the picture is drawn: its aspect kept, or an icon's square.

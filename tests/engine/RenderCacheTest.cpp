@@ -138,5 +138,66 @@ TEST_F(RenderCacheTest, AModalLayerKeepsWhatLiesBeneathAndSeesItChange) {
   EXPECT_FALSE(modal_cache.cached()) << "a change beneath the layer kept its old picture";
 }
 
+// Opaque paint over its whole rectangle, counting its draws.
+class Fill : public Drawable {
+ public:
+  void Draw(const DrawContext& context) override {
+    ++draws;
+    context.renderer.FillRect(context.rect, colour, context.transform);
+  }
+  Color colour{90, 140, 200, 255};
+  int draws = 0;
+};
+
+GameObject& Place(GameObject& object, float x, float y, float w, float h) {
+  object.transform().anchor = {0.0f, 0.0f};
+  object.transform().pivot = {0.0f, 0.0f};
+  object.transform().position = {x, y};
+  object.transform().size = {w, h};
+  return object;
+}
+
+// A page with a sea, a ship that moves every frame and a badge: the still parts are kept in
+// the picture and the ship drawn over it, unless something still is drawn over the ship.
+TEST_F(RenderCacheTest, AnOpaquePageKeepsItsStillPartsWhileOneMoves) {
+  struct Case {
+    const char* name;
+    float badge_x;
+    bool badge_drawn_live;
+  };
+  for (const Case& c : {Case{"the badge far from the ship", 220.0f, false}, Case{"the badge over the ship", 50.0f, true}}) {
+    SCOPED_TRACE(c.name);
+    World page_world;
+    GameObject& page = Place(page_world.CreateObject("Page"), 0, 0, 320, 240);
+    Fill& paper = page.AddComponent<Fill>();
+    RenderCache& page_cache = page.AddComponent<RenderCache>(RenderCache::Kind::Opaque);
+    GameObject& ship = Place(page.CreateChild("Ship"), 20, 40, 80, 60);
+    ship.AddComponent<Sticker>();
+    GameObject& badge = Place(page.CreateChild("Badge"), c.badge_x, 50, 60, 40);
+    Sticker& badge_sticker = badge.AddComponent<Sticker>();
+    badge_sticker.colour = Color{250, 220, 20, 255};
+
+    auto draw = [&] {
+      renderer->Clear(Color{0, 0, 0, 255});
+      SceneDrawer::Draw(page_world, *renderer);
+      const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+      return std::vector<std::uint32_t>(pixels, pixels + 320 * 240);
+    };
+    auto frame = [&] {
+      ship.transform().position.x += 1.0f;
+      page_world.Tick(1.0 / 60.0);
+      return draw();
+    };
+    for (std::uint64_t i = 0; i <= RenderCache::kRestFrames + 1; ++i) frame();
+    ASSERT_TRUE(page_cache.cached()) << "a page with one moving part was not kept";
+    const int paper_draws = paper.draws, badge_draws = badge_sticker.draws;
+    const std::vector<std::uint32_t> kept = frame();
+    EXPECT_EQ(paper.draws, paper_draws) << "the still paper was drawn again";
+    EXPECT_EQ(badge_sticker.draws, badge_draws + (c.badge_drawn_live ? 1 : 0));
+    page_cache.SetEnabled(false);
+    EXPECT_EQ(LargestDifference(kept, draw()), 0) << "the kept page differs from drawing it";
+  }
+}
+
 }  // namespace
 }  // namespace tidebook
