@@ -27,6 +27,13 @@ struct RectF {
     const float bottom = std::min(Bottom(), other.Bottom());
     return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
   }
+  // The smallest rectangle holding both; an empty one adds nothing.
+  RectF Union(const RectF& other) const {
+    if (Empty()) return other;
+    if (other.Empty()) return *this;
+    const float left = std::min(x, other.x), top = std::min(y, other.y);
+    return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
+  }
   RectF Inset(float left, float top, float right, float bottom) const {
     return {x + left, y + top, std::max(0.0f, w - left - right), std::max(0.0f, h - top - bottom)};
   }

@@ -17,17 +17,9 @@ namespace tidebook {
 
 namespace {
 
-// Drawing may spill a little past an object's rectangle (a card's shadow, a glyph's overhang,
-// smoothing at the edges): in its own units, and in output pixels after mapping.
-constexpr float kSpill = 20.0f;
+// Drawing may spill past an object's rectangle (Drawable::kSpill in its own units) and, with
+// smoothing at the edges, by this much more in output pixels after mapping.
 constexpr float kSpillPixels = 2.0f;
-
-RectF Union(const RectF& a, const RectF& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
 
 float Area(const RectF& rect) { return rect.Empty() ? 0.0f : rect.w * rect.h; }
 
@@ -90,7 +82,7 @@ void ChangedArea::Visit(const GameObject& object, Walk& walk, const Affine2D& pa
     look.Add(clip.x).Add(clip.y).Add(clip.w).Add(clip.h);
     for (const auto& component : object.components()) look.Add(component.get()).Add(component->enabled());
     look.Add(drawable->StateHash());
-    const RectF spilled = drawable->DrawBounds(rect).Inset(-kSpill, -kSpill, -kSpill, -kSpill);
+    const RectF spilled = drawable->DrawBounds(rect).Inset(-Drawable::kSpill, -Drawable::kSpill, -Drawable::kSpill, -Drawable::kSpill);
     const RectF bounds =
         map.MapBounds(spilled).Inset(-kSpillPixels, -kSpillPixels, -kSpillPixels, -kSpillPixels).Intersect(clip);
     auto [it, added] = seen_.try_emplace(&object);
@@ -122,7 +114,7 @@ void ChangedArea::Merge() {
     for (std::size_t i = 0; i < changed_.size() && !merged; ++i) {
       for (std::size_t j = i + 1; j < changed_.size() && !merged; ++j) {
         if (changed_[i].Intersect(changed_[j]).Empty()) continue;
-        changed_[i] = Union(changed_[i], changed_[j]);
+        changed_[i] = changed_[i].Union(changed_[j]);
         changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(j));
         merged = true;
       }
@@ -133,7 +125,7 @@ void ChangedArea::Merge() {
     float best_waste = std::numeric_limits<float>::max();
     for (std::size_t i = 0; i < changed_.size(); ++i) {
       for (std::size_t j = i + 1; j < changed_.size(); ++j) {
-        const float waste = Area(Union(changed_[i], changed_[j])) - Area(changed_[i]) - Area(changed_[j]);
+        const float waste = Area(changed_[i].Union(changed_[j])) - Area(changed_[i]) - Area(changed_[j]);
         if (waste < best_waste) {
           best_waste = waste;
           best_i = i;
@@ -141,7 +133,7 @@ void ChangedArea::Merge() {
         }
       }
     }
-    changed_[best_i] = Union(changed_[best_i], changed_[best_j]);
+    changed_[best_i] = changed_[best_i].Union(changed_[best_j]);
     changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(best_j));
     // A union may now overlap a third rectangle.
     Merge();

@@ -34,8 +34,10 @@ class Drawable : public Component {
   // Where, in the object's local space, its drawing may fall: its rectangle, unless it paints
   // past it (particles flying off, a sheet curling over the desk).
   virtual RectF DrawBounds(const RectF& rect) const { return rect; }
-  // Whether the drawing may spill a little past DrawBounds (a shadow, a glyph's overhang).
+  // Whether the drawing may spill a little past DrawBounds (a shadow, a glyph's overhang),
+  // by at most kSpill in its own units.
   virtual bool MaySpill() const { return true; }
+  static constexpr float kSpill = 20.0f;
 
   // Folds where the drawable lands on the output under full (output pixels from its local
   // space) into one number: equal numbers, the same pixels. By default every fraction of a

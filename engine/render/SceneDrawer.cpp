@@ -110,16 +110,6 @@ void AddNode(const GameObject& object, Fingerprint& fingerprint) {
   fingerprint.Add(static_cast<std::uint64_t>(object.children().size()));
 }
 
-// Drawing may spill a little past an object's rectangle (a shadow, a glyph's overhang).
-constexpr float kSpill = 20.0f;
-
-RectF Union(const RectF& a, const RectF& b) {
-  if (a.Empty()) return b;
-  if (b.Empty()) return a;
-  const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
-  return {left, top, std::max(a.Right(), b.Right()) - left, std::max(a.Bottom(), b.Bottom()) - top};
-}
-
 // Follows DrawNode's walk: the same objects in the same order. Returns what the object and
 // everything it draws itself cover.
 RectF AddLooks(const GameObject& object, const Affine2D& parent_map, const RectF& parent_rect, float parent_alpha,
@@ -137,7 +127,7 @@ RectF AddLooks(const GameObject& object, const Affine2D& parent_map, const RectF
   if (drawable && !drawable->enabled()) drawable = nullptr;
   RectF bounds;
   if (drawable) {
-    const float spill = drawable->MaySpill() ? kSpill : 0.0f;
+    const float spill = drawable->MaySpill() ? Drawable::kSpill : 0.0f;
     bounds = map.MapBounds(drawable->DrawBounds(rect).Inset(-spill, -spill, -spill, -spill)).Intersect(clip);
   }
   RectF inner_clip = clip;
@@ -151,7 +141,7 @@ RectF AddLooks(const GameObject& object, const Affine2D& parent_map, const RectF
   for (const auto& child : object.children()) {
     const RectF child_bounds =
         AddLooks(*child, map, rect, alpha, inner_clip, depth + 1, looks, counted && !draws_children);
-    if (draws_children) bounds = Union(bounds, child_bounds);
+    if (draws_children) bounds = bounds.Union(child_bounds);
   }
   if (counted) looks[place].bounds = bounds;
   return bounds;
