@@ -18,6 +18,13 @@ class RowRef {
     if (row == nullptr) throw Missing(owner, id, Row::Source().empty() ? std::string(Row::TableName) : Row::Source());
     return *row;
   }
+  // The same for the row whose key column holds id, found through the table's index.
+  template <typename Row>
+  static const Row& ByKey(std::string_view owner, std::int32_t id) {
+    const Row* row = Row::FindByKey(id);
+    if (row == nullptr) throw Missing(owner, id, Row::Source().empty() ? std::string(Row::TableName) : Row::Source());
+    return *row;
+  }
 
  private:
   static std::runtime_error Missing(std::string_view owner, std::int32_t id, const std::string& table) {

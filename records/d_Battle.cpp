@@ -17,7 +17,7 @@ namespace {
 // The enemy's skill; an enemy may have none.
 const l_DuelSkills* EnemySkill(const l_Enemy& enemy) {
   const std::int32_t skill_id = enemy.SkillID();
-  return l_DuelSkills::First([skill_id](const l_DuelSkills& row) { return row.Id() == skill_id; });
+  return l_DuelSkills::FindByKey(skill_id);
 }
 
 // A fighter's skill kept by id; -1 is none.

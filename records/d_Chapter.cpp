@@ -11,7 +11,7 @@ void d_Chapter::Initialize(const l_Chapter& table) {
 }
 
 void d_Chapter::LoadSetting() {
-  l_table = l_Chapter::First([this](const l_Chapter& row) { return row.ID() == id; });
+  l_table = l_Chapter::FindByKey(id);
 }
 
 }  // namespace tidebook

@@ -53,7 +53,7 @@ std::int32_t d_Item::GetCost() const {
 }
 
 void d_Item::LoadSetting() {
-  l_table = l_ItemBuff::First([this](const l_ItemBuff& row) { return row.Id() == id; });
+  l_table = l_ItemBuff::FindByKey(id);
 }
 
 }  // namespace tidebook

@@ -52,7 +52,7 @@ void d_Pet::RandomEvent() {
 }
 
 void d_Pet::LoadSetting() {
-  l_table = l_Pet::First([this](const l_Pet& row) { return row.ID() == id; });
+  l_table = l_Pet::FindByKey(id);
 }
 
 }  // namespace tidebook

@@ -122,8 +122,8 @@ void d_Sailor::FindTableRows() {
   if (!l_cur_table) return;
   const std::int32_t active = l_cur_table->ActiveSkillID();
   const std::int32_t passive = l_cur_table->PassiveSkillID();
-  l_active_skill = l_DuelSkills::First([active](const l_DuelSkills& row) { return row.Id() == active; });
-  l_passive_skill = l_DuelSkills::First([passive](const l_DuelSkills& row) { return row.Id() == passive; });
+  l_active_skill = l_DuelSkills::FindByKey(active);
+  l_passive_skill = l_DuelSkills::FindByKey(passive);
 }
 
 std::int32_t d_Sailor::GetNeedExp() const { return l_next_table ? l_next_table->NeedExp() : 0; }
@@ -431,7 +431,7 @@ std::int32_t d_Sailor::GetNextFoodConsumeCount() const {
 
 const l_Class* d_Sailor::GetClassType() const {
   const e_ClassType type = sub_type;
-  return l_Class::First([type](const l_Class& row) { return row.ClassID() == type; });
+  return l_Class::FindByKey(type);
 }
 
 void d_Sailor::SetSubClass(e_ClassType type) { sub_type = type; }
@@ -581,10 +581,8 @@ void d_Sailor::LoadSetting() {
   Dictionary::ReadJsonText(json_dic_buff_revolt, dic_buff_revolt);
   for (d_Item& item : list_item) item.LoadSetting();
   for (d_Item& condition : list_condition) condition.LoadSetting();
-  const std::int32_t asset_id = aid;
-  l_asset = l_SailorAsset::First([asset_id](const l_SailorAsset& row) { return row.Id() == asset_id; });
-  const std::int32_t row_id = tid;
-  l_cur_table = l_Sailor::First([row_id](const l_Sailor& row) { return row.Id() == row_id; });
+  l_asset = l_SailorAsset::FindByKey(aid);
+  l_cur_table = l_Sailor::FindByKey(tid);
   FindTableRows();
   refresh_condition_item();
 }

@@ -42,7 +42,7 @@ std::string ShipTypeName(e_ShipType type) {
 }
 
 const l_Cargo& CargoRow(std::int32_t cargo_id) {
-  return RowRef::Find<l_Cargo>("a ship's cargo", cargo_id, [cargo_id](const l_Cargo& row) { return row.ID() == cargo_id; });
+  return RowRef::ByKey<l_Cargo>("a ship's cargo", cargo_id);
 }
 
 // floor(percent × base × 0.01), the rule of every hull size.
@@ -201,7 +201,7 @@ void d_Ship::LoadSetting() {
   Serialization<e_EffectType, std::int32_t>::ReadJsonText(json_dic_stat, dic_stat);
   list_cargo.clear();
   for (const std::int32_t cargo_id : list_cargo_id) list_cargo.push_back(&CargoRow(cargo_id));
-  SetLevelRow(RowRef::Find<l_Ship>("a ship", id, [this](const l_Ship& row) { return row.Id() == id; }));
+  SetLevelRow(RowRef::ByKey<l_Ship>("a ship", id));
 }
 
 void d_Ship::SetLevelRow(const l_Ship& row) {

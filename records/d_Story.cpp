@@ -187,7 +187,7 @@ void d_Story::RebuildShipCrew() {
 bool d_Story::AddPet(std::int32_t id) {
   const bool owned = std::any_of(list_pet.begin(), list_pet.end(), [id](const d_Pet& pet) { return pet.id == id; });
   if (owned) return false;
-  const l_Pet* row = l_Pet::First([id](const l_Pet& pet) { return pet.ID() == id; });
+  const l_Pet* row = l_Pet::FindByKey(id);
   if (!row) return false;
   list_pet.emplace_back();
   list_pet.back().Initialize(*row);

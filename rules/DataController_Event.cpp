@@ -17,7 +17,7 @@ namespace {
 // The choice's line in its table, for a data error (the choice handed round may be a copy).
 std::size_t ChoiceLine(const l_EventChoice& choice) {
   const std::int32_t id = choice.ID();
-  const l_EventChoice* row = l_EventChoice::First([id](const l_EventChoice& each) { return each.ID() == id; });
+  const l_EventChoice* row = l_EventChoice::FindByKey(id);
   return row ? l_EventChoice::LineOf(*row) : 0;
 }
 

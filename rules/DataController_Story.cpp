@@ -15,7 +15,7 @@ namespace {
 
 const l_Class& ClassOf(const l_Sailor& row) {
   const e_ClassType class_id = row.ClassID();
-  const l_Class* found = l_Class::First([class_id](const l_Class& candidate) { return candidate.ClassID() == class_id; });
+  const l_Class* found = l_Class::FindByKey(class_id);
   if (!found) {
     throw TableError(l_Sailor::Source(), l_Sailor::LineOf(row), "the class of sailor row " + std::to_string(row.Id()) +
                                                                     " has no row in l_Class");

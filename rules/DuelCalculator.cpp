@@ -89,12 +89,12 @@ void PlaySkill(const d_Sailor& fighter, d_Battle& battle, std::optional<bool> ev
 // The line of the choice row in its table, for data errors (the choice handed in may be a copy).
 std::size_t ChoiceLine(const l_EventChoice& choice) {
   const std::int32_t id = choice.ID();
-  const l_EventChoice* row = l_EventChoice::First([id](const l_EventChoice& each) { return each.ID() == id; });
+  const l_EventChoice* row = l_EventChoice::FindByKey(id);
   return row != nullptr ? l_EventChoice::LineOf(*row) : 0;
 }
 
 const l_Enemy* EnemyOf(std::int32_t id) {
-  return l_Enemy::First([id](const l_Enemy& row) { return row.ID() == id; });
+  return l_Enemy::FindByKey(id);
 }
 
 }  // namespace

@@ -237,7 +237,7 @@ const l_EventNode* EventCalculator::Calc_NextEventNode(bool success, std::int32_
       !success && choice.FailureNodeID() >= 0
           ? pick(choice.FailureNodeID(), choice.FailureNodeID2(), choice.HideFailure(), choice.HideFailureLuckRatio())
           : pick(choice.SuccessNodeID(), choice.SuccessNodeID2(), choice.HideSuccess(), choice.HideSuccessLuckRatio());
-  return l_EventNode::First([id](const l_EventNode& node) { return node.ID() == id; });
+  return l_EventNode::FindByKey(id);
 }
 
 void EventCalculator::Calc_EventNodeReward(d_Story& story, d_Sail& voyage, d_Wallet& wallet, d_Ship& ship) {
@@ -247,7 +247,7 @@ void EventCalculator::Calc_EventNodeReward(d_Story& story, d_Sail& voyage, d_Wal
   for (const std::int32_t id :
        {node->EventResultID1(), node->EventResultID2(), node->EventResultID3(), node->EventResultID4()}) {
     if (id == 0) continue;
-    const l_ResultType* row = l_ResultType::First([id](const l_ResultType& each) { return each.Id() == id; });
+    const l_ResultType* row = l_ResultType::FindByKey(id);
     if (row != nullptr) calc_event_reward(*row, story, voyage, wallet, ship);
   }
 }
@@ -429,7 +429,7 @@ void EventCalculator::calc_event_reward_sailor(const l_ResultType& row, std::int
       break;
     }
     case e_ResultType::AddItem: {
-      const l_ItemBuff* item_row = l_ItemBuff::First([value](const l_ItemBuff& each) { return each.Id() == value; });
+      const l_ItemBuff* item_row = l_ItemBuff::FindByKey(value);
       if (item_row == nullptr) throw ResultError(row, "item " + std::to_string(value));
       d_Item item;
       item.Initialize(*item_row);

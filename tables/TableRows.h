@@ -1,15 +1,18 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "tables/CsvRow.h"
 #include "tables/CsvTableReader.h"
+#include "tables/RowIndex.h"
 #include "tables/TableColumn.h"
 #include "tables/TableError.h"
 
@@ -46,6 +49,15 @@ class TableRows {
     }
     return nullptr;
   }
+  // The first row in file order whose key column holds key, or nullptr, for a table keyed by a
+  // whole number or an enumeration. The index is made with the rows and replaced with them, so
+  // it is as safe to share between threads as the rows themselves.
+  template <typename Key>
+    requires std::is_integral_v<Key> || std::is_enum_v<Key>
+  static const Row* FindByKey(Key key) {
+    const std::size_t at = by_key_.Find(static_cast<std::int64_t>(key));
+    return at == RowIndex<std::int64_t>::kNone ? nullptr : &(*list_)[at];
+  }
 
   // The file the rows came from and the line of one of them, for data errors found later
   // (a broken reference names the line that holds it). Line 0 for a row not in List().
@@ -73,6 +85,7 @@ class TableRows {
   // Back to the never-loaded state (a test's fresh start, a discarded table set).
   static void Unload() {
     list_.reset();
+    by_key_.Clear();
     lines_.clear();
     source_.clear();
   }
@@ -106,13 +119,29 @@ class TableRows {
   }
 
   static void Replace(ReadResult result) {
+    // Positions, not addresses: made before the swap, they hold for the moved rows.
+    RowIndex<std::int64_t> by_key = RowIndex<std::int64_t>::Of(std::span<const Row>(result.rows), KeyOf);
     list_ = std::move(result.rows);
+    by_key_ = std::move(by_key);
     lines_ = std::move(result.lines);
     source_ = std::move(result.source);
   }
 
  private:
+  // The value of the row's key column, when that is a number or an enumeration.
+  static std::optional<std::int64_t> KeyOf(const Row& row) {
+    std::optional<std::int64_t> key;
+    Row::Columns(row, [&key](const TableColumn& column, const auto& member) {
+      using Member = std::decay_t<decltype(member)>;
+      if constexpr (std::is_integral_v<Member> || std::is_enum_v<Member>) {
+        if (column.IsKey()) key = static_cast<std::int64_t>(member);
+      }
+    });
+    return key;
+  }
+
   static inline std::optional<RowList> list_;
+  static inline RowIndex<std::int64_t> by_key_;
   static inline std::vector<std::size_t> lines_;
   static inline std::string source_;
 };

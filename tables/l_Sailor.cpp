@@ -1,16 +1,30 @@
 #include "tables/l_Sailor.h"
 
+#include <optional>
+#include <utility>
+
 #include "tables/TableError.h"
 
 namespace tidebook {
 
-namespace {
-
-const l_Sailor* LevelOfClass(e_ClassType class_id, std::int64_t level) {
-  return l_Sailor::First([&](const l_Sailor& row) { return row.ClassID() == class_id && row.Lv() == level; });
+void l_Sailor::LoadFromCSV(std::string_view csv, std::string_view source_name) {
+  ReadResult result = ReadRows(csv, source_name, [](const l_Sailor&, const CsvRow&) {});
+  auto by_class_level = RowIndex<ClassLevel>::Of(std::span<const l_Sailor>(result.rows), [](const l_Sailor& row) {
+    return std::optional<ClassLevel>({static_cast<std::int64_t>(row.classID), row.lv});
+  });
+  Replace(std::move(result));
+  by_class_level_ = std::move(by_class_level);
 }
 
-}  // namespace
+void l_Sailor::Unload() {
+  TableRows::Unload();
+  by_class_level_.Clear();
+}
+
+const l_Sailor* l_Sailor::LevelOfClass(e_ClassType class_id, std::int64_t level) {
+  const std::size_t at = by_class_level_.Find({static_cast<std::int64_t>(class_id), level});
+  return at == RowIndex<ClassLevel>::kNone ? nullptr : &Rows()[at];
+}
 
 std::vector<const l_Sailor*> l_Sailor::GetBaseSailorList() {
   std::vector<const l_Sailor*> rows;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "services/utility/GameUtility.h"
 #include "tables/RandomRange.h"
+#include "tables/RowIndex.h"
 #include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ClassType.h"
@@ -55,6 +57,10 @@ class l_Sailor : public TableRows<l_Sailor> {
   // The first row of the same class level_count levels away; nullptr when there is none.
   static const l_Sailor* GetLevel(const l_Sailor* table, std::int32_t level_count);
 
+  // Also indexes the rows by class and level, for the level look-ups above.
+  static void LoadFromCSV(std::string_view csv, std::string_view source_name = {});
+  static void Unload();
+
   // The columns in file order.
   template <typename Self, typename Visit>
   static void Columns(Self& self, Visit&& visit) {
@@ -84,6 +90,9 @@ class l_Sailor : public TableRows<l_Sailor> {
   }
 
  private:
+  using ClassLevel = std::pair<std::int64_t, std::int64_t>;
+  static const l_Sailor* LevelOfClass(e_ClassType class_id, std::int64_t level);
+
   std::int32_t id = 0;
   e_ClassType classID{};
   std::int32_t lv = 0;
@@ -107,6 +116,8 @@ class l_Sailor : public TableRows<l_Sailor> {
   std::int32_t captainEffectID = 0;
   std::int32_t activeSkillID = 0;
   std::int32_t passiveSkillID = 0;
+
+  static inline RowIndex<ClassLevel> by_class_level_;
 };
 
 }  // namespace tidebook

@@ -1,6 +1,22 @@
 #include "tables/l_Ship.h"
 
+#include <optional>
+
 namespace tidebook {
+
+void l_Ship::LoadFromCSV(std::string_view csv, std::string_view source_name) {
+  ReadResult result = ReadRows(csv, source_name, [](const l_Ship&, const CsvRow&) {});
+  auto by_type_level = RowIndex<TypeLevel>::Of(std::span<const l_Ship>(result.rows), [](const l_Ship& row) {
+    return std::optional<TypeLevel>({static_cast<std::int64_t>(row.shipType), row.lv});
+  });
+  Replace(std::move(result));
+  by_type_level_ = std::move(by_type_level);
+}
+
+void l_Ship::Unload() {
+  TableRows::Unload();
+  by_type_level_.Clear();
+}
 
 std::vector<const l_Ship*> l_Ship::GetBaseShipList() {
   std::vector<const l_Ship*> rows;
@@ -12,9 +28,8 @@ std::vector<const l_Ship*> l_Ship::GetBaseShipList() {
 
 const l_Ship* l_Ship::GetNext(const l_Ship* ship) {
   if (ship == nullptr) return nullptr;
-  std::int64_t next_level = std::int64_t{ship->Lv()} + 1;
-  return First(
-      [&](const l_Ship& row) { return row.ShipType() == ship->ShipType() && row.Lv() == next_level; });
+  const std::size_t at = by_type_level_.Find({static_cast<std::int64_t>(ship->ShipType()), std::int64_t{ship->Lv()} + 1});
+  return at == RowIndex<TypeLevel>::kNone ? nullptr : &Rows()[at];
 }
 
 }  // namespace tidebook

@@ -3,8 +3,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
+#include "tables/RowIndex.h"
 #include "tables/TableColumn.h"
 #include "tables/TableRows.h"
 #include "tables/e_ShipType.h"
@@ -37,6 +39,10 @@ class l_Ship : public TableRows<l_Ship> {
   // The first row of the same type one level up; nullptr for no row or at the top level.
   static const l_Ship* GetNext(const l_Ship* ship);
 
+  // Also indexes the rows by type and level, for GetNext.
+  static void LoadFromCSV(std::string_view csv, std::string_view source_name = {});
+  static void Unload();
+
   // The columns in file order.
   template <typename Self, typename Visit>
   static void Columns(Self& self, Visit&& visit) {
@@ -57,6 +63,8 @@ class l_Ship : public TableRows<l_Ship> {
   }
 
  private:
+  using TypeLevel = std::pair<std::int64_t, std::int64_t>;
+
   std::int32_t id = 0;
   e_ShipType shipType{};
   std::int32_t lv = 0;
@@ -71,6 +79,8 @@ class l_Ship : public TableRows<l_Ship> {
   std::int32_t cannon = 0;
   std::int32_t deck = 0;
   std::int32_t adBoost = 0;
+
+  static inline RowIndex<TypeLevel> by_type_level_;
 };
 
 }  // namespace tidebook

@@ -196,19 +196,19 @@ std::string EventChecks::ConditionText(const l_EventChoice& choice, int which) {
   const std::int32_t value = which == 0 ? choice.ChoiceConditionValue1() : choice.ChoiceConditionValue2();
   switch (type) {
     case e_ConditionType::Cargo: {
-      const l_Cargo* cargo = l_Cargo::First([value](const l_Cargo& row) { return row.ID() == value; });
+      const l_Cargo* cargo = l_Cargo::FindByKey(value);
       if (cargo) return NameOf(cargo->CargoNameLID());
       break;
     }
     case e_ConditionType::Itembuff: {
-      const l_ItemBuff* item = l_ItemBuff::First([value](const l_ItemBuff& row) { return row.Id() == value; });
+      const l_ItemBuff* item = l_ItemBuff::FindByKey(value);
       if (item) return NameOf(item->BuffNameLID());
       break;
     }
     case e_ConditionType::SubClass:
     case e_ConditionType::MainClass: {
       const auto wanted = static_cast<e_ClassType>(value);
-      const l_Class* row = l_Class::First([wanted](const l_Class& each) { return each.ClassID() == wanted; });
+      const l_Class* row = l_Class::FindByKey(wanted);
       if (row) return NameOf(row->ClassNameLID());
       break;
     }

@@ -29,7 +29,7 @@ bool IsDuel(e_ChoiceType type) { return type == e_ChoiceType::Duel || type == e_
 double Clamp01(double chance) { return std::clamp(chance, 0.0, 1.0); }
 
 double ItemWorth(std::int32_t item_id) {
-  const l_ItemBuff* item = l_ItemBuff::First([item_id](const l_ItemBuff& row) { return row.Id() == item_id; });
+  const l_ItemBuff* item = l_ItemBuff::FindByKey(item_id);
   if (!item) return 0.0;
   return item->BuffType() == e_BuffType::Item ? 60.0 : -100.0;
 }
@@ -71,7 +71,7 @@ double ChoiceJudge::SuccessChance(const l_EventChoice& choice) const {
   }
   if (IsDuel(type)) {
     const std::int32_t enemy_id = choice.ChoiceTypeValue();
-    const l_Enemy* enemy = l_Enemy::First([enemy_id](const l_Enemy& row) { return row.ID() == enemy_id; });
+    const l_Enemy* enemy = l_Enemy::FindByKey(enemy_id);
     const double enemy_score =
         enemy ? (enemy->MaxAtt() + enemy->MinAtt() + enemy->MaxDef() + enemy->MinDef()) / 2.0 : best;
     return std::clamp(0.5 + (best - enemy_score) * 0.04, 0.1, 0.9);
@@ -142,7 +142,7 @@ double ChoiceJudge::ResultWorth(std::int32_t result_id) const {
     case e_ResultType::AddCargo:
     case e_ResultType::RemoveCargo: {
       const std::int32_t id = result->Value();
-      const l_Cargo* cargo = l_Cargo::First([id](const l_Cargo& row) { return row.ID() == id; });
+      const l_Cargo* cargo = l_Cargo::FindByKey(id);
       const double price = cargo ? cargo->CargoPrice() : 0.0;
       return result->Type() == e_ResultType::AddCargo ? price : -price;
     }
