@@ -19,22 +19,14 @@ std::optional<std::map<e_EffectType, l_EffectType>>& Dictionary() {
   return dic;
 }
 
-// Dic's rows by the type's number; the numbers are those of e_EffectType, a few dozen.
 constexpr std::size_t kMostIndexed = 4096;
-std::vector<const l_EffectType*>& ByNumber() {
-  static std::vector<const l_EffectType*> rows;
-  return rows;
-}
 
 }  // namespace
 
 const std::optional<std::map<e_EffectType, l_EffectType>>& l_EffectType::Dic() { return Dictionary(); }
 
-const l_EffectType* l_EffectType::Find(e_EffectType type) {
-  const auto number = static_cast<std::size_t>(type);
-  const std::vector<const l_EffectType*>& rows = ByNumber();
-  if (number < rows.size()) return rows[number];
-  // A number beyond the indexed ones, which a table could still name.
+// A number beyond the indexed ones, which a table could still name.
+const l_EffectType* l_EffectType::FindBeyondNumbers(e_EffectType type) {
   const auto& dictionary = Dictionary();
   if (!dictionary) return nullptr;
   const auto found = dictionary->find(type);
@@ -43,7 +35,7 @@ const l_EffectType* l_EffectType::Find(e_EffectType type) {
 
 void l_EffectType::ListToDictionary() {
   Dictionary() = RowsByKey<l_EffectType, e_EffectType>([](const l_EffectType& row) { return row; });
-  std::vector<const l_EffectType*>& rows = ByNumber();
+  std::vector<const l_EffectType*>& rows = by_number_;
   rows.clear();
   for (const auto& [type, row] : *Dictionary()) {
     // A negative number wraps to a large one and is left to the dictionary.
@@ -57,7 +49,7 @@ void l_EffectType::ListToDictionary() {
 void l_EffectType::Unload() {
   TableRows<l_EffectType>::Unload();
   Dictionary().reset();
-  ByNumber().clear();
+  by_number_.clear();
 }
 
 }  // namespace tidebook

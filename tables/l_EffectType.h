@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "tables/TableColumn.h"
 #include "tables/TableRows.h"
@@ -31,7 +32,11 @@ class l_EffectType : public TableRows<l_EffectType> {
   static const std::optional<std::map<e_EffectType, l_EffectType>>& Dic();
   // The row of Dic for a type, found by the type's number: sailors read their stats through it
   // many times an operation. nullptr for a type Dic lacks, or before ListToDictionary.
-  static const l_EffectType* Find(e_EffectType type);
+  static const l_EffectType* Find(e_EffectType type) {
+    // A negative number wraps to a large one and is left to the dictionary.
+    const auto number = static_cast<std::size_t>(type);
+    return number < by_number_.size() ? by_number_[number] : FindBeyondNumbers(type);
+  }
   // Throws TableError on the line of a second row with the same EffectType.
   static void ListToDictionary();
   static void Unload();
@@ -47,11 +52,16 @@ class l_EffectType : public TableRows<l_EffectType> {
   }
 
  private:
+  static const l_EffectType* FindBeyondNumbers(e_EffectType type);
+
   std::int32_t id = 0;
   e_EffectType effectType{};
   std::int32_t valueType = 0;
   std::int32_t maxValue = 0;
   std::int32_t effectNameLID = 0;
+
+  // Dic's rows by the type's number; the numbers are those of e_EffectType, a few dozen.
+  static inline std::vector<const l_EffectType*> by_number_;
 };
 
 }  // namespace tidebook

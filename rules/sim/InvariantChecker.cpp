@@ -71,23 +71,32 @@ std::int64_t InvariantChecker::MaximumOf(e_EffectType type) const {
   return row == rows->end() ? kNoMaximum : std::max(row->second.MaxValue(), 0);
 }
 
-// The owner's name is only made for a broken value.
+// The owner's name is only made for a broken value, and the message out of line: the walk is
+// the whole cost of a sound dictionary and runs for every sailor after every operation.
 template <typename OwnerName>
 std::optional<std::string> InvariantChecker::CheckStats(const std::map<e_EffectType, std::int32_t>& stats,
                                                         const OwnerName& owner, const char* dictionary) const {
+  const auto broken = FirstOutOfBounds(stats);
+  if (broken == stats.end()) return std::nullopt;
+  return owner() + " " + dictionary + " " + OutOfBounds(broken->first, broken->second);
+}
+
+std::map<e_EffectType, std::int32_t>::const_iterator InvariantChecker::FirstOutOfBounds(
+    const std::map<e_EffectType, std::int32_t>& stats) const {
   // Held in locals: the map's walk calls out of line, after which members would be read again.
   const std::int64_t* const maxima = maxima_by_number_.data();
   const std::size_t indexed = maxima_by_number_.size();
-  for (const auto& [type, value] : stats) {
+  for (auto entry = stats.begin(); entry != stats.end(); ++entry) {
     // A negative number wraps to a large one and is looked up in full.
-    const auto number = static_cast<std::size_t>(static_cast<std::int64_t>(type));
-    const std::int64_t maximum = number < indexed ? maxima[number] : MaximumOf(type);
-    if (value < 0 || value > maximum) {
-      return owner() + " " + dictionary + " effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) +
-             ", outside 0.." + Int(maximum);
-    }
+    const auto number = static_cast<std::size_t>(static_cast<std::int64_t>(entry->first));
+    const std::int64_t maximum = number < indexed ? maxima[number] : MaximumOf(entry->first);
+    if (entry->second < 0 || entry->second > maximum) return entry;
   }
-  return std::nullopt;
+  return stats.end();
+}
+
+std::string InvariantChecker::OutOfBounds(e_EffectType type, std::int32_t value) const {
+  return "effect " + Int(static_cast<std::int32_t>(type)) + " is " + Int(value) + ", outside 0.." + Int(MaximumOf(type));
 }
 
 InvariantChecker::EventStep InvariantChecker::Observe(const d_Story& story) {

@@ -53,6 +53,9 @@ class InvariantChecker {
   template <typename OwnerName>
   std::optional<std::string> CheckStats(const std::map<e_EffectType, std::int32_t>& stats, const OwnerName& owner,
                                         const char* dictionary) const;
+  std::map<e_EffectType, std::int32_t>::const_iterator FirstOutOfBounds(
+      const std::map<e_EffectType, std::int32_t>& stats) const;
+  [[gnu::noinline]] std::string OutOfBounds(e_EffectType type, std::int32_t value) const;
 
   static std::optional<std::string> CheckWallet(const d_Story& story);
   std::optional<std::string> CheckSailor(const d_Sailor& sailor) const;
