@@ -105,10 +105,10 @@ void d_Achievement::SaveSetting() {
 }
 
 void d_Achievement::LoadSetting() {
-  CountsText::ReadJsonText(json_dic_achi_dis, dic_achi_dis);
-  CountsText::ReadJsonText(json_dic_achi_node, dic_achi_node);
-  CountsText::ReadJsonText(json_dic_achi_item, dic_achi_item);
-  CountsText::ReadJsonText(json_dic_achi_cargo, dic_achi_cargo);
+  dis_reading_.Read(json_dic_achi_dis, dic_achi_dis);
+  node_reading_.Read(json_dic_achi_node, dic_achi_node);
+  item_reading_.Read(json_dic_achi_item, dic_achi_item);
+  cargo_reading_.Read(json_dic_achi_cargo, dic_achi_cargo);
   FindRows();
 }
 

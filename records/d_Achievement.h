@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/DictionaryReading.h"
 #include "records/d_Base.h"
 #include "tables/e_ClassType.h"
 
@@ -77,6 +78,12 @@ class d_Achievement : public d_Base {
 
  private:
   void FindRows();
+
+  using CountsReading = DictionaryReading<std::int32_t, std::int32_t>;
+  CountsReading dis_reading_;
+  CountsReading node_reading_;
+  CountsReading item_reading_;
+  CountsReading cargo_reading_;
 };
 
 }  // namespace tidebook

@@ -574,11 +574,10 @@ void d_Sailor::SaveSetting() {
 }
 
 void d_Sailor::LoadSetting() {
-  using Dictionary = Serialization<e_EffectType, std::int32_t>;
-  Dictionary::ReadJsonText(json_dic_base_stat, dic_base_stat);
-  Dictionary::ReadJsonText(json_dic_stat, dic_stat);
-  Dictionary::ReadJsonText(json_dic_buff, dic_buff);
-  Dictionary::ReadJsonText(json_dic_buff_revolt, dic_buff_revolt);
+  base_stat_reading_.Read(json_dic_base_stat, dic_base_stat);
+  stat_reading_.Read(json_dic_stat, dic_stat);
+  buff_reading_.Read(json_dic_buff, dic_buff);
+  buff_revolt_reading_.Read(json_dic_buff_revolt, dic_buff_revolt);
   for (d_Item& item : list_item) item.LoadSetting();
   for (d_Item& condition : list_condition) condition.LoadSetting();
   l_asset = l_SailorAsset::FindByKey(aid);

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "records/DictionaryReading.h"
 #include "records/d_Base.h"
 #include "records/d_Item.h"
 #include "records/d_Log.h"
@@ -190,6 +191,12 @@ class d_Sailor : public d_Base {
   std::int32_t ReadClamped(e_EffectType type, std::int32_t stored) const;
   static std::int32_t ReadClamped(const l_EffectType& row, std::int32_t stored);
   void AfterItemsChanged();
+
+  using StatReading = DictionaryReading<e_EffectType, std::int32_t>;
+  StatReading base_stat_reading_;
+  StatReading stat_reading_;
+  StatReading buff_reading_;
+  StatReading buff_revolt_reading_;
 };
 
 }  // namespace tidebook

@@ -198,7 +198,7 @@ std::int32_t d_Ship::GetDamageLevel() const {
 void d_Ship::SaveSetting() { Serialization<e_EffectType, std::int32_t>::WriteJsonText(dic_stat, json_dic_stat); }
 
 void d_Ship::LoadSetting() {
-  Serialization<e_EffectType, std::int32_t>::ReadJsonText(json_dic_stat, dic_stat);
+  stat_reading_.Read(json_dic_stat, dic_stat);
   list_cargo.clear();
   for (const std::int32_t cargo_id : list_cargo_id) list_cargo.push_back(&CargoRow(cargo_id));
   SetLevelRow(RowRef::ByKey<l_Ship>("a ship", id));

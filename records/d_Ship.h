@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "records/PortTimer.h"
+#include "records/DictionaryReading.h"
 #include "records/d_Base.h"
 #include "tables/e_EffectType.h"
 #include "tables/e_ShipType.h"
@@ -121,6 +122,8 @@ class d_Ship : public d_Base {
   void SetLevelRow(const l_Ship& row);
   void AddRowStats(const l_Ship& row);
   std::int32_t Stat(e_EffectType type) const;
+
+  DictionaryReading<e_EffectType, std::int32_t> stat_reading_;
 };
 
 }  // namespace tidebook
