@@ -23,7 +23,7 @@ const l_DuelSkills* EnemySkill(const l_Enemy& enemy) {
 // A fighter's skill kept by id; -1 is none.
 const l_DuelSkills* FighterSkill(std::int32_t skill_id) {
   if (skill_id < 0) return nullptr;
-  return &RowRef::Find<l_DuelSkills>("a duel", skill_id, [skill_id](const l_DuelSkills& row) { return row.Id() == skill_id; });
+  return &RowRef::ByKey<l_DuelSkills>("a duel", skill_id);
 }
 
 }  // namespace
@@ -60,7 +60,7 @@ bool d_Battle::Is_Finished() const {
 bool d_Battle::Enable_Skill() const { return t_active_skill != nullptr && player_tp >= t_active_skill->TP(); }
 
 void d_Battle::LoadSetting() {
-  t_enemy = &RowRef::Find<l_Enemy>("a duel", tid, [this](const l_Enemy& row) { return row.ID() == tid; });
+  t_enemy = &RowRef::ByKey<l_Enemy>("a duel", tid);
   t_enemy_skill = EnemySkill(*t_enemy);
   t_active_skill = FighterSkill(player_active_tid);
   t_passive_skill = FighterSkill(player_passive_tid);

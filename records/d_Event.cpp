@@ -14,7 +14,7 @@ namespace tidebook {
 namespace {
 
 const l_EventNode& FindNode(std::int32_t node_id) {
-  return RowRef::Find<l_EventNode>("an event", node_id, [node_id](const l_EventNode& row) { return row.ID() == node_id; });
+  return RowRef::ByKey<l_EventNode>("an event", node_id);
 }
 
 void Append(std::vector<d_Log>& lines, std::span<const std::optional<d_Log>> logs) {
@@ -28,7 +28,7 @@ void Append(std::vector<d_Log>& lines, std::span<const std::optional<d_Log>> log
 void d_Event::Initialize(const l_EventPool& pool_row) {
   *this = d_Event{};
   const std::int32_t event_id = pool_row.EventID();
-  t_event = &RowRef::Find<l_Event>("an event pool entry", event_id, [event_id](const l_Event& row) { return row.ID() == event_id; });
+  t_event = &RowRef::ByKey<l_Event>("an event pool entry", event_id);
   tid = t_event->ID();
   cur_node_t = &FindNode(t_event->StartNode());
   cur_nid = cur_node_t->ID();
@@ -133,7 +133,7 @@ void d_Event::LoadSetting() {
   cur_node_t = nullptr;
   next_node_t = nullptr;
   if (tid >= 0) {
-    t_event = &RowRef::Find<l_Event>("an event", tid, [this](const l_Event& row) { return row.ID() == tid; });
+    t_event = &RowRef::ByKey<l_Event>("an event", tid);
   }
   if (cur_nid >= 0) cur_node_t = &FindNode(cur_nid);
   if (next_nid >= 0) next_node_t = &FindNode(next_nid);

@@ -104,7 +104,7 @@ std::int32_t d_EventPool::get_rate(e_EventAddConditionType type, std::int32_t un
 }
 
 void d_EventPool::LoadSetting() {
-  l_table = &RowRef::Find<l_EventPool>("an event pool entry", id, [this](const l_EventPool& row) { return row.ID() == id; });
+  l_table = &RowRef::ByKey<l_EventPool>("an event pool entry", id);
 }
 
 }  // namespace tidebook

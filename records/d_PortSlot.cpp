@@ -33,7 +33,7 @@ d_PortSlot::Progress d_PortSlot::GetProgress() {
 }
 
 void d_PortSlot::LoadSetting() {
-  l_table = &RowRef::Find<l_Port>("a port slot", id, [this](const l_Port& row) { return row.Id() == id; });
+  l_table = &RowRef::ByKey<l_Port>("a port slot", id);
 }
 
 void d_PortSlot::Bind(const l_Port& table) {

@@ -195,7 +195,7 @@ void d_Sail::LoadSetting() {
   // Boarded again by the story once its crew is in, if it is sailing.
   list_sailor.clear();
   l_table = nullptr;
-  if (tid != 0) l_table = &RowRef::Find<l_Chapter>("the voyage", tid, [this](const l_Chapter& row) { return row.ID() == tid; });
+  if (tid != 0) l_table = &RowRef::ByKey<l_Chapter>("the voyage", tid);
 }
 
 d_Sailor* d_Sail::SailorAt(std::int32_t index) const {

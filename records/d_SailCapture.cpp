@@ -63,12 +63,12 @@ void d_SailCapture::SaveSetting() {
 }
 
 void d_SailCapture::LoadSetting() {
-  Effects::ReadJsonText(json_ship_effect, ship_effect);
-  Effects::ReadJsonText(json_sailor1_effect, sailor1_effect);
-  Effects::ReadJsonText(json_sailor2_effect, sailor2_effect);
-  Effects::ReadJsonText(json_sailor3_effect, sailor3_effect);
-  Effects::ReadJsonText(json_sailor4_effect, sailor4_effect);
-  Classes::ReadJsonText(json_sailor_class, sailor_class);
+  ship_effect_reading_.Read(json_ship_effect, ship_effect);
+  sailor1_effect_reading_.Read(json_sailor1_effect, sailor1_effect);
+  sailor2_effect_reading_.Read(json_sailor2_effect, sailor2_effect);
+  sailor3_effect_reading_.Read(json_sailor3_effect, sailor3_effect);
+  sailor4_effect_reading_.Read(json_sailor4_effect, sailor4_effect);
+  sailor_class_reading_.Read(json_sailor_class, sailor_class);
 }
 
 bool d_SailCapture::operator==(const d_SailCapture& other) const {

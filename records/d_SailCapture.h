@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "records/DictionaryReading.h"
 #include "records/d_Base.h"
 #include "tables/e_ClassType.h"
 #include "tables/e_EffectType.h"
@@ -108,6 +109,14 @@ class d_SailCapture : public d_Base {
   EffectTotals* SailorEffect(std::int32_t index);
   std::vector<std::int32_t>* AddedItems(std::int32_t index);
   std::vector<std::int32_t>* RemovedItems(std::int32_t index);
+
+  using EffectsReading = DictionaryReading<e_EffectType, std::int32_t>;
+  EffectsReading ship_effect_reading_;
+  EffectsReading sailor1_effect_reading_;
+  EffectsReading sailor2_effect_reading_;
+  EffectsReading sailor3_effect_reading_;
+  EffectsReading sailor4_effect_reading_;
+  DictionaryReading<std::int32_t, e_ClassType> sailor_class_reading_;
 };
 
 }  // namespace tidebook

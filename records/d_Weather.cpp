@@ -95,7 +95,7 @@ void d_Weather::LoadSetting() {
   l_weather = nullptr;
   list_weather.clear();
   if (tid == 0) return;  // no voyage
-  l_table = &RowRef::Find<l_Chapter>("the weather", tid, [this](const l_Chapter& row) { return row.ID() == tid; });
+  l_table = &RowRef::ByKey<l_Chapter>("the weather", tid);
   FindPool();
   l_weather = &RowRef::Find<l_WeatherPool>("the weather", wid, [this](const l_WeatherPool& row) {
     return row.ID() == wid && row.WeatherPoolID() == tid;
