@@ -97,6 +97,16 @@ TEST_F(CrewTablesTest, LevelStepsStayInsideTheClass) {
   EXPECT_EQ(l_Sailor::GetLevel(&navigator1, 2147483647), nullptr) << "no overflow on a huge step";
 }
 
+TEST_F(CrewTablesTest, ARepeatedClassAndLevelStepsToTheFirstRow) {
+  l_Sailor::LoadFromCSV(std::string(kSailorHeader) + SailorRow(1, "Navigator", 1) + SailorRow(5, "Navigator", 2) +
+                        SailorRow(2, "Navigator", 2));
+  EXPECT_EQ(l_Sailor::GetNext(&l_Sailor::Rows()[0])->Id(), 5);
+  EXPECT_EQ(l_Sailor::GetPrevious(&l_Sailor::Rows()[2])->Id(), 1);
+  const l_Sailor first = l_Sailor::Rows()[0];
+  l_Sailor::Unload();
+  EXPECT_EQ(l_Sailor::GetNext(&first), nullptr) << "no rows, no steps";
+}
+
 TEST_F(CrewTablesTest, RandomRecruitDrawsAmongLevelOneRows) {
   LoadSailors();
   std::vector<int> base_ids;

@@ -177,5 +177,39 @@ TEST_F(TableRowsTest, FirstFindsInFileOrder) {
   EXPECT_EQ(l_Cargo::First([](const l_Cargo& row) { return row.ID() == 9; }), nullptr);
 }
 
+// The index finds what a scan from the top would, follows each load and goes with an unload;
+// a failed load keeps the rows and their index together.
+TEST_F(TableRowsTest, FindByKeyFindsWhatAScanWould) {
+  EXPECT_EQ(l_Cargo::FindByKey(1), nullptr) << "never loaded";
+  l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n"
+                       "7,1,1,A,70\n-2,1,1,B,20\n7,1,1,C,71\n3,1,1,D,30\n");
+  struct Case {
+    std::int32_t key;
+    const char* icon;  // nullptr for no row
+  };
+  for (const Case& c : {Case{7, "A"}, Case{-2, "B"}, Case{3, "D"}, Case{4, nullptr}, Case{0, nullptr}}) {
+    const l_Cargo* found = l_Cargo::FindByKey(c.key);
+    if (c.icon == nullptr) {
+      EXPECT_EQ(found, nullptr) << c.key;
+    } else {
+      ASSERT_NE(found, nullptr) << c.key;
+      EXPECT_EQ(found->CargoIcon(), c.icon) << "key " << c.key << " finds the first such row in file order";
+      EXPECT_EQ(found, l_Cargo::First([&c](const l_Cargo& row) { return row.ID() == c.key; }));
+    }
+  }
+
+  l_Cargo::LoadFromCSV(CargoLines(2));
+  EXPECT_EQ(l_Cargo::FindByKey(7), nullptr) << "the old rows' keys are gone";
+  ASSERT_NE(l_Cargo::FindByKey(2), nullptr);
+  EXPECT_EQ(l_Cargo::FindByKey(2), &l_Cargo::Rows()[1]);
+
+  EXPECT_THROW(l_Cargo::LoadFromCSV("ID,CargoNameLID,CargoDescLID,CargoIcon,CargoPrice\n5,x,1,A,1\n"), TableError);
+  EXPECT_EQ(l_Cargo::FindByKey(5), nullptr);
+  EXPECT_EQ(l_Cargo::FindByKey(2), &l_Cargo::Rows()[1]) << "a failed load keeps the index of the rows kept";
+
+  l_Cargo::Unload();
+  EXPECT_EQ(l_Cargo::FindByKey(2), nullptr);
+}
+
 }  // namespace
 }  // namespace tidebook
