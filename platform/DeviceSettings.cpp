@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #ifndef TIDEBOOK_VERSION
 #define TIDEBOOK_VERSION "0.1.0"
@@ -59,5 +62,23 @@ std::string DeviceSettings::SystemLanguage() const {
 }
 
 std::string DeviceSettings::ApplicationVersion() const { return TIDEBOOK_VERSION; }
+
+bool DeviceSettings::HasGraphicsProcessor() const {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string_view(forced) != "0") {
+    return false;
+  }
+#if defined(__linux__) && !defined(__ANDROID__)
+  // Every GPU driver opens a device node: the DRM ones under /dev/dri, NVIDIA's own /dev/nvidiactl.
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+  for (std::filesystem::directory_iterator entry("/dev/dri", error), end; !error && entry != end; entry.increment(error)) {
+    const std::string name = entry->path().filename().string();
+    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
 
 }  // namespace tidebook
