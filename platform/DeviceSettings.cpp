@@ -68,12 +68,12 @@ bool DeviceSettings::HasGraphicsProcessor() const {
     return false;
   }
 #if defined(__linux__) && !defined(__ANDROID__)
-  // Every GPU driver opens a device node: the DRM ones under /dev/dri, NVIDIA's own /dev/nvidiactl.
+  // A GPU that draws has a render node under /dev/dri (a display-only card has none), or is
+  // NVIDIA's with its own /dev/nvidiactl.
   std::error_code error;
   if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
   for (std::filesystem::directory_iterator entry("/dev/dri", error), end; !error && entry != end; entry.increment(error)) {
-    const std::string name = entry->path().filename().string();
-    if (name.starts_with("card") || name.starts_with("renderD")) return true;
+    if (entry->path().filename().string().starts_with("renderD")) return true;
   }
   return false;
 #else
