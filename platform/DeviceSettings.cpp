@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <filesystem>
+#include <string_view>
+#include <system_error>
 
 #ifndef TIDEBOOK_VERSION
 #define TIDEBOOK_VERSION "0.1.0"
@@ -59,5 +62,23 @@ std::string DeviceSettings::SystemLanguage() const {
 }
 
 std::string DeviceSettings::ApplicationVersion() const { return TIDEBOOK_VERSION; }
+
+bool DeviceSettings::HasGraphicsProcessor() const {
+  if (const char* forced = std::getenv("LIBGL_ALWAYS_SOFTWARE"); forced && *forced && std::string_view(forced) != "0") {
+    return false;
+  }
+#if defined(__linux__) && !defined(__ANDROID__)
+  // A GPU that draws has a render node under /dev/dri (a display-only card has none), or is
+  // NVIDIA's with its own /dev/nvidiactl.
+  std::error_code error;
+  if (std::filesystem::exists("/dev/nvidiactl", error)) return true;
+  for (std::filesystem::directory_iterator entry("/dev/dri", error), end; !error && entry != end; entry.increment(error)) {
+    if (entry->path().filename().string().starts_with("renderD")) return true;
+  }
+  return false;
+#else
+  return true;
+#endif
+}
 
 }  // namespace tidebook

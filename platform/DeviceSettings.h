@@ -20,6 +20,10 @@ class DeviceSettings {
   std::string SystemLanguage() const;
   bool SystemLanguageIsKorean() const { return SystemLanguage() == "ko"; }
   std::string ApplicationVersion() const;
+  // False where OpenGL could only be drawn on the processor (no graphics device, or
+  // LIBGL_ALWAYS_SOFTWARE set): there SDL's own software renderer draws as fast as Mesa's
+  // and spares the tens of megabytes of code Mesa compiles its shaders with.
+  bool HasGraphicsProcessor() const;
 
  private:
   int target_frame_rate_ = 60;

@@ -74,7 +74,13 @@ Application::Application(ApplicationOptions options)
                                static_cast<int>(kOpeningWidth), static_cast<int>(kOpeningHeight),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window_) throw SdlFailure("cannot open the window");
-    native_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    // A renderer named in SDL_RENDER_DRIVER is SDL's to find.
+    if (DeviceSettings::Instance().HasGraphicsProcessor() || SDL_GetHint(SDL_HINT_RENDER_DRIVER)) {
+      native_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE);
+    } else {
+      // Straight to the window's own pixels: SDL would otherwise show them through OpenGL.
+      SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    }
     if (!native_renderer_) native_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   }
   if (!native_renderer_) throw SdlFailure("cannot make a renderer");

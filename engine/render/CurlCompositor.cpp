@@ -98,19 +98,24 @@ void CurlCompositor::Scan(const CurlPolygon& polygon, int texture_width, int tex
   }
 }
 
-void CurlCompositor::Copy(const PixelGrid& under, int x, int y) {
-  for (int row = 0; row < height_; ++row) {
+void CurlCompositor::Copy(const PixelGrid& under, int x, int y) { Copy(under, x, y, Area{0, 0, width_, height_}); }
+
+void CurlCompositor::Copy(const PixelGrid& under, int x, int y, const Area& area) {
+  const int left = std::max(area.left, 0), right = std::min(area.right, width_);
+  if (right <= left) return;
+  // Columns of the area the grid covers; the rest is cleared.
+  const int first = std::clamp(x, left, right), end = std::clamp(x + under.width, first, right);
+  for (int row = std::max(area.top, 0); row < std::min(area.bottom, height_); ++row) {
     std::uint32_t* out = Row(row);
     const int source_row = row - y;
     if (source_row < 0 || source_row >= under.height) {
-      std::fill(out, out + width_, 0u);
+      std::fill(out + left, out + right, 0u);
       continue;
     }
-    const int first = std::clamp(x, 0, width_), end = std::clamp(x + under.width, 0, width_);
-    std::fill(out, out + first, 0u);
+    std::fill(out + left, out + first, 0u);
     std::memcpy(out + first, under.pixels.data() + static_cast<std::ptrdiff_t>(source_row) * under.width + (first - x),
                 static_cast<std::size_t>(end - first) * sizeof(std::uint32_t));
-    std::fill(out + end, out + width_, 0u);
+    std::fill(out + end, out + right, 0u);
   }
 }
 
@@ -125,12 +130,9 @@ void CurlCompositor::NotePainted(int first_row, const std::vector<Span>& spans) 
   }
 }
 
-bool CurlCompositor::Painted(int& left, int& top, int& right, int& bottom) const {
-  left = painted_left_;
-  top = painted_top_;
-  right = painted_right_;
-  bottom = painted_bottom_;
-  return right > left && bottom > top;
+bool CurlCompositor::Painted(Area& area) const {
+  area = Area{painted_left_, painted_top_, painted_right_, painted_bottom_};
+  return area.right > area.left && area.bottom > area.top;
 }
 
 void CurlCompositor::FillTextured(const CurlPolygon& polygon, const PixelGrid& texture, Color wash_colour,

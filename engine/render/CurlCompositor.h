@@ -21,8 +21,15 @@ class CurlCompositor {
   // positions into them.
   CurlCompositor(std::uint32_t* pixels, int width, int height, int pitch, const Affine2D& book_to_pixels);
 
+  // Pixel columns [left, right) of rows [top, bottom).
+  struct Area {
+    int left = 0, top = 0, right = 0, bottom = 0;
+  };
+
   // The grid copied with its top left at (x, y); everything around it is made see-through.
   void Copy(const PixelGrid& under, int x, int y);
+  // The same within area only: what was painted over a copy, put back.
+  void Copy(const PixelGrid& under, int x, int y, const Area& area);
   // The polygon filled with the texture, then washed with wash_colour at wash_alpha.
   void FillTextured(const CurlPolygon& polygon, const PixelGrid& texture, Color wash_colour = {},
                     float wash_alpha = 0.0f);
@@ -31,9 +38,8 @@ class CurlCompositor {
   // As FillShaded with one opacity, but leaving alone what lies inside keep_clear (the flap,
   // drawn over it afterwards anyway).
   void FillShadedAround(const CurlPolygon& polygon, Color colour, float alpha, const CurlPolygon& keep_clear);
-  // The smallest rectangle [left, right) x [top, bottom) holding every polygon filled so far;
-  // false if none filled a pixel.
-  bool Painted(int& left, int& top, int& right, int& bottom) const;
+  // The smallest area holding every polygon filled so far; false if none filled a pixel.
+  bool Painted(Area& area) const;
 
  private:
   // One row's stretch inside a polygon: pixel columns [first, end) and the attributes (u, v,

@@ -290,8 +290,12 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
   if (!composed_ || composed_->width() != full_w || composed_->height() != full_h) {
     composed_ = Texture::CreateStreaming(context.renderer.native(), full_w, full_h);
     if (!composed_) return;
+    composed_stale_ = CurlCompositor::Area{0, 0, full_w, full_h};
   }
+  if (composed_paper_ != previous_image_.fingerprint) composed_stale_ = CurlCompositor::Area{0, 0, full_w, full_h};
   int pitch = 0;
+  // The software renderer's streaming picture is its pixels themselves: what the last frame
+  // left in it is still there, and only what it painted over the paper is put back.
   std::uint32_t* pixels = composed_->Lock(pitch);
   if (!pixels) return;
   const RectF& rect = context.rect;
@@ -301,7 +305,8 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
   const Affine2D book_to_pixels{sx, 0.0f, 0.0f, -sy, (centre.x - rect.x) * sx + margin, (centre.y - rect.y) * sy + margin};
   CurlCompositor compositor(pixels, full_w, full_h, pitch, book_to_pixels);
   const CurlShape shape = Geometry().Build(direction_, corner_);
-  compositor.Copy(previous_image_.pixels, margin, margin);
+  compositor.Copy(previous_image_.pixels, margin, margin, composed_stale_);
+  composed_paper_ = previous_image_.fingerprint;
   if (shape.folded) {
     const PixelGrid& after = current_image_.pixels;
     compositor.FillTextured(shape.revealed, after);
@@ -315,6 +320,8 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
     compositor.FillShaded(shape.back_shading, palette::Ink);
   }
   composed_->Unlock();
+  composed_stale_ = CurlCompositor::Area{};
+  compositor.Painted(composed_stale_);
   // The book itself is copied whole; of the room around it, only what the sheet covers is
   // blended, a strip on each side at most.
   const Color tint = colors::White.WithAlpha(context.alpha);
@@ -328,8 +335,8 @@ void PageCurlView::ComposeCurl(const DrawContext& context) {
   composed_->SetOpaque(true);
   draw(margin, margin, margin + width, margin + height);
   composed_->SetOpaque(false);
-  int left = 0, top = 0, right = 0, bottom = 0;
-  if (!compositor.Painted(left, top, right, bottom)) return;
+  const auto [left, top, right, bottom] = composed_stale_;
+  if (right <= left || bottom <= top) return;
   draw(left, top, right, std::min(bottom, margin));
   draw(left, std::max(top, margin + height), right, bottom);
   draw(left, std::max(top, margin), std::min(right, margin), std::min(bottom, margin + height));

@@ -6,6 +6,7 @@
 
 #include "engine/anim/Tweener.h"
 #include "engine/render/Color.h"
+#include "engine/render/CurlCompositor.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/PageCurlGeometry.h"
 #include "engine/render/PixelGrid.h"
@@ -115,6 +116,10 @@ class PageCurlView : public Drawable {
   PaperImage previous_image_;
   PaperImage current_image_;
   TexturePtr composed_;
+  // What composed_ holds besides the previous paper: the previous paper's fingerprint and the
+  // area last painted over it (a new picture holds nothing, so all of it is to be made).
+  std::uint64_t composed_paper_ = 0;
+  CurlCompositor::Area composed_stale_;
   ListenerId next_listener_id_ = 1;
   std::vector<std::pair<ListenerId, FlipListener>> listeners_;
   std::vector<MeshVertex> scratch_vertices_;

@@ -64,5 +64,23 @@ TEST(CurlCompositor, ShadesBlendAndTheFlapKeepsItsShadowOff) {
   EXPECT_EQ(canvas.At(12, 0), kWhite);
 }
 
+// A turn paints over one copy of the paper frame after frame: putting back only what the last
+// frame painted gives the same pixels as copying the paper (and its clear margin) afresh.
+TEST(CurlCompositor, PuttingBackWhatWasPaintedRestoresTheCopy) {
+  PixelGrid paper{8, 8, std::vector<std::uint32_t>(64)};
+  for (std::size_t i = 0; i < paper.pixels.size(); ++i) paper.pixels[i] = 0xFF000000u | static_cast<std::uint32_t>(i * 0x030201u);
+  Canvas fresh(kWhite), reused(kWhite);
+  fresh.Compositor().Copy(paper, 4, 4);
+  CurlCompositor first = reused.Compositor();
+  first.Copy(paper, 4, 4);
+  // Over the paper's edge and into the clear margin.
+  first.FillShaded(Square(2, 6, 9, 14, 1.0f), Color{0, 0, 0, 255});
+  first.FillTextured(Square(10, 1, 15, 5), Strip());
+  CurlCompositor::Area painted;
+  ASSERT_TRUE(first.Painted(painted));
+  reused.Compositor().Copy(paper, 4, 4, painted);
+  EXPECT_EQ(reused.pixels, fresh.pixels);
+}
+
 }  // namespace
 }  // namespace tidebook

@@ -141,6 +141,15 @@ class PageCurlViewTest : public testing::Test {
     IMG_SavePNG(surface, (directory / (name + ".png")).string().c_str());
   }
 
+  std::vector<Uint32> Pixels() const {
+    std::vector<Uint32> rows;
+    for (int y = 0; y < surface->h; ++y) {
+      const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+      rows.insert(rows.end(), row, row + surface->w);
+    }
+    return rows;
+  }
+
   World world;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* native = nullptr;
@@ -261,6 +270,20 @@ TEST_F(PageCurlViewTest, ATurnDrawsEachPaperOnceUnlessItChanges) {
   book->MoveCornerTo({-200.0f, -200.0f});
   Render();
   EXPECT_EQ(spread.draws, 2) << "a paper that changed during the turn kept its old picture";
+}
+
+// Each frame of a turn is painted over what the last one left: a corner drawn after others
+// looks as it does drawn first, over the book and past its edges.
+TEST_F(PageCurlViewTest, AFrameOfATurnLooksTheSameWhateverCameBefore) {
+  GameObject& next = MakePaper("New", kNewLeft, kNewRight);
+  book->BeginDrag(TurnDirection::Forward, next, {0.0f, 0.0f});
+  Render();
+  const std::vector<Uint32> first = Pixels();
+  for (Vector2 corner : {Vector2{-380.0f, -200.0f}, Vector2{450.0f, -270.0f}, Vector2{-200.0f, 250.0f}, Vector2{0.0f, 0.0f}}) {
+    book->MoveCornerTo(corner);
+    Render();
+  }
+  EXPECT_TRUE(Pixels() == first) << "a frame of the turn kept some of an earlier one";
 }
 
 }  // namespace
