@@ -32,6 +32,17 @@ TEST(Cipher, DecryptRefusesWrongKeyAndDamagedText) {
   EXPECT_THROW(Aes128Ecb("short"), std::invalid_argument);
 }
 
+TEST(Cipher, KeptCipherRecoversFromAFailedCall) {
+  const Aes128Ecb cipher(kKey);
+  const std::string sealed = cipher.Encrypt("some saved text");
+  const std::string foreign = Aes128Ecb("fedcba9876543210").Encrypt("another text");
+  EXPECT_THROW(cipher.Decrypt(foreign), std::runtime_error);
+  // Nothing of the refused text stays behind for the next call, in either direction.
+  EXPECT_EQ(cipher.Decrypt(sealed), "some saved text");
+  EXPECT_EQ(cipher.Encrypt("some saved text"), sealed);
+  EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(std::string(1000, 'x'))), std::string(1000, 'x'));
+}
+
 TEST(Base64, RoundTripsEveryPaddingLength) {
   for (const std::string& bytes : {std::string(""), std::string("a"), std::string("ab"), std::string("abc"),
                                   std::string("\0\xff\x10\x80", 4)}) {
