@@ -80,20 +80,23 @@ class Serialization<K, V> {
     // One walk of the tree: the values wait in a buffer of this thread while the keys go out.
     static thread_local std::string values;
     values.clear();
-    text.assign("{\"keys\":[");
+    text.clear();
+    TextOut keys_out(text);
+    TextOut values_out(values);
+    keys_out.Put("{\"keys\":[", 9);
     bool first = true;
     for (const auto& [key, value] : dictionary) {
       if (!first) {
-        text.push_back(',');
-        values.push_back(',');
+        keys_out.Put(',');
+        values_out.Put(',');
       }
       first = false;
-      RecordJson::AppendValue(key, text);
-      RecordJson::AppendValue(value, values);
+      RecordJson::AppendValue(key, keys_out);
+      RecordJson::AppendValue(value, values_out);
     }
-    text.append("],\"values\":[");
-    text.append(values);
-    text.append("]}");
+    keys_out.Put("],\"values\":[", 12);
+    keys_out.Put(values.data(), values_out.Length());
+    keys_out.Put("]}", 2);
   }
 
   static std::string ToJsonText(const std::map<K, V>& dictionary) {
