@@ -20,18 +20,25 @@ std::string RecordJson::Dump(const Json& json) { return json.dump(); }
 
 void RecordJson::AppendString(std::string_view text, TextOut& out) {
   // Most texts need no escape, and the nested dictionary texts only their quotes: such a text
-  // goes in in one pass, with room for every character escaped.
+  // goes in in one pass, plain runs copied whole, with room for every character escaped.
   char* const start = out.Room(text.size() * 2 + 2);
   char* to = start;
   *to++ = '"';
-  for (const char ch : text) {
-    const auto c = static_cast<unsigned char>(ch);
-    if (c < 0x20 || c >= 0x80) {
+  std::size_t at = 0;
+  while (true) {
+    const std::size_t plain = RecordReader::PlainPrefix(text.substr(at));
+    std::memcpy(to, text.data() + at, plain);
+    to += plain;
+    at += plain;
+    if (at == text.size()) break;
+    const char c = text[at];
+    if (c != '"' && c != '\\') {
       AppendEscapedString(text, out);
       return;
     }
-    if (c == '"' || c == '\\') *to++ = '\\';
-    *to++ = ch;
+    *to++ = '\\';
+    *to++ = c;
+    ++at;
   }
   *to++ = '"';
   out.Wrote(static_cast<std::size_t>(to - start));
