@@ -119,17 +119,27 @@ std::string Base64::Decode(std::string_view text) {
 }
 
 void Base64::Decode(std::string_view text, std::string& bytes) {
-  bytes.clear();
-  if (text.empty()) return;
-  if (text.size() % 4 != 0) Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
+  if (text.size() % 4 != 0) {
+    bytes.clear();
+    Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
+  }
+  if (text.empty()) {
+    bytes.clear();
+    return;
+  }
   std::size_t padding = 0;
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const std::size_t digits = text.size() - padding;
+  // Sized over what the buffer held, not cleared first: every byte is written below, and a
+  // refused text leaves the buffer empty.
   bytes.resize(3 * (text.size() / 4) - padding);
   const auto value = [&text](std::size_t i) { return kDigitValues[static_cast<unsigned char>(text[i])]; };
   const auto reject_first_bad = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      if (value(i) < 0) Reject("unexpected character at offset " + std::to_string(i));
+      if (value(i) < 0) {
+        bytes.clear();
+        Reject("unexpected character at offset " + std::to_string(i));
+      }
     }
   };
   // Four digits give three bytes; bits below the last whole byte are dropped.

@@ -97,10 +97,19 @@ std::optional<std::string> FileManager::Decrypt(std::string_view data) const {
 }
 
 void FileManager::Decrypt(std::string_view data, std::string& text) const {
-  text.clear();
-  if (data.empty()) return;
-  Base64::Decode(data, cipher_bytes_);
-  Cipher().Decrypt(cipher_bytes_, text);
+  if (data.empty()) {
+    text.clear();
+    return;
+  }
+  // Decrypted over what text held, which is not cleared first: the text is rewritten whole, and
+  // left empty when the data does not decrypt.
+  try {
+    Base64::Decode(data, cipher_bytes_);
+    Cipher().Decrypt(cipher_bytes_, text);
+  } catch (...) {
+    text.clear();
+    throw;
+  }
 }
 
 Aes128Ecb FileManager::CreateRijndaelManaged() const {

@@ -58,6 +58,16 @@ TEST(Base64, RejectsInvalidText) {
   }
 }
 
+TEST(Base64, DecodesOverAReusedBuffer) {
+  std::string bytes(100, '#');
+  Base64::Decode("YWJjZA==", bytes);
+  EXPECT_EQ(bytes, "abcd");
+  Base64::Decode(Base64::Encode(std::string(300, 'z')), bytes);
+  EXPECT_EQ(bytes, std::string(300, 'z'));
+  EXPECT_THROW(Base64::Decode(std::string(40, 'Q') + "Y*I=", bytes), std::runtime_error);
+  EXPECT_EQ(bytes, "");
+}
+
 // Base64 one bit at a time: slow, and plainly right.
 std::string BitByBit(const std::string& bytes) {
   constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
