@@ -81,6 +81,21 @@ void RecordJson::AppendEscapedString(std::string_view text, TextOut& out) {
 
 void RecordJson::AppendManyDigits(std::int64_t value, TextOut& out) {
   char* const start = out.Room(24);
+  // Ids, levels and stats mostly have two or three digits: those are written as they are.
+  if (value >= 10 && value < 1000) {
+    const auto number = static_cast<int>(value);
+    if (number < 100) {
+      start[0] = static_cast<char>('0' + number / 10);
+      start[1] = static_cast<char>('0' + number % 10);
+      out.Wrote(2);
+    } else {
+      start[0] = static_cast<char>('0' + number / 100);
+      start[1] = static_cast<char>('0' + number / 10 % 10);
+      start[2] = static_cast<char>('0' + number % 10);
+      out.Wrote(3);
+    }
+    return;
+  }
   out.Wrote(static_cast<std::size_t>(std::to_chars(start, start + 24, value).ptr - start));
 }
 

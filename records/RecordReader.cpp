@@ -66,15 +66,20 @@ std::size_t RecordReader::PlainPrefix(std::string_view text) {
 void RecordReader::ReadString(std::string& out) {
   Expect('"');
   // Most strings hold plain bytes and at most the escaped quotes of a nested dictionary text:
-  // measured first, such a string is copied in one pass.
+  // measured first, such a string is copied in one pass, a plain run at a time.
+  constexpr std::size_t kMostEscapes = 16;
+  std::size_t escape_at[kMostEscapes];
   std::size_t end = at_;
   std::size_t escapes = 0;
   while (true) {
     end += PlainPrefix(text_.substr(end));
     if (end >= text_.size()) GiveUp();
-    if (text_[end] != '\\' || end + 1 >= text_.size() || (text_[end + 1] != '"' && text_[end + 1] != '\\')) break;
+    if (text_[end] != '\\' || end + 1 >= text_.size() || (text_[end + 1] != '"' && text_[end + 1] != '\\') ||
+        escapes == kMostEscapes) {
+      break;
+    }
+    escape_at[escapes++] = end;
     end += 2;
-    ++escapes;
   }
   if (text_[end] != '"') {
     ReadEscapedString(out);
@@ -82,14 +87,14 @@ void RecordReader::ReadString(std::string& out) {
   }
   out.resize(end - at_ - escapes);
   char* to = out.data();
-  if (escapes == 0) {
-    std::memcpy(to, text_.data() + at_, end - at_);
-  } else {
-    for (std::size_t from = at_; from < end; ++from) {
-      if (text_[from] == '\\') ++from;
-      *to++ = text_[from];
-    }
+  std::size_t from = at_;
+  for (std::size_t i = 0; i < escapes; ++i) {
+    std::memcpy(to, text_.data() + from, escape_at[i] - from);
+    to += escape_at[i] - from;
+    *to++ = text_[escape_at[i] + 1];
+    from = escape_at[i] + 2;
   }
+  std::memcpy(to, text_.data() + from, end - from);
   at_ = end + 1;
 }
 

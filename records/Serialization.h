@@ -77,26 +77,24 @@ class Serialization<K, V> {
   // The text a record keeps in its json_ field for this dictionary, written in place so the
   // field keeps its buffer from save to save; the same text the carrier above would give.
   static void WriteJsonText(const std::map<K, V>& dictionary, std::string& text) {
-    // One walk of the tree: the values wait in a buffer of this thread while the keys go out.
-    static thread_local std::string values;
-    values.clear();
+    // Two walks of a small tree cost less than holding the values aside while the keys go out.
     text.clear();
-    TextOut keys_out(text);
-    TextOut values_out(values);
-    keys_out.Put("{\"keys\":[", 9);
+    TextOut out(text);
+    out.Put("{\"keys\":[", 9);
     bool first = true;
-    for (const auto& [key, value] : dictionary) {
-      if (!first) {
-        keys_out.Put(',');
-        values_out.Put(',');
-      }
+    for (const auto& entry : dictionary) {
+      if (!first) out.Put(',');
       first = false;
-      RecordJson::AppendValue(key, keys_out);
-      RecordJson::AppendValue(value, values_out);
+      RecordJson::AppendValue(entry.first, out);
     }
-    keys_out.Put("],\"values\":[", 12);
-    keys_out.Put(values.data(), values_out.Length());
-    keys_out.Put("]}", 2);
+    out.Put("],\"values\":[", 12);
+    first = true;
+    for (const auto& entry : dictionary) {
+      if (!first) out.Put(',');
+      first = false;
+      RecordJson::AppendValue(entry.second, out);
+    }
+    out.Put("]}", 2);
   }
 
   static std::string ToJsonText(const std::map<K, V>& dictionary) {
