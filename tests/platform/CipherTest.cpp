@@ -99,7 +99,7 @@ TEST(Base64, LongTextsMatchTheBitByBitFormAndNameABadCharacterWherever) {
     ASSERT_EQ(Base64::Decode(text), part) << length;
   }
   const std::string text = BitByBit(bytes);
-  for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 200u, 390u}) {
+  for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 40u, 63u, 200u, 390u}) {
     for (int value = 0; value < 256; ++value) {
       const char bad = static_cast<char>(value);
       if (std::isalnum(value) || bad == '+' || bad == '/') continue;
