@@ -2,30 +2,43 @@
 
 #include <openssl/evp.h>
 
-#include <memory>
 #include <stdexcept>
 
 namespace tidebook {
 
-namespace {
+void Aes128Ecb::ContextFree::operator()(evp_cipher_ctx_st* context) const { EVP_CIPHER_CTX_free(context); }
 
-using CipherContext = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
-
-}  // namespace
-
-Aes128Ecb::Aes128Ecb(std::string_view key) : key_(key) {
-  if (key_.size() != kKeySize) {
-    throw std::invalid_argument("an AES-128 key has 16 bytes, not " + std::to_string(key_.size()));
+Aes128Ecb::Aes128Ecb(std::string_view key) {
+  if (key.size() != kKeySize) {
+    throw std::invalid_argument("an AES-128 key has 16 bytes, not " + std::to_string(key.size()));
   }
+  encrypting_ = Keyed(key, true);
+  decrypting_ = Keyed(key, false);
+}
+
+Aes128Ecb::~Aes128Ecb() = default;
+Aes128Ecb::Aes128Ecb(Aes128Ecb&&) noexcept = default;
+
+Aes128Ecb::Context Aes128Ecb::Keyed(std::string_view key, bool encrypt) {
+  Context context(EVP_CIPHER_CTX_new());
+  if (!context) throw std::runtime_error("cannot create an AES context");
+  // PKCS#7 padding is OpenSSL's default for block ciphers.
+  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+                        nullptr, encrypt ? 1 : 0) != 1) {
+    throw std::runtime_error("cannot initialise AES-128-ECB");
+  }
+  return context;
 }
 
 std::string Aes128Ecb::Encrypt(std::string_view plain) const {
   std::string cipher;
-  Run(plain, true, cipher);
+  Encrypt(plain, cipher);
   return cipher;
 }
 
-void Aes128Ecb::Encrypt(std::string_view plain, std::string& cipher) const { Run(plain, true, cipher); }
+void Aes128Ecb::Encrypt(std::string_view plain, std::string& cipher) const {
+  Run(encrypting_.get(), plain, true, cipher);
+}
 
 std::string Aes128Ecb::Decrypt(std::string_view cipher) const {
   std::string plain;
@@ -38,27 +51,24 @@ void Aes128Ecb::Decrypt(std::string_view cipher, std::string& plain) const {
     throw std::runtime_error("cipher text of " + std::to_string(cipher.size()) +
                              " bytes is not a whole number of AES blocks");
   }
-  Run(cipher, false, plain);
+  Run(decrypting_.get(), cipher, false, plain);
 }
 
-void Aes128Ecb::Run(std::string_view input, bool encrypt, std::string& output) const {
-  CipherContext context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!context) throw std::runtime_error("cannot create an AES context");
-  const auto* key = reinterpret_cast<const unsigned char*>(key_.data());
-  // PKCS#7 padding is OpenSSL's default for block ciphers.
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, key, nullptr, encrypt ? 1 : 0) != 1) {
-    throw std::runtime_error("cannot initialise AES-128-ECB");
+void Aes128Ecb::Run(evp_cipher_ctx_st* context, std::string_view input, bool encrypt, std::string& output) {
+  // Restarted with no cipher and no key, the context keeps its expanded key and drops whatever
+  // an earlier call (even a failed one) left in it.
+  if (EVP_CipherInit_ex(context, nullptr, nullptr, nullptr, nullptr, encrypt ? 1 : 0) != 1) {
+    throw std::runtime_error("cannot restart AES-128-ECB");
   }
   output.resize(input.size() + 16);
   auto* out = reinterpret_cast<unsigned char*>(output.data());
   int written = 0;
-  if (EVP_CipherUpdate(context.get(), out, &written,
-                       reinterpret_cast<const unsigned char*>(input.data()),
+  if (EVP_CipherUpdate(context, out, &written, reinterpret_cast<const unsigned char*>(input.data()),
                        static_cast<int>(input.size())) != 1) {
     throw std::runtime_error(encrypt ? "AES encryption failed" : "AES decryption failed");
   }
   int final_written = 0;
-  if (EVP_CipherFinal_ex(context.get(), out + written, &final_written) != 1) {
+  if (EVP_CipherFinal_ex(context, out + written, &final_written) != 1) {
     throw std::runtime_error(encrypt ? "AES encryption failed"
                                      : "AES decryption failed: wrong key or damaged data (bad padding)");
   }

@@ -1,18 +1,24 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
+
+struct evp_cipher_ctx_st;
 
 namespace tidebook {
 
 // AES with a 128-bit key in ECB mode with PKCS#7 padding, the cipher of the save files.
-// Bytes travel in std::string.
+// Bytes travel in std::string. The key is expanded once, for each direction, when the cipher
+// is made, and each call only restarts it: one cipher serves one thread at a time.
 class Aes128Ecb {
  public:
   static constexpr std::size_t kKeySize = 16;
 
   // Throws std::invalid_argument unless the key is exactly 16 bytes.
   explicit Aes128Ecb(std::string_view key);
+  ~Aes128Ecb();
+  Aes128Ecb(Aes128Ecb&&) noexcept;
 
   std::string Encrypt(std::string_view plain) const;
   // The same into cipher, reusing its buffer.
@@ -23,9 +29,16 @@ class Aes128Ecb {
   void Decrypt(std::string_view cipher, std::string& plain) const;
 
  private:
-  void Run(std::string_view input, bool encrypt, std::string& output) const;
+  struct ContextFree {
+    void operator()(evp_cipher_ctx_st* context) const;
+  };
+  using Context = std::unique_ptr<evp_cipher_ctx_st, ContextFree>;
 
-  std::string key_;
+  static Context Keyed(std::string_view key, bool encrypt);
+  static void Run(evp_cipher_ctx_st* context, std::string_view input, bool encrypt, std::string& output);
+
+  Context encrypting_;
+  Context decrypting_;
 };
 
 }  // namespace tidebook

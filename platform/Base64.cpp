@@ -36,6 +36,12 @@ bool HasSsse3() {
   return has;
 }
 
+// Where there is AVX2, thirty-two digits a step, the same steps in both halves of a register.
+bool HasAvx2() {
+  static const bool has = __builtin_cpu_supports("avx2");
+  return has;
+}
+
 // Twelve bytes into sixteen digits per step, while sixteen bytes can be loaded.
 __attribute__((target("ssse3"))) std::size_t EncodeWide(const unsigned char* bytes, std::size_t size, char* text) {
   std::size_t done = 0;
@@ -54,6 +60,30 @@ __attribute__((target("ssse3"))) std::size_t EncodeWide(const unsigned char* byt
     range = _mm_or_si128(range, _mm_and_si128(capital, _mm_set1_epi8(13)));
     const __m128i digits = _mm_add_epi8(_mm_shuffle_epi8(shift_of_range, range), values);
     _mm_storeu_si128(reinterpret_cast<__m128i*>(text), digits);
+  }
+  return done;
+}
+
+// Twenty-four bytes into thirty-two digits per step, twelve bytes to each half, while the second
+// half's sixteen bytes can be loaded.
+__attribute__((target("avx2"))) std::size_t EncodeWider(const unsigned char* bytes, std::size_t size, char* text) {
+  std::size_t done = 0;
+  const __m256i spread = _mm256_broadcastsi128_si256(_mm_set_epi8(10, 11, 9, 10, 7, 8, 6, 7, 4, 5, 3, 4, 1, 2, 0, 1));
+  const __m256i shift_of_range = _mm256_broadcastsi128_si256(
+      _mm_setr_epi8('a' - 26, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52, '0' - 52,
+                    '0' - 52, '+' - 62, '/' - 63, 'A', 0, 0));
+  for (; done + 28 <= size; done += 24, text += 32) {
+    const __m256i loaded = _mm256_set_m128i(_mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + done + 12)),
+                                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + done)));
+    const __m256i in = _mm256_shuffle_epi8(loaded, spread);
+    const __m256i high = _mm256_mulhi_epu16(_mm256_and_si256(in, _mm256_set1_epi32(0x0fc0fc00)), _mm256_set1_epi32(0x04000040));
+    const __m256i low = _mm256_mullo_epi16(_mm256_and_si256(in, _mm256_set1_epi32(0x003f03f0)), _mm256_set1_epi32(0x01000010));
+    const __m256i values = _mm256_or_si256(high, low);
+    __m256i range = _mm256_subs_epu8(values, _mm256_set1_epi8(51));
+    const __m256i capital = _mm256_cmpgt_epi8(_mm256_set1_epi8(26), values);
+    range = _mm256_or_si256(range, _mm256_and_si256(capital, _mm256_set1_epi8(13)));
+    const __m256i digits = _mm256_add_epi8(_mm256_shuffle_epi8(shift_of_range, range), values);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(text), digits);
   }
   return done;
 }
@@ -88,6 +118,36 @@ __attribute__((target("ssse3"))) std::size_t DecodeWide(const char* text, std::s
   }
   return done;
 }
+
+// Thirty-two digits into twenty-four bytes per step, the classes and values found as above in
+// each half, each step storing thirty-two: it runs while twelve digits more follow.
+__attribute__((target("avx2"))) std::size_t DecodeWider(const char* text, std::size_t digits, char* bytes) {
+  std::size_t done = 0;
+  const __m256i gather = _mm256_broadcastsi128_si256(_mm_setr_epi8(2, 1, 0, 6, 5, 4, 10, 9, 8, 14, 13, 12, -1, -1, -1, -1));
+  const __m256i together = _mm256_setr_epi32(0, 1, 2, 4, 5, 6, 3, 7);
+  const __m256i classes_of_low = _mm256_broadcastsi128_si256(_mm_setr_epi8(
+      0x15, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x11, 0x13, 0x1A, 0x1B, 0x1B, 0x1B, 0x1A));
+  const __m256i classes_of_high = _mm256_broadcastsi128_si256(_mm_setr_epi8(
+      0x10, 0x10, 0x01, 0x02, 0x04, 0x08, 0x04, 0x08, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10, 0x10));
+  const __m256i offset_of_high =
+      _mm256_broadcastsi128_si256(_mm_setr_epi8(0, 16, 19, 4, -65, -65, -71, -71, 0, 0, 0, 0, 0, 0, 0, 0));
+  const __m256i nibble = _mm256_set1_epi8(0x2F);
+  for (; done + 44 <= digits; done += 32, bytes += 24) {
+    const __m256i c = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(text + done));
+    const __m256i high = _mm256_and_si256(_mm256_srli_epi32(c, 4), nibble);
+    const __m256i low = _mm256_and_si256(c, nibble);
+    const __m256i outside =
+        _mm256_and_si256(_mm256_shuffle_epi8(classes_of_low, low), _mm256_shuffle_epi8(classes_of_high, high));
+    if (_mm256_movemask_epi8(_mm256_cmpgt_epi8(outside, _mm256_setzero_si256())) != 0) break;
+    const __m256i slash = _mm256_cmpeq_epi8(c, nibble);
+    const __m256i values = _mm256_add_epi8(c, _mm256_shuffle_epi8(offset_of_high, _mm256_add_epi8(slash, high)));
+    const __m256i pairs = _mm256_maddubs_epi16(values, _mm256_set1_epi32(0x01400140));
+    const __m256i triples = _mm256_madd_epi16(pairs, _mm256_set1_epi32(0x00011000));
+    const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(triples, gather), together);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(bytes), packed);
+  }
+  return done;
+}
 #endif
 
 }  // namespace
@@ -103,7 +163,8 @@ void Base64::Encode(std::string_view bytes, std::string& text) {
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   std::size_t done = 0;
 #if defined(__x86_64__)
-  if (HasSsse3()) done = EncodeWide(in, bytes.size(), text.data());
+  if (HasAvx2()) done = EncodeWider(in, bytes.size(), text.data());
+  if (HasSsse3()) done += EncodeWide(in + done, bytes.size() - done, text.data() + done / 3 * 4);
 #endif
   // The wide steps end on a whole group of three bytes: the rest encodes on its own.
   const std::size_t written = done / 3 * 4;
@@ -119,26 +180,41 @@ std::string Base64::Decode(std::string_view text) {
 }
 
 void Base64::Decode(std::string_view text, std::string& bytes) {
-  bytes.clear();
-  if (text.empty()) return;
-  if (text.size() % 4 != 0) Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
+  if (text.size() % 4 != 0) {
+    bytes.clear();
+    Reject("length " + std::to_string(text.size()) + " is not a multiple of 4");
+  }
+  if (text.empty()) {
+    bytes.clear();
+    return;
+  }
   std::size_t padding = 0;
   if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
   const std::size_t digits = text.size() - padding;
+  // Sized over what the buffer held, not cleared first: every byte is written below, and a
+  // refused text leaves the buffer empty.
   bytes.resize(3 * (text.size() / 4) - padding);
   const auto value = [&text](std::size_t i) { return kDigitValues[static_cast<unsigned char>(text[i])]; };
   const auto reject_first_bad = [&](std::size_t from, std::size_t to) {
     for (std::size_t i = from; i < to; ++i) {
-      if (value(i) < 0) Reject("unexpected character at offset " + std::to_string(i));
+      if (value(i) < 0) {
+        bytes.clear();
+        Reject("unexpected character at offset " + std::to_string(i));
+      }
     }
   };
   // Four digits give three bytes; bits below the last whole byte are dropped.
   char* out = bytes.data();
   std::size_t i = 0;
 #if defined(__x86_64__)
-  if (HasSsse3()) {
-    i = DecodeWide(text.data(), digits, out);
+  if (HasAvx2()) {
+    i = DecodeWider(text.data(), digits, out);
     out += i / 4 * 3;
+  }
+  if (HasSsse3()) {
+    const std::size_t done = DecodeWide(text.data() + i, digits - i, out);
+    i += done;
+    out += done / 4 * 3;
   }
 #endif
   for (; i + 4 <= digits; i += 4) {

@@ -85,7 +85,7 @@ std::string FileManager::Encrypt(std::string_view data) const {
 }
 
 void FileManager::Encrypt(std::string_view data, std::string& sealed) const {
-  CreateRijndaelManaged().Encrypt(data, cipher_bytes_);
+  Cipher().Encrypt(data, cipher_bytes_);
   Base64::Encode(cipher_bytes_, sealed);
 }
 
@@ -97,14 +97,28 @@ std::optional<std::string> FileManager::Decrypt(std::string_view data) const {
 }
 
 void FileManager::Decrypt(std::string_view data, std::string& text) const {
-  text.clear();
-  if (data.empty()) return;
-  Base64::Decode(data, cipher_bytes_);
-  CreateRijndaelManaged().Decrypt(cipher_bytes_, text);
+  if (data.empty()) {
+    text.clear();
+    return;
+  }
+  // Decrypted over what text held, which is not cleared first: the text is rewritten whole, and
+  // left empty when the data does not decrypt.
+  try {
+    Base64::Decode(data, cipher_bytes_);
+    Cipher().Decrypt(cipher_bytes_, text);
+  } catch (...) {
+    text.clear();
+    throw;
+  }
 }
 
 Aes128Ecb FileManager::CreateRijndaelManaged() const {
   return Aes128Ecb(std::string_view(privateKey()).substr(0, Aes128Ecb::kKeySize));
+}
+
+const Aes128Ecb& FileManager::Cipher() const {
+  if (!cipher_) cipher_.emplace(CreateRijndaelManaged());
+  return *cipher_;
 }
 
 const std::string& FileManager::privateKey() { return BuildSettings::Current().SaveKey(); }

@@ -98,6 +98,9 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   std::string record_text_;
   std::string sealed_text_;
   mutable std::string cipher_bytes_;
+  // The service's own cipher, made on first use and kept, so its keys are expanded once.
+  const Aes128Ecb& Cipher() const;
+  mutable std::optional<Aes128Ecb> cipher_;
 
   // Copying and loading the tables, up to the completion step.
   void Prepare_Table();

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <chrono>
 #include <cstdint>
 #include <string>
 #include <type_traits>
 #include <utility>
-#include <vector>
 
 #include "records/StoredRecord.h"
 
@@ -31,33 +31,34 @@ class RecordEquality {
  public:
   template <StoredRecord Record>
   static bool Same(const Record& left, const Record& right) {
-    std::vector<const void*> fields;
-    fields.reserve(64);
-    return SameRecord(left, right, fields);
+    return SameRecord(left, right);
   }
 
  private:
   using TimePoint = std::chrono::system_clock::time_point;
 
-  // The right record's fields are listed by address on top of fields, then the left record's
-  // walk takes them in the same order: a nested record lists its own above and removes them.
+  // Every field a record visits is one of its members, so the right record holds the field
+  // the left one visits at the same distance from its start: one walk pairs them up.
+  template <typename Value, StoredRecord Record>
+  static const Value& Counterpart(const Record& left, const Record& right, const Value& field) {
+    const auto offset = reinterpret_cast<const unsigned char*>(&field) - reinterpret_cast<const unsigned char*>(&left);
+    assert(offset >= 0 && static_cast<std::size_t>(offset) + sizeof(Value) <= sizeof(Record));
+    return *reinterpret_cast<const Value*>(reinterpret_cast<const unsigned char*>(&right) + offset);
+  }
+
   template <StoredRecord Record>
-  static bool SameRecord(const Record& left, const Record& right, std::vector<const void*>& fields) {
-    const std::size_t base = fields.size();
-    Record::Fields(right, [&fields](const auto&, const auto& value) { fields.push_back(&value); });
-    std::size_t next = base;
+  static bool SameRecord(const Record& left, const Record& right) {
     bool same = true;
     Record::Fields(left, [&](const auto&, const auto& value) {
+      if (!same) return;
       using Value = std::remove_cvref_t<decltype(value)>;
-      const auto& other = *static_cast<const Value*>(fields[next++]);
       if constexpr (std::is_same_v<Value, std::string>) {
         if (IsDerivedText(left, value)) return;
       }
-      same = same && SameValue(value, other, fields);
+      same = SameValue(value, Counterpart(left, right, value));
     });
-    fields.resize(base);
     if constexpr (DerivesTexts<Record>) {
-      if (same) same = SameSources(left, right, fields);
+      if (same) same = SameSources(left, right);
     }
     return same;
   }
@@ -73,16 +74,11 @@ class RecordEquality {
 
   // The dictionaries the derived texts are written from, paired up as the fields are.
   template <StoredRecord Record>
-  static bool SameSources(const Record& left, const Record& right, std::vector<const void*>& fields) {
-    const std::size_t base = fields.size();
-    Record::DerivedTexts(right, [&fields](const std::string&, const auto& source) { fields.push_back(&source); });
-    std::size_t next = base;
+  static bool SameSources(const Record& left, const Record& right) {
     bool same = true;
     Record::DerivedTexts(left, [&](const std::string&, const auto& source) {
-      using Source = std::remove_cvref_t<decltype(source)>;
-      same = same && SameValue(source, *static_cast<const Source*>(fields[next++]), fields);
+      same = same && SameValue(source, Counterpart(left, right, source));
     });
-    fields.resize(base);
     return same;
   }
 
@@ -92,7 +88,7 @@ class RecordEquality {
   struct IsPair<std::pair<First, Second>> : std::true_type {};
 
   template <typename T>
-  static bool SameValue(const T& left, const T& right, std::vector<const void*>& fields) {
+  static bool SameValue(const T& left, const T& right) {
     if constexpr (std::is_same_v<T, float>) {
       return std::bit_cast<std::uint32_t>(left) == std::bit_cast<std::uint32_t>(right);
     } else if constexpr (std::is_same_v<T, TimePoint>) {
@@ -104,17 +100,17 @@ class RecordEquality {
       return left == right;
     } else if constexpr (IsOptionalValue<T>::value) {
       if (left.has_value() != right.has_value()) return false;
-      return !left || SameValue(*left, *right, fields);
+      return !left || SameValue(*left, *right);
     } else if constexpr (StoredRecord<T>) {
-      return SameRecord(left, right, fields);
+      return SameRecord(left, right);
     } else if constexpr (IsPair<T>::value) {
-      return left.first == right.first && SameValue(left.second, right.second, fields);
+      return left.first == right.first && SameValue(left.second, right.second);
     } else {
       if (left.size() != right.size()) return false;
       auto other = right.begin();
       for (const auto& element : left) {
         // Named by the element type, so a list of bools compares its elements as bools.
-        if (!SameValue<typename T::value_type>(element, *other++, fields)) return false;
+        if (!SameValue<typename T::value_type>(element, *other++)) return false;
       }
       return true;
     }

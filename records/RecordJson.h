@@ -14,6 +14,7 @@
 
 #include "records/RecordReader.h"
 #include "records/StoredRecord.h"
+#include "records/TextOut.h"
 
 namespace tidebook {
 
@@ -68,24 +69,18 @@ class RecordJson {
   // the JSON library writes for the same record.
   template <StoredRecord Record>
   static void AppendText(const Record& record, std::string& out) {
-    out.push_back('{');
-    bool first = true;
-    Record::Fields(record, [&out, &first](const auto& name, const auto& value) {
-      AppendKey(name, first, out);
-      first = false;
-      AppendValue(value, out);
-    });
-    out.push_back('}');
+    TextOut text(out);
+    AppendValue(record, text);
   }
 
   // One stored value (a field, a list, a nested record) in record JSON.
   template <typename T>
-  static void AppendValue(const T& value, std::string& out) {
+  static void AppendValue(const T& value, TextOut& out) {
     if constexpr (std::is_same_v<T, bool>) {
       if (value) {
-        out.append("true", 4);
+        out.Put("true", 4);
       } else {
-        out.append("false", 5);
+        out.Put("false", 5);
       }
     } else if constexpr (std::is_same_v<T, std::string>) {
       AppendString(value, out);
@@ -101,20 +96,27 @@ class RecordJson {
       if (value) {
         AppendValue(*value, out);
       } else {
-        out.append("null", 4);
+        out.Put("null", 4);
       }
     } else if constexpr (StoredRecord<T>) {
-      AppendText(value, out);
+      out.Put('{');
+      bool first = true;
+      T::Fields(value, [&out, &first](const auto& name, const auto& field) {
+        AppendKey(name, first, out);
+        first = false;
+        AppendValue(field, out);
+      });
+      out.Put('}');
     } else {
-      out.push_back('[');
+      out.Put('[');
       bool first = true;
       // Named by the element type, so a list of bools writes its elements as bools.
       for (const auto& element : value) {
-        if (!first) out.push_back(',');
+        if (!first) out.Put(',');
         first = false;
         AppendValue<typename T::value_type>(element, out);
       }
-      out.push_back(']');
+      out.Put(']');
     }
   }
 
@@ -138,11 +140,10 @@ class RecordJson {
   // identifiers, with nothing to escape. Names are literals with their length known, so the
   // whole key goes in at once.
   template <std::size_t N>
-  static void AppendKey(const char (&name)[N], bool first, std::string& out) {
+  static void AppendKey(const char (&name)[N], bool first, TextOut& out) {
     constexpr std::size_t length = N - 1;
-    const std::size_t at = out.size();
-    out.resize(at + length + (first ? 3 : 4));
-    char* key = out.data() + at;
+    char* key = out.Room(length + 4);
+    out.Wrote(length + (first ? 3 : 4));
     if (!first) *key++ = ',';
     key[0] = '"';
     std::memcpy(key + 1, name, length);
@@ -150,20 +151,20 @@ class RecordJson {
     key[length + 2] = ':';
   }
 
-  static void AppendString(std::string_view text, std::string& out);
+  static void AppendString(std::string_view text, TextOut& out);
   // The same for a text with control characters or bytes beyond ASCII.
-  static void AppendEscapedString(std::string_view text, std::string& out);
+  static void AppendEscapedString(std::string_view text, TextOut& out);
   // Most stored numbers are single digits (flags, states, small counts): those skip the
   // conversion.
-  static void AppendInteger(std::int64_t value, std::string& out) {
+  static void AppendInteger(std::int64_t value, TextOut& out) {
     if (value >= 0 && value < 10) {
-      out.push_back(static_cast<char>('0' + value));
+      out.Put(static_cast<char>('0' + value));
       return;
     }
     AppendManyDigits(value, out);
   }
-  static void AppendManyDigits(std::int64_t value, std::string& out);
-  static void AppendFloat(float value, std::string& out);
+  static void AppendManyDigits(std::int64_t value, TextOut& out);
+  static void AppendFloat(float value, TextOut& out);
   static float FloatFrom(const Json& json, const std::string& path);
   static std::int32_t IntFrom(const Json& json, const std::string& path);
   static TimePoint TimeFrom(const Json& json, const std::string& path);

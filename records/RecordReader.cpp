@@ -3,11 +3,13 @@
 #include <charconv>
 #include <limits>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace tidebook {
 
 namespace {
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 // A plain string byte: printable ASCII that neither ends the string nor starts an escape.
 bool IsPlain(unsigned char c) { return c >= 0x20 && c < 0x80 && c != '"' && c != '\\'; }
@@ -43,12 +45,64 @@ bool RecordReader::ReadBool() {
   GiveUp();
 }
 
+std::size_t RecordReader::PlainPrefix(std::string_view text) {
+  std::size_t at = 0;
+#if defined(__SSE2__)
+  // Sixteen bytes a step: a byte below a space or beyond ASCII is below a space as a signed byte.
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i space = _mm_set1_epi8(' ');
+  for (; at + 16 <= text.size(); at += 16) {
+    const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text.data() + at));
+    const __m128i special = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(chunk, quote), _mm_cmpeq_epi8(chunk, backslash)),
+                                         _mm_cmplt_epi8(chunk, space));
+    if (const int mask = _mm_movemask_epi8(special)) return at + static_cast<std::size_t>(__builtin_ctz(static_cast<unsigned>(mask)));
+  }
+#endif
+  while (at < text.size() && IsPlain(static_cast<unsigned char>(text[at]))) ++at;
+  return at;
+}
+
 void RecordReader::ReadString(std::string& out) {
   Expect('"');
+  // Most strings hold plain bytes and at most the escaped quotes of a nested dictionary text:
+  // measured first, such a string is copied in one pass, a plain run at a time.
+  constexpr std::size_t kMostEscapes = 16;
+  std::size_t escape_at[kMostEscapes];
+  std::size_t end = at_;
+  std::size_t escapes = 0;
+  while (true) {
+    end += PlainPrefix(text_.substr(end));
+    if (end >= text_.size()) GiveUp();
+    if (text_[end] != '\\' || end + 1 >= text_.size() || (text_[end + 1] != '"' && text_[end + 1] != '\\') ||
+        escapes == kMostEscapes) {
+      break;
+    }
+    escape_at[escapes++] = end;
+    end += 2;
+  }
+  if (text_[end] != '"') {
+    ReadEscapedString(out);
+    return;
+  }
+  out.resize(end - at_ - escapes);
+  char* to = out.data();
+  std::size_t from = at_;
+  for (std::size_t i = 0; i < escapes; ++i) {
+    std::memcpy(to, text_.data() + from, escape_at[i] - from);
+    to += escape_at[i] - from;
+    *to++ = text_[escape_at[i] + 1];
+    from = escape_at[i] + 2;
+  }
+  std::memcpy(to, text_.data() + from, end - from);
+  at_ = end + 1;
+}
+
+void RecordReader::ReadEscapedString(std::string& out) {
   out.clear();
   while (true) {
     const std::size_t plain_from = at_;
-    while (at_ < text_.size() && IsPlain(static_cast<unsigned char>(text_[at_]))) ++at_;
+    at_ += PlainPrefix(text_.substr(at_));
     out.append(text_.substr(plain_from, at_ - plain_from));
     if (at_ >= text_.size()) GiveUp();
     const auto c = static_cast<unsigned char>(text_[at_]);

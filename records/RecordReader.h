@@ -32,6 +32,10 @@ class RecordReader {
   // further would overflow the clock's finer ticks.
   static constexpr std::int64_t kMostMilliseconds = std::numeric_limits<std::int64_t>::max() / 1'000'000;
 
+  // The length of text's opening run of plain string bytes: printable ASCII that neither ends a
+  // string nor starts an escape, which a writer copies and a reader takes as they are.
+  static std::size_t PlainPrefix(std::string_view text);
+
   template <StoredRecord Record>
   void ReadWhole(Record& record) {
     SkipBlanks();
@@ -48,13 +52,8 @@ class RecordReader {
     Expect('{');
     bool first = true;
     Record::Fields(record, [this, &first](const auto& name, auto& value) {
-      SkipBlanks();
-      if (!first) {
-        Expect(',');
-        SkipBlanks();
-      }
+      ExpectKey(name, first);
       first = false;
-      ExpectKey(name);
       Read(value);
     });
     SkipBlanks();
@@ -68,11 +67,11 @@ class RecordReader {
     } else if constexpr (std::is_same_v<T, std::string>) {
       ReadString(value);
     } else if constexpr (std::is_same_v<T, std::int32_t>) {
-      value = ReadInt32();
+      value = ReadSmallOrInt32();
     } else if constexpr (std::is_same_v<T, float>) {
       value = ReadFloat();
     } else if constexpr (std::is_enum_v<T>) {
-      value = static_cast<T>(ReadInt32());
+      value = static_cast<T>(ReadSmallOrInt32());
     } else if constexpr (std::is_same_v<T, TimePoint>) {
       value = ReadTime();
     } else if constexpr (IsOptionalValue<T>::value) {
@@ -111,11 +110,12 @@ class RecordReader {
   }
 
   [[noreturn]] static void GiveUp() { throw Unusual{}; }
-  // Inline: the reader steps over a blank, a comma or a brace between every two values.
+  // Inline: the reader steps over a blank, a comma or a brace between every two values, and
+  // the writer puts no blanks: anything above a space ends it at once.
   void SkipBlanks() {
     while (at_ < text_.size()) {
       const char c = text_[at_];
-      if (c != ' ' && c != '\n' && c != '\r' && c != '\t') return;
+      if (static_cast<unsigned char>(c) > ' ' || (c != ' ' && c != '\n' && c != '\r' && c != '\t')) return;
       ++at_;
     }
   }
@@ -128,23 +128,46 @@ class RecordReader {
     if (!SkipChar(c)) GiveUp();
   }
   bool SkipWord(std::string_view word);
-  // The quoted key, then the colon and the blanks after it. A key given as a literal has its
-  // length known, so the writer's own layout ("key": with nothing between) is one comparison.
+  // The comma unless the key is the first, the quoted key, then the colon and the blanks after
+  // it. A key given as a literal has its length known, so the writer's own layout (,"key": with
+  // nothing between) is one comparison.
   template <std::size_t N>
-  void ExpectKey(const char (&key)[N]) {
+  void ExpectKey(const char (&key)[N], bool first) {
     constexpr std::size_t length = N - 1;
+    const std::size_t comma = first ? 0 : 1;
     const char* here = text_.data() + at_;
-    if (text_.size() - at_ >= length + 3 && here[0] == '"' && std::memcmp(here + 1, key, length) == 0 &&
-        here[length + 1] == '"' && here[length + 2] == ':') {
-      at_ += length + 3;
+    if (text_.size() - at_ >= length + 3 + comma && (first || here[0] == ',') && here[comma] == '"' &&
+        std::memcmp(here + comma + 1, key, length) == 0 && here[comma + length + 1] == '"' &&
+        here[comma + length + 2] == ':') {
+      at_ += comma + length + 3;
       SkipBlanks();
       return;
+    }
+    SkipBlanks();
+    if (!first) {
+      Expect(',');
+      SkipBlanks();
     }
     ExpectKey(std::string_view(key, length));
   }
   void ExpectKey(std::string_view key);
   bool ReadBool();
   void ReadString(std::string& out);
+  // The general way, for a string with escapes other than \" and \\ or bytes beyond ASCII.
+  void ReadEscapedString(std::string& out);
+  // Most stored numbers are a single digit: read here, the rest by ReadInt32.
+  std::int32_t ReadSmallOrInt32() {
+    if (text_.size() - at_ >= 2) {
+      const char digit = text_[at_];
+      const char after = text_[at_ + 1];
+      if (IsDigit(digit) && !IsDigit(after) && after != '.' && after != 'e' && after != 'E') {
+        at_ += 1;
+        return digit - '0';
+      }
+    }
+    return ReadInt32();
+  }
+  static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
   std::int32_t ReadInt32();
   float ReadFloat();
   TimePoint ReadTime();

@@ -77,23 +77,24 @@ class Serialization<K, V> {
   // The text a record keeps in its json_ field for this dictionary, written in place so the
   // field keeps its buffer from save to save; the same text the carrier above would give.
   static void WriteJsonText(const std::map<K, V>& dictionary, std::string& text) {
-    // One walk of the tree: the values wait in a buffer of this thread while the keys go out.
-    static thread_local std::string values;
-    values.clear();
-    text.assign("{\"keys\":[");
+    // Two walks of a small tree cost less than holding the values aside while the keys go out.
+    text.clear();
+    TextOut out(text);
+    out.Put("{\"keys\":[", 9);
     bool first = true;
-    for (const auto& [key, value] : dictionary) {
-      if (!first) {
-        text.push_back(',');
-        values.push_back(',');
-      }
+    for (const auto& entry : dictionary) {
+      if (!first) out.Put(',');
       first = false;
-      RecordJson::AppendValue(key, text);
-      RecordJson::AppendValue(value, values);
+      RecordJson::AppendValue(entry.first, out);
     }
-    text.append("],\"values\":[");
-    text.append(values);
-    text.append("]}");
+    out.Put("],\"values\":[", 12);
+    first = true;
+    for (const auto& entry : dictionary) {
+      if (!first) out.Put(',');
+      first = false;
+      RecordJson::AppendValue(entry.second, out);
+    }
+    out.Put("]}", 2);
   }
 
   static std::string ToJsonText(const std::map<K, V>& dictionary) {

@@ -32,6 +32,17 @@ TEST(Cipher, DecryptRefusesWrongKeyAndDamagedText) {
   EXPECT_THROW(Aes128Ecb("short"), std::invalid_argument);
 }
 
+TEST(Cipher, KeptCipherRecoversFromAFailedCall) {
+  const Aes128Ecb cipher(kKey);
+  const std::string sealed = cipher.Encrypt("some saved text");
+  const std::string foreign = Aes128Ecb("fedcba9876543210").Encrypt("another text");
+  EXPECT_THROW(cipher.Decrypt(foreign), std::runtime_error);
+  // Nothing of the refused text stays behind for the next call, in either direction.
+  EXPECT_EQ(cipher.Decrypt(sealed), "some saved text");
+  EXPECT_EQ(cipher.Encrypt("some saved text"), sealed);
+  EXPECT_EQ(cipher.Decrypt(cipher.Encrypt(std::string(1000, 'x'))), std::string(1000, 'x'));
+}
+
 TEST(Base64, RoundTripsEveryPaddingLength) {
   for (const std::string& bytes : {std::string(""), std::string("a"), std::string("ab"), std::string("abc"),
                                   std::string("\0\xff\x10\x80", 4)}) {
@@ -45,6 +56,16 @@ TEST(Base64, RejectsInvalidText) {
   for (const char* text : {"YWJ", "YW=I", "YWJjZA=\n", "YW\nI", "Y*I=", "====", "YWJjZ===", " YWI="}) {
     EXPECT_THROW(Base64::Decode(text), std::runtime_error) << text;
   }
+}
+
+TEST(Base64, DecodesOverAReusedBuffer) {
+  std::string bytes(100, '#');
+  Base64::Decode("YWJjZA==", bytes);
+  EXPECT_EQ(bytes, "abcd");
+  Base64::Decode(Base64::Encode(std::string(300, 'z')), bytes);
+  EXPECT_EQ(bytes, std::string(300, 'z'));
+  EXPECT_THROW(Base64::Decode(std::string(40, 'Q') + "Y*I=", bytes), std::runtime_error);
+  EXPECT_EQ(bytes, "");
 }
 
 // Base64 one bit at a time: slow, and plainly right.
@@ -78,7 +99,7 @@ TEST(Base64, LongTextsMatchTheBitByBitFormAndNameABadCharacterWherever) {
     ASSERT_EQ(Base64::Decode(text), part) << length;
   }
   const std::string text = BitByBit(bytes);
-  for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 200u, 390u}) {
+  for (const std::size_t offset : {0u, 5u, 15u, 16u, 31u, 40u, 63u, 200u, 390u}) {
     for (int value = 0; value < 256; ++value) {
       const char bad = static_cast<char>(value);
       if (std::isalnum(value) || bad == '+' || bad == '/') continue;

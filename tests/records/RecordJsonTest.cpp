@@ -153,7 +153,10 @@ struct TextAndNumber {
 // very same bytes, so a loaded save writes back unchanged.
 TEST(RecordJson, TheWriterGivesTheJsonLibrarysOwnText) {
   const std::string texts[] = {"", "Ahab", "say \"aye\"", "back\\slash", "tab\tnew\nline\r\b\f",
-                               std::string("nul\0and\x01\x1f\x7f", 10), "선장 \"김\"", R"({"keys":[1,2],"values":[3,4]})"};
+                               std::string("nul\0and\x01\x1f\x7f", 10), "선장 \"김\"", "tab\t then 선장",
+                               "a text longer than sixteen bytes, \"quoted\" and back\\slashed, then\ttabbed",
+                               "plain for more than sixteen bytes, then 선장 at last",
+                               "\"\"\"\"\"many\"\"\"\"\"\"quotes\"\"\"\"\"\"\"\"\"\"\"", R"({"keys":[1,2],"values":[3,4]})"};
   std::mt19937 random(7);
   std::uniform_int_distribution<std::uint32_t> bits;
   int floats = 0;
@@ -163,7 +166,8 @@ TEST(RecordJson, TheWriterGivesTheJsonLibrarysOwnText) {
     const std::uint32_t pattern = bits(random);
     std::memcpy(&record.number, &pattern, sizeof pattern);
     if (!std::isfinite(record.number)) continue;
-    record.whole = static_cast<std::int32_t>(bits(random));
+    // Every small number, then any.
+    record.whole = i < 2400 ? i - 1200 : static_cast<std::int32_t>(bits(random));
     const std::string text = RecordJson::ToText(record);
     ASSERT_EQ(RecordJson::Dump(RecordJson::Parse(text)), text);
     TextAndNumber read;

@@ -72,9 +72,12 @@ TEST(Serialization, ADictionaryTextReadsAsTheGeneralReaderReadsIt) {
   }
   for (const char* text : {R"({"keys":[01],"values":[1]})", R"({"keys":[2147483648],"values":[1]})",
                            R"({"keys":[1.0],"values":[1]})", R"({"keys":[1,],"values":[1]})",
-                           R"({"keys":[1],"values":[1]}x)"}) {
+                           R"({"keys":[1],"values":[1]}x)", R"({"keys":[1,2)", R"({"keys":[1],"values":[1])",
+                           R"({"keys":[1],"values":[-)"}) {
     EXPECT_ANY_THROW(IntDictionary::FromJsonText(text)) << text;
   }
+  const std::string with_nul("{\"keys\":[1\0],\"values\":[1]}", 26);
+  EXPECT_ANY_THROW(IntDictionary::FromJsonText(with_nul));
 }
 
 }  // namespace
