@@ -129,9 +129,10 @@ bool SaveStoryInPort(const std::filesystem::path& home) {
 }
 
 // From the cover to the saved story's port, then held there. A still window sleeps between
-// frames, so the way is timed in seconds.
+// frames, so the way is timed in seconds; the cover ignores a touch until the tables are in,
+// which on a busy machine takes longer than on a quiet one.
 const char* const kIdleInPort =
-    "wait 0.5\ntap BookCover\nwait 1.5\ntap Page_Main/PageRight/Continue\nwait 2\n"
+    "wait 2\ntap BookCover\nwait 1.5\ntap Page_Main/PageRight/Continue\nwait 2\n"
     "expect Page_Port/Views/Port_Main/Tavern\nwait 3\n";
 
 void ReportPeak(benchmark::State& state, double total_bytes, int runs) {
