@@ -1,0 +1,119 @@
+#include "engine/render/LayerPicture.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+
+namespace tidebook {
+
+namespace {
+
+constexpr std::uint32_t kAlphaShift = 24;
+
+std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> kAlphaShift; }
+
+}  // namespace
+
+void LayerPicture::DivideByAlpha(PixelGrid& pixels) {
+  for (std::uint32_t& pixel : pixels.pixels) {
+    const std::uint32_t alpha = AlphaOf(pixel);
+    if (alpha == 255) continue;
+    if (alpha == 0) {
+      pixel = 0;
+      continue;
+    }
+    std::uint32_t divided = alpha << kAlphaShift;
+    for (const std::uint32_t shift : {0u, 8u, 16u}) {
+      const std::uint32_t channel = (pixel >> shift) & 0xFF;
+      // Rounding in the blending may leave a channel a little above its alpha.
+      divided |= std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha) << shift;
+    }
+    pixel = divided;
+  }
+}
+
+float LayerPicture::NotOpaqueShare(const PixelGrid& pixels, int left, int top, int right, int bottom) {
+  int count = 0;
+  for (int y = top; y < bottom; ++y) {
+    const std::uint32_t* row = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
+    for (int x = left; x < right; ++x) count += AlphaOf(row[x]) != 255;
+  }
+  return static_cast<float>(count) / static_cast<float>(std::max(1, (right - left) * (bottom - top)));
+}
+
+LayerPicture::Area LayerPicture::OpaqueMiddle(const PixelGrid& pixels) {
+  Area area{0, 0, pixels.width, pixels.height};
+  // The edges furthest from opaque move first, so a shadow along one side does not pull the
+  // others in with it.
+  while (!area.Empty()) {
+    // Top, bottom, left, right.
+    const std::array<float, 4> shares{NotOpaqueShare(pixels, area.left, area.top, area.right, area.top + 1),
+                                      NotOpaqueShare(pixels, area.left, area.bottom - 1, area.right, area.bottom),
+                                      NotOpaqueShare(pixels, area.left, area.top, area.left + 1, area.bottom),
+                                      NotOpaqueShare(pixels, area.right - 1, area.top, area.right, area.bottom)};
+    const float worst = *std::max_element(shares.begin(), shares.end());
+    if (worst == 0.0f) return area;
+    if (shares[0] == worst) ++area.top;
+    if (shares[1] == worst) --area.bottom;
+    if (shares[2] == worst) ++area.left;
+    if (shares[3] == worst) --area.right;
+  }
+  return {};
+}
+
+LayerPicture::Area LayerPicture::Shown(const PixelGrid& pixels, Area area) {
+  Area shown{area.right, area.bottom, area.left, area.top};
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint32_t* row = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
+    for (int x = area.left; x < area.right; ++x) {
+      if (AlphaOf(row[x]) == 0) continue;
+      shown.left = std::min(shown.left, x);
+      shown.right = std::max(shown.right, x + 1);
+      shown.top = std::min(shown.top, y);
+      shown.bottom = std::max(shown.bottom, y + 1);
+    }
+  }
+  return shown;
+}
+
+TexturePtr LayerPicture::Cut(SDL_Renderer* renderer, const PixelGrid& pixels, const Area& area) {
+  PixelGrid part;
+  part.width = area.right - area.left;
+  part.height = area.bottom - area.top;
+  part.pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
+  for (int y = area.top; y < area.bottom; ++y) {
+    const std::uint32_t* row = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
+    part.pixels.insert(part.pixels.end(), row + area.left, row + area.right);
+  }
+  return Texture::FromPixels(renderer, part);
+}
+
+std::vector<LayerPicture::Piece> LayerPicture::Pieces(SDL_Renderer* renderer, PixelGrid& pixels, int x, int y) {
+  if (pixels.Empty()) return {};
+  DivideByAlpha(pixels);
+  const Area whole{0, 0, pixels.width, pixels.height};
+  const Area middle = OpaqueMiddle(pixels);
+  std::vector<Piece> pieces;
+  auto add = [&](const Area& area, bool opaque) {
+    const Area shown = opaque ? area : Shown(pixels, area);
+    if (shown.Empty()) return true;
+    TexturePtr texture = Cut(renderer, pixels, shown);
+    if (!texture) return false;
+    texture->SetOpaque(opaque);
+    pieces.push_back({std::move(texture), x + shown.left, y + shown.top});
+    return true;
+  };
+  bool made = true;
+  if (middle.Empty()) {
+    made = add(whole, false);
+  } else {
+    made = add(middle, true) && add({0, 0, whole.right, middle.top}, false) &&
+           add({0, middle.bottom, whole.right, whole.bottom}, false) &&
+           add({0, middle.top, middle.left, middle.bottom}, false) &&
+           add({middle.right, middle.top, whole.right, middle.bottom}, false);
+  }
+  if (!made) return {};
+  return pieces;
+}
+
+}  // namespace tidebook
