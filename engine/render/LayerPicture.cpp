@@ -42,7 +42,8 @@ float LayerPicture::NotOpaqueShare(const PixelGrid& pixels, int left, int top, i
 }
 
 LayerPicture::Area LayerPicture::OpaqueMiddle(const PixelGrid& pixels) {
-  Area area{0, 0, pixels.width, pixels.height};
+  // Inside the opaque pixels' bounds, so that clear margins cost one pass.
+  Area area = Holding(pixels, {0, 0, pixels.width, pixels.height}, 255);
   // The edges furthest from opaque move first, so a shadow along one side does not pull the
   // others in with it.
   while (!area.Empty()) {
@@ -61,12 +62,12 @@ LayerPicture::Area LayerPicture::OpaqueMiddle(const PixelGrid& pixels) {
   return {};
 }
 
-LayerPicture::Area LayerPicture::Shown(const PixelGrid& pixels, Area area) {
+LayerPicture::Area LayerPicture::Holding(const PixelGrid& pixels, Area area, std::uint32_t least_alpha) {
   Area shown{area.right, area.bottom, area.left, area.top};
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint32_t* row = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
     for (int x = area.left; x < area.right; ++x) {
-      if (AlphaOf(row[x]) == 0) continue;
+      if (AlphaOf(row[x]) < least_alpha) continue;
       shown.left = std::min(shown.left, x);
       shown.right = std::max(shown.right, x + 1);
       shown.top = std::min(shown.top, y);
@@ -95,7 +96,7 @@ std::vector<LayerPicture::Piece> LayerPicture::Pieces(SDL_Renderer* renderer, Pi
   const Area middle = OpaqueMiddle(pixels);
   std::vector<Piece> pieces;
   auto add = [&](const Area& area, bool opaque) {
-    const Area shown = opaque ? area : Shown(pixels, area);
+    const Area shown = opaque ? area : Holding(pixels, area, 1);
     if (shown.Empty()) return true;
     TexturePtr texture = Cut(renderer, pixels, shown);
     if (!texture) return false;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/render/PixelGrid.h"
@@ -36,8 +37,8 @@ class LayerPicture {
   // The largest rectangle found by moving each edge of the whole inwards until it runs
   // through opaque pixels only; empty when there is none.
   static Area OpaqueMiddle(const PixelGrid& pixels);
-  // The smallest area inside this one holding every pixel that is not wholly clear.
-  static Area Shown(const PixelGrid& pixels, Area area);
+  // The smallest area inside this one holding every pixel of at least this alpha.
+  static Area Holding(const PixelGrid& pixels, Area area, std::uint32_t least_alpha);
   // The share of this area's pixels that are not opaque.
   static float NotOpaqueShare(const PixelGrid& pixels, int left, int top, int right, int bottom);
   static TexturePtr Cut(SDL_Renderer* renderer, const PixelGrid& pixels, const Area& area);
