@@ -14,24 +14,6 @@ std::uint32_t AlphaOf(std::uint32_t pixel) { return pixel >> kAlphaShift; }
 
 }  // namespace
 
-void LayerPicture::DivideByAlpha(PixelGrid& pixels) {
-  for (std::uint32_t& pixel : pixels.pixels) {
-    const std::uint32_t alpha = AlphaOf(pixel);
-    if (alpha == 255) continue;
-    if (alpha == 0) {
-      pixel = 0;
-      continue;
-    }
-    std::uint32_t divided = alpha << kAlphaShift;
-    for (const std::uint32_t shift : {0u, 8u, 16u}) {
-      const std::uint32_t channel = (pixel >> shift) & 0xFF;
-      // Rounding in the blending may leave a channel a little above its alpha.
-      divided |= std::min<std::uint32_t>(255, (channel * 255 + alpha / 2) / alpha) << shift;
-    }
-    pixel = divided;
-  }
-}
-
 float LayerPicture::NotOpaqueShare(const PixelGrid& pixels, int left, int top, int right, int bottom) {
   int count = 0;
   for (int y = top; y < bottom; ++y) {
@@ -77,31 +59,52 @@ LayerPicture::Area LayerPicture::Holding(const PixelGrid& pixels, Area area, std
   return shown;
 }
 
-TexturePtr LayerPicture::Cut(SDL_Renderer* renderer, const PixelGrid& pixels, const Area& area) {
-  PixelGrid part;
-  part.width = area.right - area.left;
-  part.height = area.bottom - area.top;
-  part.pixels.reserve(static_cast<std::size_t>(part.width) * part.height);
+TexturePtr LayerPicture::Cut(SDL_Renderer* renderer, const PixelGrid& pixels, const Area& area, Part part) {
+  PixelGrid cut;
+  cut.width = area.right - area.left;
+  cut.height = area.bottom - area.top;
+  cut.pixels.reserve(static_cast<std::size_t>(cut.width) * cut.height);
+  constexpr std::uint32_t kOpaque = 0xFFu << kAlphaShift;
   for (int y = area.top; y < area.bottom; ++y) {
     const std::uint32_t* row = pixels.pixels.data() + static_cast<std::size_t>(y) * pixels.width;
-    part.pixels.insert(part.pixels.end(), row + area.left, row + area.right);
+    for (int x = area.left; x < area.right; ++x) {
+      const std::uint32_t pixel = row[x];
+      switch (part) {
+        case Part::Whole:
+          cut.pixels.push_back(pixel);
+          break;
+        case Part::Darkening:
+          // What is left of the world beneath: one minus the alpha, in every channel.
+          cut.pixels.push_back(kOpaque | (0x010101u * (255 - AlphaOf(pixel))));
+          break;
+        case Part::Colour:
+          cut.pixels.push_back(kOpaque | (pixel & 0xFFFFFFu));
+          break;
+      }
+    }
   }
-  return Texture::FromPixels(renderer, part);
+  return Texture::FromPixels(renderer, cut);
 }
 
-std::vector<LayerPicture::Piece> LayerPicture::Pieces(SDL_Renderer* renderer, PixelGrid& pixels, int x, int y) {
+std::vector<LayerPicture::Piece> LayerPicture::Pieces(SDL_Renderer* renderer, const PixelGrid& pixels, int x, int y) {
   if (pixels.Empty()) return {};
-  DivideByAlpha(pixels);
   const Area whole{0, 0, pixels.width, pixels.height};
   const Area middle = OpaqueMiddle(pixels);
   std::vector<Piece> pieces;
   auto add = [&](const Area& area, bool opaque) {
     const Area shown = opaque ? area : Holding(pixels, area, 1);
     if (shown.Empty()) return true;
-    TexturePtr texture = Cut(renderer, pixels, shown);
-    if (!texture) return false;
-    texture->SetOpaque(opaque);
-    pieces.push_back({std::move(texture), x + shown.left, y + shown.top});
+    Piece piece{nullptr, nullptr, x + shown.left, y + shown.top};
+    if (opaque) {
+      piece.colour = Cut(renderer, pixels, shown, Part::Whole);
+      if (piece.colour) piece.colour->SetOpaque(true);
+    } else {
+      piece.darkening = Cut(renderer, pixels, shown, Part::Darkening);
+      piece.colour = Cut(renderer, pixels, shown, Part::Colour);
+      if (!piece.darkening) piece.colour.reset();
+    }
+    if (!piece.colour) return false;
+    pieces.push_back(std::move(piece));
     return true;
   };
   bool made = true;

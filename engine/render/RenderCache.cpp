@@ -58,7 +58,13 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
 }
 
 void RenderCache::DrawPicture(Renderer& renderer) const {
-  for (const LayerPicture::Piece& piece : picture_) renderer.CopyToOutput(*piece.texture, piece.x, piece.y);
+  for (const LayerPicture::Piece& piece : picture_) {
+    if (piece.darkening) {
+      renderer.LayOverOutput(*piece.darkening, *piece.colour, piece.x, piece.y);
+    } else {
+      renderer.CopyToOutput(*piece.colour, piece.x, piece.y);
+    }
+  }
 }
 
 bool RenderCache::DrawnOverLive(std::vector<bool>& live) const {
@@ -179,7 +185,7 @@ bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& p
     return !picture_.empty();
   }
   target->SetOpaque(true);
-  picture_ = {LayerPicture::Piece{std::move(target), left, top}};
+  picture_ = {LayerPicture::Piece{nullptr, std::move(target), left, top}};
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -251,6 +252,8 @@ TEST_F(RenderCacheTest, ALayerKeepsItsOwnStillPartsOverAMovingWorld) {
   int sheet_draws = sheet.draws;
   std::vector<std::uint32_t> kept = frame();
   EXPECT_LE(LargestDifference(kept, drawn_whole()), 2) << "the kept popup differs from drawing it over the moved ship";
+  EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](std::uint32_t pixel) { return pixel >> 24 == 255; }))
+      << "laying the popup over the world wore the output's alpha down";
   EXPECT_EQ(sheet.draws, sheet_draws + 1) << "the popup was drawn again as the world moved beneath it";
 
   // The die rolls: drawn live over the kept sheet and card.
