@@ -14,7 +14,7 @@
 namespace tidebook {
 
 void RenderCache::OnDisable() {
-  picture_.reset();
+  picture_.clear();
   last_fingerprint_ = 0;
   resting_since_.clear();
 }
@@ -29,7 +29,7 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
   // A faded opaque subtree lets what lies beneath show: no longer one opaque picture.
   if (kind_ == Kind::Opaque && alpha < 1.0f) return false;
   const RectF bounds = map.MapBounds(ObjectSpace::LocalRect(object.transform()));
-  if (kind_ == Kind::Opaque) return DrawOpaque(object, renderer, parent_map, alpha, bounds);
+  if (kind_ != Kind::OverWhatLiesBeneath) return DrawStillParts(object, renderer, parent_map, alpha, bounds);
   const std::uint64_t fingerprint = Fingerprint()
                                         .Add(SceneDrawer::Fingerprint(object.world()))
                                         .Add(alpha)
@@ -38,8 +38,8 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
                                         .Add(bounds.w)
                                         .Add(bounds.h)
                                         .value();
-  if (!picture_ || fingerprint != picture_fingerprint_) {
-    picture_.reset();
+  if (picture_.empty() || fingerprint != picture_fingerprint_) {
+    picture_.clear();
     // Still changing: drawn as usual until it has held still for a while, so an animation that
     // steps every few frames is not drawn twice on each step.
     const std::uint64_t frame = object.world().clock().FrameCount();
@@ -53,8 +53,18 @@ bool RenderCache::Draw(GameObject& object, Renderer& renderer, const Affine2D& p
     if (!Make(object, renderer, parent_map, alpha, bounds, nullptr)) return false;
     picture_fingerprint_ = fingerprint;
   }
-  renderer.CopyToOutput(*picture_, picture_x_, picture_y_);
+  DrawPicture(renderer);
   return true;
+}
+
+void RenderCache::DrawPicture(Renderer& renderer) const {
+  for (const LayerPicture::Piece& piece : picture_) {
+    if (piece.darkening) {
+      renderer.LayOverOutput(*piece.darkening, *piece.colour, piece.x, piece.y);
+    } else {
+      renderer.CopyToOutput(*piece.colour, piece.x, piece.y);
+    }
+  }
 }
 
 bool RenderCache::DrawnOverLive(std::vector<bool>& live) const {
@@ -68,8 +78,8 @@ bool RenderCache::DrawnOverLive(std::vector<bool>& live) const {
   return added;
 }
 
-bool RenderCache::DrawOpaque(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha,
-                             const RectF& bounds) {
+bool RenderCache::DrawStillParts(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha,
+                                 const RectF& bounds) {
   const std::uint64_t seed = Fingerprint().Add(alpha).Add(bounds.x).Add(bounds.y).Add(bounds.w).Add(bounds.h).value();
   SceneDrawer::Looks(object, parent_map, alpha, looks_);
   const std::size_t count = looks_.size();
@@ -84,43 +94,52 @@ bool RenderCache::DrawOpaque(GameObject& object, Renderer& renderer, const Affin
     last_looks_[i] = looks_[i].look;
   }
   moving_now_.resize(count);
-  std::size_t still = 0;
-  for (std::size_t i = 0; i < count; ++i) {
-    moving_now_[i] = frame < resting_since_[i] + kRestFrames;
-    if (!moving_now_[i]) ++still;
-  }
+  for (std::size_t i = 0; i < count; ++i) moving_now_[i] = frame < resting_since_[i] + kRestFrames;
 
   // The picture holds the objects that were still when it was made; those must look the same,
   // and nothing still may lie over a moving one, as the moving are drawn last.
-  bool holds = picture_ && same_tree && picture_looks_.size() == count;
-  std::size_t picture_still = 0;
+  bool holds = !picture_.empty() && same_tree && picture_looks_.size() == count;
   for (std::size_t i = 0; holds && i < count; ++i) {
-    if (picture_moving_[i]) continue;
-    ++picture_still;
-    holds = looks_[i].look == picture_looks_[i];
+    if (!picture_moving_[i]) holds = looks_[i].look == picture_looks_[i];
   }
   std::vector<bool> live = picture_moving_;
   holds = holds && !DrawnOverLive(live);
-  if (!holds) picture_.reset();
-  // Made again when more has come to rest, but not on every frame something settles.
-  const bool settled_more = holds && still > picture_still && frame >= picture_frame_ + kRestFrames;
+  if (!holds) picture_.clear();
+  // What a picture made now would hold: the still objects, less those drawn over a moving one.
   live = moving_now_;
   DrawnOverLive(live);
+  // Made again when it could hold more than it does, but not on every frame something settles;
+  // still objects drawn over a moving one stay out however long they rest.
+  bool settled_more = false;
+  for (std::size_t i = 0; holds && !settled_more && i < count; ++i) settled_more = picture_moving_[i] && !live[i];
+  settled_more = settled_more && frame >= picture_frame_ + kRestFrames;
   const bool any_kept = std::find(live.begin(), live.end(), false) != live.end();
-  if (still > 0 && (!holds || settled_more) && any_kept) {
+  if ((!holds || settled_more) && any_kept) {
     std::vector<bool> chosen(count);
     for (std::size_t i = 0; i < count; ++i) chosen[i] = !live[i];
-    if (Make(object, renderer, parent_map, alpha, bounds, &chosen)) {
+    // A layer's picture covers what its still objects draw; a page's, its rectangle.
+    RectF area = bounds;
+    if (kind_ == Kind::Layer) {
+      RectF drawn;
+      for (std::size_t i = 0; i < count; ++i) {
+        if (chosen[i]) drawn = drawn.Union(looks_[i].bounds);
+      }
+      // Every pixel it touches, even in part.
+      const RectF output = renderer.view().MapBounds(drawn);
+      const float left = std::floor(output.x), top = std::floor(output.y);
+      area = {left, top, std::ceil(output.Right()) - left, std::ceil(output.Bottom()) - top};
+    }
+    if (Make(object, renderer, parent_map, alpha, area, &chosen)) {
       picture_moving_ = live;
       picture_looks_.resize(count);
       for (std::size_t i = 0; i < count; ++i) picture_looks_[i] = looks_[i].look;
       picture_frame_ = frame;
     } else {
-      picture_.reset();
+      picture_.clear();
     }
   }
-  if (!picture_) return false;
-  renderer.CopyToOutput(*picture_, picture_x_, picture_y_);
+  if (picture_.empty()) return false;
+  DrawPicture(renderer);
   if (std::find(picture_moving_.begin(), picture_moving_.end(), true) != picture_moving_.end()) {
     SceneDrawer::DrawChosen(object, renderer, parent_map, alpha, picture_moving_);
   }
@@ -159,10 +178,14 @@ bool RenderCache::Make(GameObject& object, Renderer& renderer, const Affine2D& p
     SceneDrawer::DrawSubtree(object, renderer, canvas_to_picture * parent_map, alpha);
   }
   renderer.EndTarget();
+  if (kind_ == Kind::Layer) {
+    PixelGrid pixels;
+    if (!renderer.ReadPixels(*target, pixels)) return false;
+    picture_ = LayerPicture::Pieces(renderer.native(), pixels, left, top);
+    return !picture_.empty();
+  }
   target->SetOpaque(true);
-  picture_ = std::move(target);
-  picture_x_ = left;
-  picture_y_ = top;
+  picture_ = {LayerPicture::Piece{nullptr, std::move(target), left, top}};
   return true;
 }
 

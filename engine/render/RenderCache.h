@@ -5,8 +5,8 @@
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
+#include "engine/render/LayerPicture.h"
 #include "engine/render/SceneDrawer.h"
-#include "engine/render/Texture.h"
 
 namespace tidebook {
 
@@ -17,20 +17,24 @@ class Renderer;
 // frame that must be drawn for a change elsewhere copies one texture instead of drawing every
 // widget again. A subtree that changes from one frame to the next is drawn as usual; once it
 // has held still for kRestFrames frames it is drawn into the picture, which serves until its fingerprint
-// (what it shows, and every mark of a change in it) moves again. An opaque page keeps its
-// still objects when the few that move (a bobbing ship) have nothing still drawn over them, and
-// draws those over its picture. Only what lies inside the object's rectangle is kept. Drawing into another picture (a page being turned, an outer
-// cache) always draws the subtree itself.
+// (what it shows, and every mark of a change in it) moves again. An opaque page and a layer
+// keep their still objects when the few that move (a bobbing ship, a rolling die) have nothing
+// still drawn over them, and draw those over their picture. Drawing into another picture (a page
+// being turned, an outer cache) always draws the subtree itself.
 class RenderCache : public Component {
  public:
   enum class Kind {
     // Covers its rectangle with opaque paint (a spread of parchment): copied without blending
-    // and made without reading it back.
+    // and made without reading it back. Only what lies inside the rectangle is kept.
     Opaque,
     // A modal layer over the whole screen (a popup and its dimmed night): kept together with
     // what lay beneath it, so it is copied without blending; a change anywhere in the world
     // makes it again.
     OverWhatLiesBeneath,
+    // Laid over a world that may move beneath it (a log sheet on the page where the ship
+    // bobs): keeps only its own still objects, with their alpha, wherever they draw, and lays
+    // them over what is drawn beneath it each frame.
+    Layer,
   };
 
   // How many frames a subtree must show the same before it is kept.
@@ -42,23 +46,25 @@ class RenderCache : public Component {
   // the subtree should be drawn as usual this frame.
   bool Draw(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha);
 
-  bool cached() const { return picture_ != nullptr; }
+  bool cached() const { return !picture_.empty(); }
   void OnDisable() override;
 
  private:
-  bool DrawOpaque(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds);
+  bool DrawStillParts(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds);
+  void DrawPicture(Renderer& renderer) const;
   // Adds to the objects drawn live every other one drawn after one of them that it overlaps, so
   // the picture beneath holds only what lies under them; true when any was added.
   bool DrawnOverLive(std::vector<bool>& live) const;
-  // bounds: the object's rectangle in output pixels; chosen: which objects in draw order go
+  // bounds: what the picture covers in output pixels; chosen: which objects in draw order go
   // in (all when null).
   bool Make(GameObject& object, Renderer& renderer, const Affine2D& parent_map, float alpha, const RectF& bounds,
             const std::vector<bool>* chosen);
 
   Kind kind_;
-  TexturePtr picture_;
+  // In pieces for a layer, its opaque middle apart; one piece for the other kinds.
+  std::vector<LayerPicture::Piece> picture_;
   std::uint64_t picture_fingerprint_ = 0;
-  // Opaque pages, by the objects' places in draw order: this frame's looks, the last frame's,
+  // Opaque pages and layers, by the objects' places in draw order: this frame's looks, the last frame's,
   // since when each has looked the same, which move now, and the picture's.
   std::vector<SceneDrawer::DrawnLook> looks_;
   std::vector<std::uint64_t> last_looks_;
@@ -70,8 +76,6 @@ class RenderCache : public Component {
   std::uint64_t picture_frame_ = 0;
   std::uint64_t last_fingerprint_ = 0;
   std::uint64_t last_frame_ = 0;  // when last_fingerprint_ was first seen
-  int picture_x_ = 0;
-  int picture_y_ = 0;
 };
 
 }  // namespace tidebook

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace tidebook {
 
@@ -395,6 +396,16 @@ void Renderer::CopyToOutput(const Texture& texture, int x, int y) {
   SDL_SetTextureAlphaMod(texture.native(), 255);
   SDL_SetTextureBlendMode(texture.native(), texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   SDL_RenderCopy(native_, texture.native(), nullptr, &output);
+}
+
+void Renderer::LayOverOutput(const Texture& darkening, const Texture& colour, int x, int y) {
+  for (const auto& [texture, mode] : {std::pair{&darkening, SDL_BLENDMODE_MOD}, std::pair{&colour, SDL_BLENDMODE_ADD}}) {
+    const SDL_Rect output{x, y, texture->width(), texture->height()};
+    SDL_SetTextureColorMod(texture->native(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture->native(), 255);
+    SDL_SetTextureBlendMode(texture->native(), mode);
+    SDL_RenderCopy(native_, texture->native(), nullptr, &output);
+  }
 }
 
 void Renderer::BeginTarget(Texture& target, float pixel_scale) {

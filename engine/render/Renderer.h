@@ -91,6 +91,9 @@ class Renderer {
   bool DrawingParts() const { return drawing_parts_; }
   // The texture at its own size with its top left at output pixel (x, y), past the view.
   void CopyToOutput(const Texture& texture, int x, int y);
+  // A picture of translucent paint over the output at (x, y), the output's alpha kept: what
+  // lies there is multiplied by darkening, then colour (alpha already multiplied in) is added.
+  void LayOverOutput(const Texture& darkening, const Texture& colour, int x, int y);
   void EndTarget();
   // The target's pixels as ARGB8888; false (and grid emptied) when SDL cannot read them.
   bool ReadPixels(Texture& target, PixelGrid& grid);

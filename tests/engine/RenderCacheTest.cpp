@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "engine/render/RenderCache.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SceneDrawer.h"
+#include "engine/render/Texture.h"
 
 namespace tidebook {
 namespace {
@@ -145,6 +147,7 @@ class Fill : public Drawable {
     ++draws;
     context.renderer.FillRect(context.rect, colour, context.transform);
   }
+  std::uint64_t StateHash() const override { return colour.Packed(); }
   Color colour{90, 140, 200, 255};
   int draws = 0;
 };
@@ -191,12 +194,92 @@ TEST_F(RenderCacheTest, AnOpaquePageKeepsItsStillPartsWhileOneMoves) {
     for (std::uint64_t i = 0; i <= RenderCache::kRestFrames + 1; ++i) frame();
     ASSERT_TRUE(page_cache.cached()) << "a page with one moving part was not kept";
     const int paper_draws = paper.draws, badge_draws = badge_sticker.draws;
-    const std::vector<std::uint32_t> kept = frame();
+    // Long enough for the page to be made again if it took a badge kept out for one settling.
+    const int frames = 3 * static_cast<int>(RenderCache::kRestFrames);
+    std::vector<std::uint32_t> kept;
+    for (int i = 0; i < frames; ++i) kept = frame();
     EXPECT_EQ(paper.draws, paper_draws) << "the still paper was drawn again";
-    EXPECT_EQ(badge_sticker.draws, badge_draws + (c.badge_drawn_live ? 1 : 0));
+    EXPECT_EQ(badge_sticker.draws, badge_draws + (c.badge_drawn_live ? frames : 0));
     page_cache.SetEnabled(false);
     EXPECT_EQ(LargestDifference(kept, draw()), 0) << "the kept page differs from drawing it";
   }
+}
+
+// A popup laid over a world whose ship sails on beneath it: a translucent sheet, an opaque card
+// on it and a die on the card. Its own still parts are kept and laid over the live world, the
+// die drawn live while it rolls, and every frame shows what drawing it all would.
+TEST_F(RenderCacheTest, ALayerKeepsItsOwnStillPartsOverAMovingWorld) {
+  World sea_world;
+  Place(sea_world.CreateObject("Sea"), 0, 0, 320, 240).AddComponent<Fill>();
+  GameObject& ship = Place(sea_world.CreateObject("Ship"), 100, 40, 80, 60);
+  ship.AddComponent<Sticker>();
+  GameObject& popup = Place(sea_world.CreateObject("Popup"), 0, 0, 320, 240);
+  RenderCache& layer = popup.AddComponent<RenderCache>(RenderCache::Kind::Layer);
+  Sticker& sheet = Place(popup.CreateChild("Sheet"), 150, 20, 150, 200).AddComponent<Sticker>();
+  sheet.colour = Color{240, 230, 210, 255};
+  GameObject& card_object = Place(popup.CreateChild("Card"), 170, 60, 100, 120);
+  Fill& card = card_object.AddComponent<Fill>();
+  Sticker& die = Place(card_object.CreateChild("Die"), 10, 10, 30, 30).AddComponent<Sticker>();
+
+  auto shown = [&] {
+    renderer->Clear(Color{0, 0, 0, 255});
+    SceneDrawer::Draw(sea_world, *renderer);
+    const auto* pixels = static_cast<const std::uint32_t*>(surface->pixels);
+    return std::vector<std::uint32_t>(pixels, pixels + 320 * 240);
+  };
+  // The same scene drawn whole into a picture of its own, where no cache is consulted.
+  auto drawn_whole = [&] {
+    TexturePtr target = Texture::CreateTarget(native, 320, 240);
+    renderer->BeginTarget(*target);
+    renderer->Clear(Color{0, 0, 0, 255});
+    SceneDrawer::Draw(sea_world, *renderer);
+    renderer->EndTarget();
+    PixelGrid grid;
+    renderer->ReadPixels(*target, grid);
+    return grid.pixels;
+  };
+  auto frame = [&] {
+    ship.transform().position.x += 1.0f;
+    sea_world.Tick(1.0 / 60.0);
+    return shown();
+  };
+  auto rest = [&] {
+    for (std::uint64_t i = 0; i <= 2 * RenderCache::kRestFrames; ++i) frame();
+  };
+
+  rest();
+  ASSERT_TRUE(layer.cached()) << "a still popup over a moving world was not kept";
+  int sheet_draws = sheet.draws;
+  std::vector<std::uint32_t> kept = frame();
+  EXPECT_LE(LargestDifference(kept, drawn_whole()), 2) << "the kept popup differs from drawing it over the moved ship";
+  EXPECT_TRUE(std::all_of(kept.begin(), kept.end(), [](std::uint32_t pixel) { return pixel >> 24 == 255; }))
+      << "laying the popup over the world wore the output's alpha down";
+  EXPECT_EQ(sheet.draws, sheet_draws + 1) << "the popup was drawn again as the world moved beneath it";
+
+  // The die rolls: drawn live over the kept sheet and card.
+  for (int roll = 0; roll <= static_cast<int>(RenderCache::kRestFrames); ++roll) {
+    die.colour = Color{static_cast<std::uint8_t>(40 + 20 * roll), 60, 200, 255};
+    frame();
+  }
+  ASSERT_TRUE(layer.cached());
+  sheet_draws = sheet.draws;
+  const int die_draws = die.draws;
+  die.colour = Color{250, 250, 20, 255};
+  kept = frame();
+  EXPECT_LE(LargestDifference(kept, drawn_whole()), 2) << "a rolling die over the kept popup";
+  EXPECT_EQ(sheet.draws, sheet_draws + 1) << "the sheet was drawn again while the die rolled";
+  EXPECT_EQ(die.draws, die_draws + 2) << "the rolling die was not drawn live";
+
+  // The card turns once and the popup is kept again with its new face.
+  card.colour = Color{120, 30, 30, 255};
+  kept = frame();
+  EXPECT_LE(LargestDifference(kept, drawn_whole()), 2) << "the turned card";
+  rest();
+  ASSERT_TRUE(layer.cached());
+  const int card_draws = card.draws;
+  kept = frame();
+  EXPECT_LE(LargestDifference(kept, drawn_whole()), 2) << "the popup kept again after the card turned";
+  EXPECT_EQ(card.draws, card_draws + 1) << "the turned card was not kept again";
 }
 
 }  // namespace

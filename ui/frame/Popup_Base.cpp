@@ -22,10 +22,13 @@ constexpr float kOpenScale = 0.92f;
 // A log sheet drops onto the page from a little above rather than growing.
 constexpr float kLayDownDrop = 24.0f;
 
-// The popup's root over the whole canvas, swallowing the taps that miss what lies on it.
+// The popup's root over the whole canvas, swallowing the taps that miss what lies on it. It
+// dims nothing, so the page beneath shows as it moves (the ship bobs), while the popup's
+// still parts are kept as a picture laid over it.
 void CatchTaps(GameObject& view) {
   ViewBuilder::Fill(view, ObjectSpace::kCanvasWidth, ObjectSpace::kCanvasHeight);
   view.AddComponent<InputLock>();
+  view.AddComponent<RenderCache>(RenderCache::Kind::Layer);
 }
 
 void FadeIn(GameObject& view) {
