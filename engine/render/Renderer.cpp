@@ -212,6 +212,9 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
   if (full.IsAxisAligned()) {
     const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
                                           destination.h * full.d);
+    // Wholly clipped away: nothing to draw, and no stretched copy asked for, which would put
+    // out the copy of a size drawn elsewhere on screen.
+    if (ClipsAway({output.x, output.y, output.w, output.h})) return;
     SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                    static_cast<int>(src.h)};
     const Texture* drawn = &texture;
@@ -371,6 +374,15 @@ void Renderer::PopClip() {
 }
 
 bool Renderer::HasClip() const { return !current().clips.empty(); }
+
+bool Renderer::ClipsAway(const RectF& output) const {
+  const Surface& surface = current();
+  if (surface.clips.empty()) return false;
+  const SDL_Rect clip = ToPixelRect(surface.clips.back());
+  const SDL_Rect drawn = ToPixelRect(output);
+  SDL_Rect overlap;
+  return !SDL_IntersectRect(&clip, &drawn, &overlap);
+}
 
 void Renderer::ApplyClip() {
   const Surface& surface = current();
