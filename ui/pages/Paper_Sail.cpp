@@ -140,12 +140,16 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.obj_rain->AddComponent<Mask>();
   for (int i = 0; i < 4; ++i) {
     ViewBuilder::Icon(*paper.obj_rain, "Rain" + std::to_string(i), "heavy-rain", palette::Night.WithAlpha(0.55f),
-                      30 + i * 220.0f, 150 + (i % 2) * 40.0f, 200);
+                      30 + i * 220.0f, 150 + (i % 2) * 40.0f, 200)
+        .tint_in_raster = true;
   }
   // The clouds alone do not make it rain: streaks fall from the top of the sky onto the deck.
   GameObject& drops = ViewBuilder::Node(*paper.obj_rain, "Drops", 0, 0, DeckLayout::kWidth, 2);
   drops.AddComponent<ParticleEmitter>(ParticleSettings::Rain(DeckLayout::kWidth)).Play();
-  paper.obj_thunder = &ViewBuilder::Icon(left, "Thunder", "lightning-branches", palette::Brass, 380, 40, 180).gameObject();
+  // Drawn again on every frame with the rain beneath it.
+  Image& thunder = ViewBuilder::Icon(left, "Thunder", "lightning-branches", palette::Brass, 380, 40, 180);
+  thunder.tint_in_raster = true;
+  paper.obj_thunder = &thunder.gameObject();
   for (int i = 0; i < DeckLayout::kCrewPlaces; ++i) {
     paper.tran_char[i] = &ViewBuilder::Node(left, "Sailor" + std::to_string(i + 1), DeckLayout::kPlaceX[i] - 90,
                                             DeckLayout::kFeetY - 250, 180, 250);
