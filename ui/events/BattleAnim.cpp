@@ -123,6 +123,8 @@ BattleAnim& BattleAnim::Build(GameObject& node) {
   ViewBuilder::Block(*stage.tran_background, "Sea", 0, kHeight - 96, kWidth, 96, palette::Sea.WithAlpha(0.22f));
   stage.image_background_icon = &ViewBuilder::Icon(*stage.tran_background, "Ship", "", palette::Ink,
                                                    kWidth / 2 - 230, 10, 460);
+  // Drawn again wherever the fighters move over it.
+  stage.image_background_icon->tint_in_raster = true;
   ViewBuilder::Block(*stage.tran_background, "Deck", 0, kHeight - 30, kWidth, 30, palette::Desk.WithAlpha(0.55f));
 
   Image& backdrop = ViewBuilder::Block(node, "Backdrop", 0, 0, kWidth, kHeight, palette::Night.WithAlpha(0.35f));
