@@ -5,13 +5,10 @@
 #include <vector>
 
 #include "engine/anim/ParticleEmitter.h"
-#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/World.h"
 #include "engine/render/Mask.h"
-#include "engine/render/PixelGrid.h"
-#include "engine/render/Renderer.h"
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
@@ -71,18 +68,6 @@ Image& Overlay(GameObject& page, const char* name, float h, Color color) {
   return ViewBuilder::Block(page, name, 0, 0, DeckLayout::kWidth, h, color);
 }
 
-// A see-through colour as a small picture: software rendering blends a picture stretched to
-// its size (kept once stretched) for far less than it fills a rectangle with the colour.
-TexturePtr PlainPicture(Color color) {
-  Application* application = Application::Current();
-  if (!application) return nullptr;
-  PixelGrid grid;
-  grid.width = grid.height = 4;
-  grid.pixels.assign(16, static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
-                             static_cast<std::uint32_t>(color.g) << 8 | color.b);
-  return Texture::FromPixels(application->renderer().native(), grid);
-}
-
 // The storm's darkness over the whole page, laid in pieces that meet edge to edge: those over
 // the ship and the event as they sway are drawn again when they move, the others stay in the
 // page's kept picture instead of being blended over the whole page every frame.
@@ -112,12 +97,12 @@ GameObject& Darkness(GameObject& page, const std::vector<RectF>& swaying, Color 
              swayed_over({(columns[last] + columns[last + 1]) * 0.5f, top + height * 0.5f}) == swayed) {
         ++last;
       }
-      Image& shade = ViewBuilder::Block(darkness, "Piece" + std::to_string(piece++), columns[first], top,
-                                        columns[last] - columns[first], height, color);
-      // Each piece its own picture, as each keeps one stretched copy.
-      if (TexturePtr plain = swayed ? PlainPicture(color) : nullptr) {
-        shade.color = colors::White;
-        shade.SetTexture(std::move(plain));
+      const std::string name = "Piece" + std::to_string(piece++);
+      const float width = columns[last] - columns[first];
+      if (swayed) {
+        ViewBuilder::Shade(darkness, name, columns[first], top, width, height, color);
+      } else {
+        ViewBuilder::Block(darkness, name, columns[first], top, width, height, color);
       }
       first = last;
     }
