@@ -21,6 +21,24 @@ namespace tidebook {
 
 namespace {
 
+// Each channel times the tint's, in whole numbers as software rendering's tinted copy does it.
+void TintPixels(SDL_Surface& surface, Color tint) {
+  SDL_LockSurface(&surface);
+  for (int y = 0; y < surface.h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface.pixels) + y * surface.pitch);
+    for (int x = 0; x < surface.w; ++x) {
+      const std::uint32_t pixel = row[x];
+      const std::uint32_t a = (pixel >> 24) * tint.a / 255;
+      const std::uint32_t r = ((pixel >> 16) & 0xFF) * tint.r / 255;
+      const std::uint32_t g = ((pixel >> 8) & 0xFF) * tint.g / 255;
+      const std::uint32_t b = (pixel & 0xFF) * tint.b / 255;
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+  SDL_UnlockSurface(&surface);
+}
+
+
 bool EveryPixelOpaque(SDL_Surface& surface) {
   const Uint32 alpha = surface.format->Amask;
   if (alpha == 0) return true;
@@ -169,7 +187,7 @@ TexturePtr ArtLibrary::Icon(std::string_view name, int pixel_size) {
     if (reported_missing_.insert(resolved).second) PlatformLog::Warning("no icon named \"" + resolved + "\"");
     return Placeholder(pixel_size);
   }
-  IconKey key{resolved, pixel_size};
+  IconKey key{resolved, pixel_size, colors::White.Packed()};
   if (auto found = rasterised_.find(key); found != rasterised_.end()) {
     icon_recency_.splice(icon_recency_.begin(), icon_recency_, found->second.second);
     return found->second.first;
@@ -178,6 +196,21 @@ TexturePtr ArtLibrary::Icon(std::string_view name, int pixel_size) {
   TexturePtr texture = icon ? Rasterise(*icon, pixel_size) : nullptr;
   if (!texture) texture = Placeholder(pixel_size);
   KeepIcon(key, texture);
+  return texture;
+}
+
+TexturePtr ArtLibrary::TintedIcon(std::string_view name, int pixel_size, Color tint) {
+  pixel_size = std::clamp(pixel_size, 8, 1024);
+  const std::string resolved = icons().Resolve(name);
+  if (!icons().Contains(resolved)) return nullptr;
+  IconKey key{resolved, pixel_size, tint.Packed()};
+  if (auto found = rasterised_.find(key); found != rasterised_.end()) {
+    icon_recency_.splice(icon_recency_.begin(), icon_recency_, found->second.second);
+    return found->second.first;
+  }
+  const std::optional<IconIndex::Icon> icon = icons().Load(resolved);
+  TexturePtr texture = icon ? Rasterise(*icon, pixel_size, tint) : nullptr;
+  if (texture) KeepIcon(key, texture);
   return texture;
 }
 
@@ -197,7 +230,7 @@ void ArtLibrary::KeepIcon(const IconKey& key, TexturePtr texture) {
   }
 }
 
-TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size) {
+TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size, Color tint) {
   // White silhouettes, so one raster serves every tint.
   const std::string body = ReplaceAll(entry.body, "currentColor", "#ffffff");
   const std::string svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(entry.width) +
@@ -209,6 +242,12 @@ TexturePtr ArtLibrary::Rasterise(const IconIndex::Icon& entry, int pixel_size) {
   const int height = aspect >= 1.0f ? std::max(1, static_cast<int>(pixel_size / aspect)) : pixel_size;
   SDL_Surface* surface = IMG_LoadSizedSVG_RW(stream, width, height);
   SDL_RWclose(stream);
+  if (surface && tint != colors::White) {
+    SDL_Surface* tinted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    surface = tinted;
+    if (surface) TintPixels(*surface, tint);
+  }
   if (!surface) {
     PlatformLog::Error(std::string("cannot rasterise an icon: ") + IMG_GetError());
     return nullptr;

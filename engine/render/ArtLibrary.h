@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <tuple>
 #include <unordered_map>
 #include <vector>
 
@@ -50,6 +51,10 @@ class ArtLibrary {
   // White silhouette about pixel_size pixels square (tint it when drawing); the stand-in glyph
   // for an unknown name.
   TexturePtr Icon(std::string_view name, int pixel_size);
+  // The same silhouette with a tint in its pixels, as drawing would tint it, for an icon drawn
+  // again on every frame: software rendering blends it without tinting each pixel anew. None
+  // for an unknown name (draw the plain icon tinted instead).
+  TexturePtr TintedIcon(std::string_view name, int pixel_size, Color tint);
   TexturePtr Placeholder(int pixel_size);
   // The bytes of the icons kept rasterised, bounded by a budget.
   std::size_t IconBytes() const { return icon_bytes_; }
@@ -80,15 +85,16 @@ class ArtLibrary {
     Color tint;
   };
 
-  TexturePtr Rasterise(const IconIndex::Icon& icon, int pixel_size);
+  TexturePtr Rasterise(const IconIndex::Icon& icon, int pixel_size, Color tint = colors::White);
   // The pixels of a generated picture, a page at the given pixel scale; any thread may make them.
   static SDL_Surface* MakeGenerated(Generated which, float page_scale);
 
   Renderer* renderer_ = nullptr;
   std::string icon_set_path_;
   mutable std::shared_ptr<const IconIndex> icon_set_;
-  // Icons by name and pixel size, the least recently asked for let go first past a budget.
-  using IconKey = std::pair<std::string, int>;
+  // Icons by name, pixel size and tint in their pixels (white for the plain silhouette), the
+  // least recently asked for let go first past a budget.
+  using IconKey = std::tuple<std::string, int, std::uint64_t>;
   void KeepIcon(const IconKey& key, TexturePtr texture);
   std::map<IconKey, std::pair<TexturePtr, std::list<IconKey>::iterator>> rasterised_;
   std::list<IconKey> icon_recency_;  // most recent first

@@ -210,9 +210,18 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
                         ? RectF{0, 0, static_cast<float>(texture.width()), static_cast<float>(texture.height())}
                         : source;
   const Affine2D full = view() * transform;
-  if (full.IsAxisAligned()) {
-    const SDL_FRect output = SnapToPixels(full.Apply({destination.x, destination.y}), destination.w * full.a,
-                                          destination.h * full.d);
+  // A figure turned to face the other way stays upright: software rendering copies it mirrored
+  // for a fraction of what mapping its two triangles costs.
+  const bool mirrored = full.b == 0.0f && full.c == 0.0f && full.a != 0.0f && full.d != 0.0f && !full.IsAxisAligned();
+  if (full.IsAxisAligned() || (software_ && mirrored)) {
+    const Vector2 corner = full.Apply({destination.x, destination.y});
+    const float across = destination.w * full.a, down = destination.h * full.d;
+    const SDL_FRect output = SnapToPixels({std::min(corner.x, corner.x + across), std::min(corner.y, corner.y + down)},
+                                          std::fabs(across), std::fabs(down));
+    const int flip = (full.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (full.d < 0.0f ? SDL_FLIP_VERTICAL : 0);
+    // Wholly clipped away: nothing to draw, and no stretched copy asked for, which would put
+    // out the copy of a size drawn elsewhere on screen.
+    if (ClipsAway({output.x, output.y, output.w, output.h})) return;
     SDL_Rect input{static_cast<int>(src.x), static_cast<int>(src.y), static_cast<int>(src.w),
                    static_cast<int>(src.h)};
     const Texture* drawn = &texture;
@@ -227,7 +236,11 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
     SDL_SetTextureAlphaMod(drawn->native(), tint.a);
     const bool copy_only = drawn->opaque() && tint.a == 255;
     SDL_SetTextureBlendMode(drawn->native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(native_, drawn->native(), &input, &output);
+    if (flip == SDL_FLIP_NONE) {
+      SDL_RenderCopyF(native_, drawn->native(), &input, &output);
+    } else {
+      SDL_RenderCopyExF(native_, drawn->native(), &input, &output, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    }
     return;
   }
   const float u0 = src.x / texture.width(), u1 = src.Right() / texture.width();
@@ -372,6 +385,15 @@ void Renderer::PopClip() {
 }
 
 bool Renderer::HasClip() const { return !current().clips.empty(); }
+
+bool Renderer::ClipsAway(const RectF& output) const {
+  const Surface& surface = current();
+  if (surface.clips.empty()) return false;
+  const SDL_Rect clip = ToPixelRect(surface.clips.back());
+  const SDL_Rect drawn = ToPixelRect(output);
+  SDL_Rect overlap;
+  return !SDL_IntersectRect(&clip, &drawn, &overlap);
+}
 
 void Renderer::ApplyClip() {
   const Surface& surface = current();

@@ -111,6 +111,8 @@ class Renderer {
   Surface& current() { return surfaces_.back(); }
   const Surface& current() const { return surfaces_.back(); }
   void ApplyClip();
+  // Whether an output rectangle lies wholly outside the clip.
+  bool ClipsAway(const RectF& output) const;
   void Submit(const Texture* texture, std::span<const MeshVertex> vertices,
               std::span<const int> indices, const Affine2D& transform);
   // In output pixels, past the view.

@@ -37,6 +37,13 @@ void Image::Draw(const DrawContext& context) {
     // Icons are square silhouettes: fit the largest square, rasterised at its output size.
     const RectF square = DrawnRect(context.rect);
     const int pixels = static_cast<int>(std::ceil(square.w * (renderer.view() * context.transform).ScaleFactor()));
+    if (tint_in_raster && !picture_.placeholder) {
+      const Color own_tint = picture_.tint.Modulate(color);
+      if (TexturePtr tinted = application->art().TintedIcon(picture_.icon, pixels, own_tint)) {
+        renderer.DrawTexture(*tinted, square, context.transform, colors::White.WithAlpha(context.alpha));
+        return;
+      }
+    }
     TexturePtr icon = picture_.placeholder ? application->art().Placeholder(pixels)
                                            : application->art().Icon(picture_.icon, pixels);
     if (!icon) return;
@@ -81,7 +88,7 @@ std::uint64_t Image::PlacementHash(const Affine2D& full, const RectF& rect) cons
 }
 
 std::uint64_t Image::StateHash() const {
-  return Fingerprint().Add(color.Packed()).Add(preserve_aspect).value();
+  return Fingerprint().Add(color.Packed()).Add(preserve_aspect).Add(tint_in_raster).value();
 }
 
 }  // namespace tidebook

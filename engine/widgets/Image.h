@@ -38,6 +38,9 @@ class Image : public Drawable {
   Color color = colors::White;
   // Icons keep their proportions inside the rectangle; textures stretch unless this is set.
   bool preserve_aspect = false;
+  // An icon drawn again on most frames (a cloud over a swaying ship, under falling rain) is
+  // rasterised in its tint, so software rendering blends it without tinting every pixel again.
+  bool tint_in_raster = false;
 
   void Draw(const DrawContext& context) override;
   // Pictures and icons land on whole pixels when upright: a drift is redrawn pixel by pixel.

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "engine/app/Application.h"
 #include "engine/render/ArtLibrary.h"
 #include "engine/render/Palette.h"
+#include "engine/render/PixelGrid.h"
 #include "engine/render/Renderer.h"
 
 namespace tidebook {
@@ -44,6 +46,41 @@ TEST(ArtLibrary, IconsRasteriseOncePerSizeAndUnknownNamesGetThePlaceholder) {
   EXPECT_EQ(art.Icon("sailboat", 64), small);
   EXPECT_NE(art.Icon("sailboat", 128), small);
   EXPECT_EQ(art.Icon("no-such-icon", 64), art.Placeholder(64));
+}
+
+// What an icon tinted when drawn puts on a background, read back.
+PixelGrid DrawnOver(Renderer& renderer, const Texture& icon, Color tint) {
+  renderer.Clear(Color{90, 120, 60, 255});
+  renderer.DrawTexture(icon, {0, 0, 64, 64}, {}, tint);
+  PixelGrid pixels;
+  renderer.ReadOutput(0, 0, 64, 64, pixels);
+  return pixels;
+}
+
+TEST(ArtLibrary, AnIconTintedInItsPixelsDrawsAsTheTintedSilhouetteAndUnknownNamesGetNone) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  if (!art.HasIcon("sailboat")) GTEST_SKIP() << "the icon set is not installed";
+  for (const Color tint : {palette::Night.WithAlpha(0.55f), palette::Brass}) {
+    const TexturePtr tinted = art.TintedIcon("sailboat", 64, tint);
+    ASSERT_TRUE(tinted);
+    EXPECT_EQ(art.TintedIcon("sailboat", 64, tint), tinted);
+    EXPECT_NE(tinted, art.Icon("sailboat", 64));
+    const PixelGrid expected = DrawnOver(app.renderer(), *art.Icon("sailboat", 64), tint);
+    const PixelGrid drawn = DrawnOver(app.renderer(), *tinted, colors::White);
+    ASSERT_EQ(drawn.pixels.size(), expected.pixels.size());
+    int largest_step = 0;
+    for (std::size_t i = 0; i < drawn.pixels.size(); ++i) {
+      for (int shift : {0, 8, 16}) {
+        const int a = static_cast<int>(drawn.pixels[i] >> shift & 0xFF);
+        const int b = static_cast<int>(expected.pixels[i] >> shift & 0xFF);
+        largest_step = std::max(largest_step, std::abs(a - b));
+      }
+    }
+    // Blending rounds a little differently untinted, never visibly.
+    EXPECT_LE(largest_step, 3);
+  }
+  EXPECT_EQ(art.TintedIcon("no-such-icon", 64, palette::Brass), nullptr);
 }
 
 TEST(ArtLibrary, RasterisedIconsStayWithinTheirBudgetAndTheNewestIsKept) {

@@ -162,6 +162,39 @@ TEST(Renderer, TintsTexturesAndDrawsRotatedThroughGeometry) {
   EXPECT_EQ(canvas.PixelAt(500 - 45, 500 - 45), colors::Black);
 }
 
+// A figure turned to face the other way is copied mirrored: the same rectangle, its corners
+// swapped, across and up and down.
+TEST(Renderer, MirroredTexturesLandInTheirRectangleTurnedOver) {
+  SoftwareCanvas canvas;
+  Renderer& renderer = canvas.renderer();
+  // Red, with its top right quarter blue.
+  SDL_Surface* marked = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
+  SDL_FillRect(marked, nullptr, 0xFFFF0000);
+  const SDL_Rect quarter{4, 0, 4, 4};
+  SDL_FillRect(marked, &quarter, 0xFF0000FF);
+  TexturePtr texture = Texture::FromSurface(renderer.native(), marked);
+  SDL_FreeSurface(marked);
+  ASSERT_TRUE(texture);
+  const Color red{255, 0, 0, 255}, blue{0, 0, 255, 255};
+  struct Case {
+    Vector2 scale;
+    Color top_left, top_right;
+    Color bottom_left;
+  };
+  for (const Case& turned : {Case{{1, 1}, red, blue, red}, Case{{-1, 1}, blue, red, red},
+                             Case{{1, -1}, red, red, red}, Case{{-1, -1}, red, red, blue}}) {
+    renderer.Clear(colors::Black);
+    // Turned about the middle of the rectangle (300, 300) to (400, 400).
+    const Affine2D map = Affine2D::Translation({350, 350}) * Affine2D::Scaling(turned.scale);
+    renderer.DrawTexture(*texture, {-50, -50, 100, 100}, map);
+    EXPECT_EQ(canvas.PixelAt(310, 310), turned.top_left) << turned.scale.x << " " << turned.scale.y;
+    EXPECT_EQ(canvas.PixelAt(390, 310), turned.top_right) << turned.scale.x << " " << turned.scale.y;
+    EXPECT_EQ(canvas.PixelAt(310, 390), turned.bottom_left) << turned.scale.x << " " << turned.scale.y;
+    EXPECT_EQ(canvas.PixelAt(299, 350), colors::Black);
+    EXPECT_EQ(canvas.PixelAt(400, 350), colors::Black);
+  }
+}
+
 // Large textured triangles (a turning page) must sample where their corners say, on the
 // software renderer too.
 TEST(Renderer, LargeTexturedMeshesSampleTheRightTexels) {

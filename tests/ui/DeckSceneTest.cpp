@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "VoyageFixture.h"
+#include "engine/core/ObjectSpace.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
 #include "rules/DataController.h"
@@ -55,6 +57,30 @@ TEST_P(DeckScene, AStormyDayBringsTheStormSeaWithDarknessThunderAndRain) {
   EXPECT_TRUE(storm.obj_thunder->activeSelf());
   EXPECT_TRUE(storm.obj_rain->activeSelf());
   EXPECT_FALSE(storm.obj_fog->activeSelf());
+  // The darkness comes in pieces that cover the page once over, those the swaying ship and
+  // event reach apart from the rest, so only they are drawn again as the sea moves.
+  auto on_canvas = [](const GameObject& object) {
+    return ObjectSpace::LocalToCanvas(object).MapBounds(ObjectSpace::LocalRect(object.transform()));
+  };
+  const RectF page = on_canvas(*storm.obj_darkness);
+  const float scale = page.w / DeckLayout::kWidth;
+  float covered = 0.0f;
+  const auto& pieces = storm.obj_darkness->children();
+  for (std::size_t i = 0; i < pieces.size(); ++i) {
+    const RectF piece = on_canvas(*pieces[i]);
+    covered += piece.w * piece.h;
+    for (std::size_t j = i + 1; j < pieces.size(); ++j) {
+      EXPECT_TRUE(piece.Intersect(on_canvas(*pieces[j])).Empty()) << pieces[i]->name() << " overlaps " << pieces[j]->name();
+    }
+    for (const RectF& area : WeatherController::SweptAreas(false)) {
+      const RectF swept{page.x + area.x * scale, page.y + area.y * scale, area.w * scale, area.h * scale};
+      const RectF shared = piece.Intersect(swept);
+      EXPECT_TRUE(shared.Empty() || (std::abs(shared.w - piece.w) < 0.01f && std::abs(shared.h - piece.h) < 0.01f))
+          << pieces[i]->name();
+    }
+  }
+  EXPECT_NEAR(covered, page.w * page.h, 1.0f);
+  EXPECT_GT(pieces.size(), 1u);
   Shot(language() + "_deck_storm");
 
   // The dice rolling over the deck, then its rows.

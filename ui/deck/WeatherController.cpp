@@ -31,6 +31,18 @@ constexpr float kShipX = 30.0f;
 // Where the water of the sky's drawing meets the hulls, in the view's units.
 constexpr float kWaterline = 500.0f;
 
+constexpr float kEventReach = 10.0f;
+
+float ShipReach(bool is_clean) { return is_clean ? 6.0f : 12.0f; }
+RectF ShipRest() { return {kShipX, kWaterline - kShipHeight * kShipWaterline, kShipWidth, kShipHeight}; }
+RectF EventRest() { return {600.0f, kWaterline - 190.0f, 200.0f, 200.0f}; }
+
+// The band a thing at rest covers as it sways up and down by reach, within the sky.
+RectF Swept(const RectF& rest, float reach) {
+  const RectF sky{0.0f, 0.0f, DeckLayout::kWidth, DeckLayout::kSkyHeight};
+  return RectF{rest.x, rest.y - reach, rest.w, rest.h + 2 * reach}.Intersect(sky);
+}
+
 std::string Trimmed(const std::string& text) {
   const auto first = text.find_first_not_of(" \t\r\n");
   if (first == std::string::npos) return "";
@@ -48,20 +60,25 @@ void WeatherController::BuildView(GameObject& view, bool is_clean) {
   weather.image_sky = &sky.AddComponent<Image>();
   weather.image_sky->SetRaycastTarget(false);
   // The crew's own ship sails on the left of the water, the coming event rides on the right.
-  GameObject& ship = ViewBuilder::Node(view, "Ship", kShipX, kWaterline - kShipHeight * kShipWaterline, kShipWidth,
-                                       kShipHeight);
+  const RectF ship_at = ShipRest();
+  GameObject& ship = ViewBuilder::Node(view, "Ship", ship_at.x, ship_at.y, ship_at.w, ship_at.h);
   weather.image_ship = &ship.AddComponent<Image>();
   weather.image_ship->preserve_aspect = true;
   weather.image_ship->SetRaycastTarget(false);
   // A rough sea tosses the ship faster.
   const float swell_period = is_clean ? 4.0f : 2.2f;
-  weather.Drift(ship, is_clean ? 6 : 12, swell_period, 0, true);
-  GameObject& on_water = ViewBuilder::Node(view, "Event", 600, kWaterline - 190, 200, 200);
-  weather.Drift(on_water, 10, swell_period, 1.5f, true);
+  weather.Drift(ship, ShipReach(is_clean), swell_period, 0, true);
+  const RectF event_at = EventRest();
+  GameObject& on_water = ViewBuilder::Node(view, "Event", event_at.x, event_at.y, event_at.w, event_at.h);
+  weather.Drift(on_water, kEventReach, swell_period, 1.5f, true);
   weather.tran_event = &on_water;
   weather.event_object = &on_water.AddComponent<Image>();
   weather.event_object->preserve_aspect = true;
   weather.event_object->SetRaycastTarget(false);
+}
+
+std::vector<RectF> WeatherController::SweptAreas(bool is_clean) {
+  return {Swept(ShipRest(), ShipReach(is_clean)), Swept(EventRest(), kEventReach)};
 }
 
 void WeatherController::ShowShip(const d_Ship& ship) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/RectF.h"
 #include "engine/render/Picture.h"
 #include "tables/e_WeatherType.h"
 
@@ -20,6 +21,9 @@ class WeatherController : public Component {
   // The clean view stands for clear and foggy days, the storm view for cloudy, rainy and
   // stormy ones.
   static void BuildView(GameObject& view, bool is_clean);
+  // Where the things riding the waves reach as they sway, in the view's units (it lies at the
+  // sky's place on the page): what lies over them must be drawn again as they move.
+  static std::vector<RectF> SweptAreas(bool is_clean);
 
   GameObject* tran_event = nullptr;
   std::vector<e_WeatherType> weather_types;

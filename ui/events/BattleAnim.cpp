@@ -120,10 +120,13 @@ BattleAnim& BattleAnim::Build(GameObject& node) {
   stage.tran_background = &Mover(*stage.anchor_background, "Scenery", kWidth, kHeight);
   stage.image_background = &ViewBuilder::Node(*stage.tran_background, "Sky", 0, 0, kWidth, kHeight).AddComponent<Image>();
   stage.image_background->SetRaycastTarget(false);
-  ViewBuilder::Block(*stage.tran_background, "Sea", 0, kHeight - 96, kWidth, 96, palette::Sea.WithAlpha(0.22f));
+  // The fighters stand over the scenery's see-through colours: shades, drawn again as they move.
+  ViewBuilder::Shade(*stage.tran_background, "Sea", 0, kHeight - 96, kWidth, 96, palette::Sea.WithAlpha(0.22f));
   stage.image_background_icon = &ViewBuilder::Icon(*stage.tran_background, "Ship", "", palette::Ink,
                                                    kWidth / 2 - 230, 10, 460);
-  ViewBuilder::Block(*stage.tran_background, "Deck", 0, kHeight - 30, kWidth, 30, palette::Desk.WithAlpha(0.55f));
+  // Drawn again wherever the fighters move over it.
+  stage.image_background_icon->tint_in_raster = true;
+  ViewBuilder::Shade(*stage.tran_background, "Deck", 0, kHeight - 30, kWidth, 30, palette::Desk.WithAlpha(0.55f));
 
   Image& backdrop = ViewBuilder::Block(node, "Backdrop", 0, 0, kWidth, kHeight, palette::Night.WithAlpha(0.35f));
   stage.obj_backdrop = &backdrop.gameObject();

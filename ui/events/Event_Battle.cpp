@@ -387,7 +387,7 @@ void Event_Battle::setup_fight() {
     is_background_set = true;
     if (const d_Ship* ship = Story().Cur_Ship()) {
       const Picture background = ResourceHelper::Load_BattleBackground(*ship, Story().data_sail.data_weather.Is_Clean());
-      battle_anim->image_background->color = background.tint.WithAlpha(0.16f);
+      ViewBuilder::SetShade(*battle_anim->image_background, background.tint.WithAlpha(0.16f));
       Picture ship_look = background;
       ship_look.tint = background.tint.WithAlpha(0.35f);
       battle_anim->image_background_icon->SetPicture(ship_look);

@@ -1,6 +1,10 @@
 #include "ui/frame/ViewBuilder.h"
 
+#include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
+#include "engine/render/PixelGrid.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "ui/frame/Translation.h"
@@ -124,6 +128,24 @@ Image& ViewBuilder::Block(GameObject& parent, const std::string& name, float x, 
   block.color = color;
   block.SetRaycastTarget(false);
   return block;
+}
+
+Image& ViewBuilder::Shade(GameObject& parent, const std::string& name, float x, float y, float w, float h,
+                          Color color) {
+  Image& shade = Block(parent, name, x, y, w, h, color);
+  SetShade(shade, color);
+  return shade;
+}
+
+void ViewBuilder::SetShade(Image& block, Color color) {
+  Application* application = Application::Current();
+  PixelGrid grid;
+  grid.width = grid.height = 4;
+  grid.pixels.assign(16, static_cast<std::uint32_t>(color.a) << 24 | static_cast<std::uint32_t>(color.r) << 16 |
+                             static_cast<std::uint32_t>(color.g) << 8 | color.b);
+  TexturePtr picture = application ? Texture::FromPixels(application->renderer().native(), grid) : nullptr;
+  block.color = picture ? colors::White : color;
+  block.SetTexture(std::move(picture));
 }
 
 Label& ViewBuilder::PageHeading(GameObject& parent, e_Language lid, float page_x) {

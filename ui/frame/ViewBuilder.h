@@ -75,6 +75,12 @@ class ViewBuilder {
   static void Rule(GameObject& parent, float x, float y, float w);
   // A flat block of colour that never catches the pointer.
   static Image& Block(GameObject& parent, const std::string& name, float x, float y, float w, float h, Color color);
+  // The same in a see-through colour drawn again on most frames (over or under something that
+  // moves): a small picture of the colour, which software rendering blends, once stretched to
+  // the block, for less than it fills the rectangle. Each shade keeps one stretched copy.
+  static Image& Shade(GameObject& parent, const std::string& name, float x, float y, float w, float h, Color color);
+  // Gives a block its colour as such a picture (as a plain colour where no picture can be made).
+  static void SetShade(Image& block, Color color);
   // A page's heading with its rule, inside the margins of a page starting at page_x.
   static Label& PageHeading(GameObject& parent, e_Language lid, float page_x);
 

@@ -1,5 +1,9 @@
 #include "ui/pages/Paper_Sail.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "engine/anim/ParticleEmitter.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/RoutineWaits.h"
@@ -64,6 +68,48 @@ Image& Overlay(GameObject& page, const char* name, float h, Color color) {
   return ViewBuilder::Block(page, name, 0, 0, DeckLayout::kWidth, h, color);
 }
 
+// The storm's darkness over the whole page, laid in pieces that meet edge to edge: those over
+// the ship and the event as they sway are drawn again when they move, the others stay in the
+// page's kept picture instead of being blended over the whole page every frame.
+GameObject& Darkness(GameObject& page, const std::vector<RectF>& swaying, Color color) {
+  GameObject& darkness = ViewBuilder::Node(page, "Darkness", 0, 0, DeckLayout::kWidth, ViewBuilder::kPageHeight);
+  std::vector<float> columns{0.0f, DeckLayout::kWidth};
+  std::vector<float> rows{0.0f, ViewBuilder::kPageHeight};
+  for (const RectF& area : swaying) {
+    columns.insert(columns.end(), {area.x, area.Right()});
+    rows.insert(rows.end(), {area.y, area.Bottom()});
+  }
+  for (std::vector<float>* cuts : {&columns, &rows}) {
+    std::sort(cuts->begin(), cuts->end());
+    cuts->erase(std::unique(cuts->begin(), cuts->end()), cuts->end());
+  }
+  auto swayed_over = [&swaying](Vector2 point) {
+    return std::any_of(swaying.begin(), swaying.end(), [point](const RectF& area) { return area.Contains(point); });
+  };
+  int piece = 0;
+  for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
+    const float top = rows[row], height = rows[row + 1] - top;
+    // Neighbouring cells of the same kind join into one piece.
+    for (std::size_t first = 0; first + 1 < columns.size();) {
+      const bool swayed = swayed_over({(columns[first] + columns[first + 1]) * 0.5f, top + height * 0.5f});
+      std::size_t last = first + 1;
+      while (last + 1 < columns.size() &&
+             swayed_over({(columns[last] + columns[last + 1]) * 0.5f, top + height * 0.5f}) == swayed) {
+        ++last;
+      }
+      const std::string name = "Piece" + std::to_string(piece++);
+      const float width = columns[last] - columns[first];
+      if (swayed) {
+        ViewBuilder::Shade(darkness, name, columns[first], top, width, height, color);
+      } else {
+        ViewBuilder::Block(darkness, name, columns[first], top, width, height, color);
+      }
+      first = last;
+    }
+  }
+  return darkness;
+}
+
 CountingLabel& WalletRow(GameObject& page, const char* name, const char* icon, float x) {
   ViewBuilder::Icon(page, std::string(name) + "Icon", icon, palette::Brass, x, 164, 56);
   TextStyle number = ViewBuilder::Style(type_size::Heading, FontFace::GothicBold);
@@ -90,7 +136,8 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.tran_weather = &ViewBuilder::Node(left, "Environment", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
   paper.tran_weather->AddComponent<Mask>();
   paper.tran_ship = &ViewBuilder::Node(left, "Ship", 0, DeckLayout::kDeckY, DeckLayout::kWidth, DeckLayout::kDeckHeight);
-  paper.obj_darkness = &Overlay(left, "Darkness", ViewBuilder::kPageHeight, palette::Night.WithAlpha(0.28f)).gameObject();
+  // Only the storm darkens the page, over the storm's sea.
+  paper.obj_darkness = &Darkness(left, WeatherController::SweptAreas(false), palette::Night.WithAlpha(0.28f));
   paper.obj_fog = &Overlay(left, "Fog", DeckLayout::kSkyHeight, palette::Parchment.WithAlpha(0.62f)).gameObject();
   ViewBuilder::Icon(*paper.obj_fog, "FogBank", "fog", palette::FadedInk.WithAlpha(0.6f), 120, 220, 300);
   ViewBuilder::Icon(*paper.obj_fog, "FogBank2", "fog", palette::FadedInk.WithAlpha(0.5f), 520, 300, 260);
@@ -98,12 +145,16 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.obj_rain->AddComponent<Mask>();
   for (int i = 0; i < 4; ++i) {
     ViewBuilder::Icon(*paper.obj_rain, "Rain" + std::to_string(i), "heavy-rain", palette::Night.WithAlpha(0.55f),
-                      30 + i * 220.0f, 150 + (i % 2) * 40.0f, 200);
+                      30 + i * 220.0f, 150 + (i % 2) * 40.0f, 200)
+        .tint_in_raster = true;
   }
   // The clouds alone do not make it rain: streaks fall from the top of the sky onto the deck.
   GameObject& drops = ViewBuilder::Node(*paper.obj_rain, "Drops", 0, 0, DeckLayout::kWidth, 2);
   drops.AddComponent<ParticleEmitter>(ParticleSettings::Rain(DeckLayout::kWidth)).Play();
-  paper.obj_thunder = &ViewBuilder::Icon(left, "Thunder", "lightning-branches", palette::Brass, 380, 40, 180).gameObject();
+  // Drawn again on every frame with the rain beneath it.
+  Image& thunder = ViewBuilder::Icon(left, "Thunder", "lightning-branches", palette::Brass, 380, 40, 180);
+  thunder.tint_in_raster = true;
+  paper.obj_thunder = &thunder.gameObject();
   for (int i = 0; i < DeckLayout::kCrewPlaces; ++i) {
     paper.tran_char[i] = &ViewBuilder::Node(left, "Sailor" + std::to_string(i + 1), DeckLayout::kPlaceX[i] - 90,
                                             DeckLayout::kFeetY - 250, 180, 250);
