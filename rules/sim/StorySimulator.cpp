@@ -7,6 +7,10 @@
 #include <limits>
 #include <thread>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/BuildSettings.h"
 #include "records/d_Story.h"
 #include "records/eTutorial.h"
@@ -110,6 +114,19 @@ int StorySimulator::PolicyRandom(int min, int max) {
   return std::uniform_int_distribution<int>(min, max - 1)(policy_random_);
 }
 
+// Every story frees and makes its saved texts and records again and again. glibc hands a freed
+// heap top back to the system at once, and each hand-back and regrowth takes the process's
+// memory map lock, on which many threads then wait: a heap kept grown lets them run side by
+// side. Process-wide and left so, as the simulator runs in processes of its own.
+void StorySimulator::KeepFreedHeapForThreads() {
+#if defined(__GLIBC__)
+  constexpr int kKeptBytes = 32 * 1024 * 1024;  // glibc's largest mmap threshold
+  mallopt(M_TRIM_THRESHOLD, kKeptBytes);
+  mallopt(M_TOP_PAD, 16 * 1024 * 1024);
+  mallopt(M_MMAP_THRESHOLD, kKeptBytes);
+#endif
+}
+
 SimulationSummary StorySimulator::Run() {
   const auto started = std::chrono::steady_clock::now();
   StoryQueue queue(options_.stories);
@@ -117,6 +134,7 @@ SimulationSummary StorySimulator::Run() {
   if (jobs == 1) {
     PlayQueue(queue);
   } else {
+    KeepFreedHeapForThreads();
     // Read once here: the build settings are filled on first use.
     BuildSettings::Current();
     std::vector<std::thread> threads;

@@ -74,6 +74,7 @@ class StorySimulator {
   [[noreturn]] void Fail(const std::string& problem) const;
 
  private:
+  static void KeepFreedHeapForThreads();
   class StoryQueue;
   struct Worker {
     int job = 0;  // from 1 for the threads of a run with several jobs
