@@ -6,6 +6,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/widgets/Label.h"
+#include "support/DrawingOptions.h"
 
 namespace tidebook {
 namespace {
@@ -52,11 +53,7 @@ TEST(Application, HeadlessRunsStopAfterMaxFramesWithFixedTime) {
 }
 
 TEST(Application, FramesBeforeAnythingIsThereAreNotPresented) {
-  ApplicationOptions options;
-  options.headless = true;
-  options.draw_frames = true;
-  options.fixed_delta = 1.0 / 60.0;
-  Application app(options);
+  Application app(HeadlessDrawingOptions());
   GameObject& manager = app.world().CreateObject("manager");
   for (int i = 0; i < 3; ++i) app.StepFrame();
   EXPECT_EQ(app.frames_presented(), 0u) << "a world of bare objects shows only the desk";

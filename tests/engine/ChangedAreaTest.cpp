@@ -9,6 +9,7 @@
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "support/DrawingOptions.h"
 
 namespace tidebook {
 namespace {
@@ -17,14 +18,6 @@ constexpr int kWidth = 1920, kHeight = 1080;
 
 class ChangedAreaTest : public ::testing::Test {
  protected:
-  static ApplicationOptions Drawing() {
-    ApplicationOptions options;
-    options.headless = true;
-    options.draw_frames = true;
-    options.fixed_delta = 1.0 / 60.0;
-    return options;
-  }
-
   GameObject& Block(const std::string& name, float x, float y, float w, float h, Color color,
                     GameObject* parent = nullptr) {
     GameObject& block = parent ? parent->CreateChild(name) : app.world().CreateObject(name);
@@ -44,7 +37,7 @@ class ChangedAreaTest : public ::testing::Test {
     return grid;
   }
 
-  Application app{Drawing()};
+  Application app{HeadlessDrawingOptions()};
   ChangedArea area;
 };
 

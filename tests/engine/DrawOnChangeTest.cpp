@@ -12,6 +12,7 @@
 #include "engine/widgets/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "support/DrawingOptions.h"
 
 namespace tidebook {
 namespace {
@@ -32,14 +33,6 @@ class SecondsCounter : public Component {
 
 class DrawOnChange : public ::testing::Test {
  protected:
-  static ApplicationOptions Drawing() {
-    ApplicationOptions options;
-    options.headless = true;
-    options.draw_frames = true;
-    options.fixed_delta = 1.0 / 60.0;
-    return options;
-  }
-
   // Frames presented while stepping this many frames.
   std::uint64_t PresentedOver(int frames) {
     const std::uint64_t before = app.frames_presented();
@@ -54,7 +47,7 @@ class DrawOnChange : public ::testing::Test {
     return card;
   }
 
-  Application app{Drawing()};
+  Application app{HeadlessDrawingOptions()};
 };
 
 TEST_F(DrawOnChange, AStillScreenPresentsNothingAndSleepsUntilTheNextSecond) {
