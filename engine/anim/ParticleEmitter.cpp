@@ -59,20 +59,23 @@ void ParticleEmitter::AddStreak(Vector2 tail, Vector2 head, float width, Color c
   indices_.insert(indices_.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
+RectF ParticleEmitter::ParticleBounds(const Particle& particle) const {
+  const float reach = simulation_.SizeOf(particle);
+  const float streak = simulation_.settings().streak_seconds;
+  const Vector2 tail{particle.position.x - particle.velocity.x * streak, particle.position.y - particle.velocity.y * streak};
+  const float left = std::min(particle.position.x, tail.x) - reach, top = std::min(particle.position.y, tail.y) - reach;
+  return {left, top, std::max(particle.position.x, tail.x) + reach - left, std::max(particle.position.y, tail.y) + reach - top};
+}
+
 RectF ParticleEmitter::DrawBounds(const RectF& rect) const {
-  const ParticleSettings& settings = simulation_.settings();
-  float left = rect.x, top = rect.y, right = rect.Right(), bottom = rect.Bottom();
-  for (const Particle& particle : simulation_.particles()) {
-    const float reach = simulation_.SizeOf(particle);
-    for (const Vector2 at : {particle.position, Vector2{particle.position.x - particle.velocity.x * settings.streak_seconds,
-                                                        particle.position.y - particle.velocity.y * settings.streak_seconds}}) {
-      left = std::min(left, at.x - reach);
-      top = std::min(top, at.y - reach);
-      right = std::max(right, at.x + reach);
-      bottom = std::max(bottom, at.y + reach);
-    }
-  }
-  return {left, top, right - left, bottom - top};
+  RectF bounds = rect;
+  for (const Particle& particle : simulation_.particles()) bounds = bounds.Union(ParticleBounds(particle));
+  return bounds;
+}
+
+bool ParticleEmitter::DrawnPieces(const RectF&, std::vector<RectF>& pieces) const {
+  for (const Particle& particle : simulation_.particles()) pieces.push_back(ParticleBounds(particle));
+  return true;
 }
 
 void ParticleEmitter::Draw(const DrawContext& context) {

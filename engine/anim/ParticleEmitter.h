@@ -23,10 +23,15 @@ class ParticleEmitter : public Drawable {
   void Update() override;
   void Draw(const DrawContext& context) override;
   RectF DrawBounds(const RectF& rect) const override;
+  bool DrawnPieces(const RectF& rect, std::vector<RectF>& pieces) const override;
+  // The bounds hold every particle's full size already.
+  bool MaySpill() const override { return false; }
   // Effects never catch the pointer.
   bool HitTest(Vector2, const RectF&) const override { return false; }
 
  private:
+  // Where one particle's dot or streak falls, its size all round.
+  RectF ParticleBounds(const Particle& particle) const;
   void AddDot(Vector2 centre, float radius, Color colour);
   void AddStreak(Vector2 tail, Vector2 head, float width, Color colour);
 

@@ -283,8 +283,40 @@ void Application::DrawScene(std::optional<std::uint64_t> world_fingerprint) {
   renderer_->PopClip();
 }
 
+namespace {
+
+bool WithinAny(const RectF& part, const std::vector<RectF>& covers) {
+  return std::any_of(covers.begin(), covers.end(), [&part](const RectF& cover) { return cover.Intersect(part) == part; });
+}
+
+}  // namespace
+
+void Application::DrawParts(const std::vector<RectF>& parts, std::uint64_t world_fingerprint) {
+  // A page lies where it lay (nearly always): the desk beneath it would be painted over unseen.
+  std::vector<RectF> bare, covered;
+  for (const RectF& part : parts) (WithinAny(part, last_covers_) ? covered : bare).push_back(part);
+  renderer_->ForgetCovers();
+  if (!bare.empty()) {
+    renderer_->SetDrawingParts(bare);
+    DrawDesk();
+  }
+  renderer_->SetDrawingParts(parts);
+  renderer_->PushClip(ObjectSpace::CanvasRect());
+  SceneDrawer::Draw(*world_, *renderer_, world_fingerprint);
+  renderer_->PopClip();
+  // Where no picture came back over the left-out desk, the part is drawn again with it.
+  std::erase_if(covered, [this](const RectF& part) { return WithinAny(part, renderer_->Covers()); });
+  if (!covered.empty()) {
+    renderer_->SetDrawingParts(covered);
+    DrawScene(world_fingerprint);
+  }
+  renderer_->SetDrawingParts({});
+}
+
 void Application::RenderFrame(std::optional<std::uint64_t> world_fingerprint) {
+  renderer_->ForgetCovers();
   DrawScene(world_fingerprint);
+  last_covers_ = renderer_->Covers();
   // The output now holds this world: the next presented frame redraws what changes from here.
   int width = 0, height = 0;
   renderer_->OutputSize(width, height);
@@ -328,16 +360,12 @@ bool Application::PresentIfChanged() {
   const bool in_parts = !marked && renderer_->software() && desk_ && changed_area_.ChangedShare() <= kMostDrawnInParts;
   if (in_parts && parts.empty()) return false;
   if (in_parts) {
-    renderer_->SetDrawingParts(true);
-    for (const RectF& part : parts) {
-      renderer_->PushOutputClip(part);
-      DrawScene(fingerprint);
-      renderer_->PopClip();
-    }
-    renderer_->SetDrawingParts(false);
+    DrawParts(parts, fingerprint);
   } else {
+    renderer_->ForgetCovers();
     DrawScene(fingerprint);
   }
+  last_covers_ = renderer_->Covers();
   SDL_RenderPresent(native_renderer_);
   // The start-up benchmark reads these to see when what it waits for is on screen.
   if (++frames_presented_ <= kStartFramesLogged) PlatformLog::Info("frame presented");

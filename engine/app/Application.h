@@ -101,6 +101,9 @@ class Application {
   void DrawDesk();
   // The desk and the scene, within whatever clip is set.
   void DrawScene(std::optional<std::uint64_t> world_fingerprint);
+  // Only the changed parts of the output, in one walk of the scene; the desk is left out of the
+  // parts the last frame's opaque pictures covered.
+  void DrawParts(const std::vector<RectF>& parts, std::uint64_t world_fingerprint);
   void PaceFrame(std::uint64_t frame_start);
   // True for a frame before the first presented one whose world draws nothing (the start and
   // empty scenes a start passes through): it is neither presented nor paced, so the first frame
@@ -131,6 +134,7 @@ class Application {
   std::uint64_t frames_presented_ = 0;
   std::uint64_t presented_fingerprint_ = 0;
   ChangedArea changed_area_;
+  std::vector<RectF> last_covers_;
   double slept_seconds_ = 0.0;
   std::uint64_t last_frame_counter_ = 0;
   bool paused_ = false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/core/Fingerprint.h"
 #include "engine/core/GameObject.h"
@@ -22,6 +21,10 @@ namespace {
 constexpr float kSpillPixels = 2.0f;
 
 float Area(const RectF& rect) { return rect.Empty() ? 0.0f : rect.w * rect.h; }
+
+// Two overlapping rectangles become one while that draws at most this share of the smaller more
+// than the two: a streak where it was and where it is, not a streak and the ship it crosses.
+constexpr float kMostWastedInUnion = 0.25f;
 
 // Out to whole pixels, as the clip will be.
 RectF WholePixels(const RectF& rect) {
@@ -55,7 +58,12 @@ const std::vector<RectF>& ChangedArea::Update(const World& world, const Affine2D
   if (first) changed_.assign(1, output);
   for (RectF& rect : changed_) rect = WholePixels(rect).Intersect(output);
   std::erase_if(changed_, [](const RectF& rect) { return rect.Empty(); });
-  Merge();
+  MakeDisjoint();
+  if (changed_.size() > kMaxRects) {
+    RectF all;
+    for (const RectF& rect : changed_) all = all.Union(rect);
+    changed_.assign(1, all);
+  }
   float area = 0.0f;
   for (const RectF& rect : changed_) area += Area(rect);
   share_ = Area(output) > 0.0f ? std::min(1.0f, area / Area(output)) : 0.0f;
@@ -82,16 +90,29 @@ void ChangedArea::Visit(const GameObject& object, Walk& walk, const Affine2D& pa
     look.Add(clip.x).Add(clip.y).Add(clip.w).Add(clip.h);
     for (const auto& component : object.components()) look.Add(component.get()).Add(component->enabled());
     look.Add(drawable->StateHash());
-    const RectF spilled = drawable->DrawBounds(rect).Inset(-Drawable::kSpill, -Drawable::kSpill, -Drawable::kSpill, -Drawable::kSpill);
-    const RectF bounds =
-        map.MapBounds(spilled).Inset(-kSpillPixels, -kSpillPixels, -kSpillPixels, -kSpillPixels).Intersect(clip);
+    auto output_of = [&](const RectF& local, float spill) {
+      return map.MapBounds(local.Inset(-spill, -spill, -spill, -spill))
+          .Inset(-kSpillPixels, -kSpillPixels, -kSpillPixels, -kSpillPixels)
+          .Intersect(clip);
+    };
+    const RectF bounds = output_of(drawable->DrawBounds(rect), Drawable::kSpill);
     auto [it, added] = seen_.try_emplace(&object);
     Look& seen = it->second;
     if (added || seen.hash != look.value()) {
-      Mark(seen.bounds);
-      Mark(bounds);
+      MarkLook(seen);  // where it was
+      pieces_.clear();
+      seen.scattered = drawable->DrawnPieces(rect, pieces_);
+      seen.pieces.clear();
+      // Pieces say exactly where they fall: no spill in local units.
+      for (const RectF& piece : pieces_) {
+        if (const RectF output = output_of(piece, 0.0f); !output.Empty()) seen.pieces.push_back(output);
+      }
+      seen.bounds = bounds;
+      MarkLook(seen);  // where it is
     }
-    seen = Look{look.value(), bounds, pass_};
+    seen.hash = look.value();
+    seen.bounds = bounds;
+    seen.pass = pass_;
     walk.drawn_before = &object;
   }
   RectF inner_clip = clip;
@@ -105,38 +126,59 @@ void ChangedArea::Mark(const RectF& bounds) {
   if (!bounds.Empty()) changed_.push_back(bounds);
 }
 
-// Overlapping rectangles become one, then the pair whose union wastes least, until few remain:
-// each rectangle is one more walk of the scene.
-void ChangedArea::Merge() {
-  bool merged = true;
-  while (merged) {
-    merged = false;
-    for (std::size_t i = 0; i < changed_.size() && !merged; ++i) {
-      for (std::size_t j = i + 1; j < changed_.size() && !merged; ++j) {
-        if (changed_[i].Intersect(changed_[j]).Empty()) continue;
-        changed_[i] = changed_[i].Union(changed_[j]);
-        changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(j));
-        merged = true;
-      }
-    }
+void ChangedArea::MarkLook(const Look& look) {
+  if (!look.scattered) {
+    Mark(look.bounds);
+    return;
   }
-  while (changed_.size() > kMaxRects) {
-    std::size_t best_i = 0, best_j = 1;
-    float best_waste = std::numeric_limits<float>::max();
+  for (const RectF& piece : look.pieces) Mark(piece);
+}
+
+void ChangedArea::MakeDisjoint() {
+  std::vector<bool> gone;
+  std::vector<RectF> pieces;
+  bool changed = true;
+  while (changed) {
+    changed = false;
+    // Swept from the left: only rectangles starting before one ends can overlap it.
+    std::sort(changed_.begin(), changed_.end(), [](const RectF& a, const RectF& b) { return a.x < b.x; });
+    gone.assign(changed_.size(), false);
+    pieces.clear();
     for (std::size_t i = 0; i < changed_.size(); ++i) {
-      for (std::size_t j = i + 1; j < changed_.size(); ++j) {
-        const float waste = Area(changed_[i].Union(changed_[j])) - Area(changed_[i]) - Area(changed_[j]);
-        if (waste < best_waste) {
-          best_waste = waste;
-          best_i = i;
-          best_j = j;
+      for (std::size_t j = i + 1; !gone[i] && j < changed_.size() && changed_[j].x < changed_[i].Right(); ++j) {
+        const RectF overlap = changed_[i].Intersect(changed_[j]);
+        if (gone[j] || overlap.Empty()) continue;
+        changed = true;
+        const RectF both = changed_[i].Union(changed_[j]);
+        const float covered = Area(changed_[i]) + Area(changed_[j]) - Area(overlap);
+        if (Area(both) - covered <= kMostWastedInUnion * std::min(Area(changed_[i]), Area(changed_[j]))) {
+          // A rain streak where it was and where it is: one rectangle. This sweep goes on past
+          // the grown right edge; the next finds any it now reaches behind it.
+          changed_[i] = both;
+          gone[j] = true;
+          continue;
         }
+        // A streak across a bobbing ship: the smaller is cut round the larger, so neither
+        // grows into what did not change.
+        const std::size_t cut = Area(changed_[i]) < Area(changed_[j]) ? i : j;
+        const RectF& keep = changed_[cut == i ? j : i];
+        const RectF& rect = changed_[cut];
+        const float middle_top = std::max(rect.y, keep.y), middle_bottom = std::min(rect.Bottom(), keep.Bottom());
+        for (const RectF& piece : {RectF{rect.x, rect.y, rect.w, keep.y - rect.y},
+                                   RectF{rect.x, keep.Bottom(), rect.w, rect.Bottom() - keep.Bottom()},
+                                   RectF{rect.x, middle_top, keep.x - rect.x, middle_bottom - middle_top},
+                                   RectF{keep.Right(), middle_top, rect.Right() - keep.Right(), middle_bottom - middle_top}}) {
+          if (!piece.Empty()) pieces.push_back(piece);
+        }
+        gone[cut] = true;
       }
     }
-    changed_[best_i] = changed_[best_i].Union(changed_[best_j]);
-    changed_.erase(changed_.begin() + static_cast<std::ptrdiff_t>(best_j));
-    // A union may now overlap a third rectangle.
-    Merge();
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < changed_.size(); ++i) {
+      if (!gone[i]) changed_[kept++] = changed_[i];
+    }
+    changed_.resize(kept);
+    changed_.insert(changed_.end(), pieces.begin(), pieces.end());
   }
 }
 

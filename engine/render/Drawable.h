@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "engine/core/Affine2D.h"
 #include "engine/core/Component.h"
@@ -34,6 +35,9 @@ class Drawable : public Component {
   // Where, in the object's local space, its drawing may fall: its rectangle, unless it paints
   // past it (particles flying off, a sheet curling over the desk).
   virtual RectF DrawBounds(const RectF& rect) const { return rect; }
+  // A drawing of many small scattered pieces (rain) may list where each falls, in local space,
+  // so that a change redraws only them and not all of DrawBounds; false when it is drawn as one.
+  virtual bool DrawnPieces(const RectF& /*rect*/, std::vector<RectF>& /*pieces*/) const { return false; }
   // Whether the drawing may spill a little past DrawBounds (a shadow, a glyph's overhang),
   // by at most kSpill in its own units.
   virtual bool MaySpill() const { return true; }

@@ -51,12 +51,47 @@ RectF Renderer::SnappedOutput(const Affine2D& full, const RectF& rect) {
 
 void Renderer::SetView(const Affine2D& canvas_to_output) { surfaces_.front().view = canvas_to_output; }
 
+template <class Draw>
+void Renderer::InEachPart(const RectF& reach, Draw&& draw) {
+  if (!PartsApply()) {
+    draw(reach);
+    return;
+  }
+  const Surface& surface = current();
+  // A pixel more all round: the reach is where paint may fall, the clip decides which pixels.
+  const RectF near = reach.Inset(-1.0f, -1.0f, -1.0f, -1.0f);
+  bool narrowed = false;
+  for (const RectF& part : parts_) {
+    if (part.Intersect(near).Empty()) continue;
+    SDL_Rect pixels = ToPixelRect(part);
+    if (!surface.clips.empty()) {
+      const SDL_Rect clip = ToPixelRect(surface.clips.back());
+      if (!SDL_IntersectRect(&clip, &pixels, &pixels)) continue;
+    }
+    SDL_RenderSetClipRect(native_, &pixels);
+    narrowed = true;
+    draw(RectF{static_cast<float>(pixels.x), static_cast<float>(pixels.y), static_cast<float>(pixels.w),
+               static_cast<float>(pixels.h)});
+  }
+  if (narrowed) ApplyClip();
+}
+
 const Affine2D& Renderer::view() const { return current().view; }
 
 void Renderer::Clear(Color color) {
-  SDL_RenderSetClipRect(native_, nullptr);
   SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
-  SDL_RenderClear(native_);
+  if (PartsApply()) {
+    // Only the parts being drawn again: the rest still shows the last frame.
+    SDL_SetRenderDrawBlendMode(native_, SDL_BLENDMODE_NONE);
+    for (const RectF& part : parts_) {
+      const SDL_Rect pixels = ToPixelRect(part);
+      SDL_RenderSetClipRect(native_, &pixels);
+      SDL_RenderFillRect(native_, &pixels);
+    }
+  } else {
+    SDL_RenderSetClipRect(native_, nullptr);
+    SDL_RenderClear(native_);
+  }
   ApplyClip();
 }
 
@@ -78,7 +113,7 @@ void Renderer::FillOutputRect(float x, float y, float w, float h, Color color) {
   SDL_SetRenderDrawColor(native_, color.r, color.g, color.b, color.a);
   // Opaque colours need no blending, which software rendering would do pixel by pixel anyway.
   SDL_SetRenderDrawBlendMode(native_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderFillRectF(native_, &output);
+  InEachPart({x, y, w, h}, [&](const RectF&) { SDL_RenderFillRectF(native_, &output); });
 }
 
 void Renderer::StrokeRect(const RectF& rect, float thickness, Color color, const Affine2D& transform) {
@@ -136,7 +171,7 @@ void Renderer::FillRoundedRect(const RectF& rect, float radius, Color color, con
     SDL_SetTextureColorMod(corner->native(), color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(corner->native(), color.a);
     SDL_SetTextureBlendMode(corner->native(), SDL_BLENDMODE_BLEND);
-    SDL_RenderCopyF(native_, corner->native(), nullptr, &box);
+    InEachPart({box.x, box.y, box.w, box.h}, [&](const RectF&) { SDL_RenderCopyF(native_, corner->native(), nullptr, &box); });
   }
 }
 
@@ -236,11 +271,13 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
     SDL_SetTextureAlphaMod(drawn->native(), tint.a);
     const bool copy_only = drawn->opaque() && tint.a == 255;
     SDL_SetTextureBlendMode(drawn->native(), copy_only ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    if (flip == SDL_FLIP_NONE) {
-      SDL_RenderCopyF(native_, drawn->native(), &input, &output);
-    } else {
-      SDL_RenderCopyExF(native_, drawn->native(), &input, &output, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
-    }
+    InEachPart({output.x, output.y, output.w, output.h}, [&](const RectF&) {
+      if (flip == SDL_FLIP_NONE) {
+        SDL_RenderCopyF(native_, drawn->native(), &input, &output);
+      } else {
+        SDL_RenderCopyExF(native_, drawn->native(), &input, &output, 0.0, nullptr, static_cast<SDL_RendererFlip>(flip));
+      }
+    });
     return;
   }
   const float u0 = src.x / texture.width(), u1 = src.Right() / texture.width();
@@ -356,12 +393,47 @@ void Renderer::SubmitOutput(const Texture* texture, std::span<const MeshVertex> 
     SDL_SetTextureColorMod(native_texture, 255, 255, 255);
     SDL_SetTextureAlphaMod(native_texture, 255);
   }
-  constexpr int stride = sizeof(MeshVertex);
-  const MeshVertex* first = vertices.data();
-  SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
-                        reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
-                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()),
-                        sizeof(int));
+  auto geometry = [&](std::span<const int> drawn) {
+    constexpr int stride = sizeof(MeshVertex);
+    const MeshVertex* first = vertices.data();
+    SDL_RenderGeometryRaw(native_, native_texture, &first->position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&first->color), stride, &first->uv.x, stride,
+                          static_cast<int>(vertices.size()), drawn.data(), static_cast<int>(drawn.size()),
+                          sizeof(int));
+  };
+  if (!PartsApply()) {
+    geometry(indices);
+    return;
+  }
+  // Each part gets only the triangles that reach it: a shower of small ones (rain) drawn in as
+  // many small parts would otherwise be rasterised, clipped away, once per part.
+  triangle_reach_.clear();
+  RectF reach;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    for (std::size_t k = 0; k < 3; ++k) {
+      if (indices[i + k] < 0 || indices[i + k] >= static_cast<int>(vertices.size())) return;
+    }
+    float left = vertices[static_cast<std::size_t>(indices[i])].position.x, right = left;
+    float top = vertices[static_cast<std::size_t>(indices[i])].position.y, bottom = top;
+    for (std::size_t k = 1; k < 3; ++k) {
+      const Vector2 at = vertices[static_cast<std::size_t>(indices[i + k])].position;
+      left = std::min(left, at.x);
+      right = std::max(right, at.x);
+      top = std::min(top, at.y);
+      bottom = std::max(bottom, at.y);
+    }
+    triangle_reach_.push_back(RectF{left - 1.0f, top - 1.0f, right - left + 2.0f, bottom - top + 2.0f});
+    reach = reach.Union(triangle_reach_.back());
+  }
+  InEachPart(reach, [&](const RectF& area) {
+    part_indices_.clear();
+    for (std::size_t t = 0; t < triangle_reach_.size(); ++t) {
+      if (triangle_reach_[t].Intersect(area).Empty()) continue;
+      part_indices_.insert(part_indices_.end(), indices.begin() + static_cast<std::ptrdiff_t>(t * 3),
+                           indices.begin() + static_cast<std::ptrdiff_t>(t * 3 + 3));
+    }
+    if (!part_indices_.empty()) geometry(part_indices_);
+  });
 }
 
 void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {
@@ -369,12 +441,6 @@ void Renderer::PushClip(const RectF& rect, const Affine2D& transform) {
   Surface& surface = current();
   if (!surface.clips.empty()) output = output.Intersect(surface.clips.back());
   surface.clips.push_back(output);
-  ApplyClip();
-}
-
-void Renderer::PushOutputClip(const RectF& pixels) {
-  Surface& surface = current();
-  surface.clips.push_back(surface.clips.empty() ? pixels : pixels.Intersect(surface.clips.back()));
   ApplyClip();
 }
 
@@ -388,11 +454,17 @@ bool Renderer::HasClip() const { return !current().clips.empty(); }
 
 bool Renderer::ClipsAway(const RectF& output) const {
   const Surface& surface = current();
-  if (surface.clips.empty()) return false;
-  const SDL_Rect clip = ToPixelRect(surface.clips.back());
   const SDL_Rect drawn = ToPixelRect(output);
   SDL_Rect overlap;
-  return !SDL_IntersectRect(&clip, &drawn, &overlap);
+  if (!surface.clips.empty()) {
+    const SDL_Rect clip = ToPixelRect(surface.clips.back());
+    if (!SDL_IntersectRect(&clip, &drawn, &overlap)) return true;
+  }
+  if (!PartsApply()) return false;
+  return std::none_of(parts_.begin(), parts_.end(), [&](const RectF& part) {
+    const SDL_Rect pixels = ToPixelRect(part);
+    return SDL_IntersectRect(&pixels, &drawn, &overlap);
+  });
 }
 
 void Renderer::ApplyClip() {
@@ -417,7 +489,17 @@ void Renderer::CopyToOutput(const Texture& texture, int x, int y) {
   SDL_SetTextureColorMod(texture.native(), 255, 255, 255);
   SDL_SetTextureAlphaMod(texture.native(), 255);
   SDL_SetTextureBlendMode(texture.native(), texture.opaque() ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_RenderCopy(native_, texture.native(), nullptr, &output);
+  if (texture.opaque() && !InTarget()) {
+    SDL_Rect covered = output;
+    const Surface& surface = current();
+    const SDL_Rect clip = surface.clips.empty() ? output : ToPixelRect(surface.clips.back());
+    if (SDL_IntersectRect(&clip, &output, &covered)) {
+      covers_.push_back(RectF{static_cast<float>(covered.x), static_cast<float>(covered.y),
+                              static_cast<float>(covered.w), static_cast<float>(covered.h)});
+    }
+  }
+  InEachPart({static_cast<float>(x), static_cast<float>(y), static_cast<float>(output.w), static_cast<float>(output.h)},
+             [&](const RectF&) { SDL_RenderCopy(native_, texture.native(), nullptr, &output); });
 }
 
 void Renderer::LayOverOutput(const Texture& darkening, const Texture& colour, int x, int y) {
@@ -426,7 +508,8 @@ void Renderer::LayOverOutput(const Texture& darkening, const Texture& colour, in
     SDL_SetTextureColorMod(texture->native(), 255, 255, 255);
     SDL_SetTextureAlphaMod(texture->native(), 255);
     SDL_SetTextureBlendMode(texture->native(), mode);
-    SDL_RenderCopy(native_, texture->native(), nullptr, &output);
+    InEachPart({static_cast<float>(x), static_cast<float>(y), static_cast<float>(output.w), static_cast<float>(output.h)},
+               [&](const RectF&) { SDL_RenderCopy(native_, texture->native(), nullptr, &output); });
   }
 }
 

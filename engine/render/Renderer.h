@@ -76,8 +76,6 @@ class Renderer {
   // Limits drawing to the bounds of rect (under transform), intersected with the current clip.
   void PushClip(const RectF& rect, const Affine2D& transform = {});
   void PopClip();
-  // The same in output pixels of the current target, past the view.
-  void PushOutputClip(const RectF& pixels);
   // The current clip in canvas units of the current target; none means unclipped.
   bool HasClip() const;
 
@@ -85,12 +83,19 @@ class Renderer {
   // icons rasterise at pixel_scale there (the window's, for a picture of what it shows).
   void BeginTarget(Texture& target, float pixel_scale = 1.0f);
   bool InTarget() const { return surfaces_.size() > 1; }
-  // While a frame redraws only the parts that changed, the rest of the output still shows the
-  // last frame: what lies beneath a layer cannot be read back from it.
-  void SetDrawingParts(bool parts) { drawing_parts_ = parts; }
-  bool DrawingParts() const { return drawing_parts_; }
-  // The texture at its own size with its top left at output pixel (x, y), past the view.
+  // While a frame redraws only the parts of the output that changed (whole output pixels), one
+  // walk of the scene draws each call into every part it reaches, clipped to it. Parts must not
+  // overlap, or translucent paint would be laid twice there. The rest of the output still shows
+  // the last frame: what lies beneath a layer cannot be read back from it. Empty: the whole.
+  void SetDrawingParts(std::span<const RectF> parts) { parts_.assign(parts.begin(), parts.end()); }
+  bool DrawingParts() const { return !parts_.empty(); }
+  // The texture at its own size with its top left at output pixel (x, y), past the view. An
+  // opaque one on the main output is kept as a cover (within the clip) until ForgetCovers.
   void CopyToOutput(const Texture& texture, int x, int y);
+  // Where opaque pictures were laid on the main output since the last ForgetCovers: rectangles
+  // of output pixels wholly painted over (or, drawing parts, wholly within every part they meet).
+  const std::vector<RectF>& Covers() const { return covers_; }
+  void ForgetCovers() { covers_.clear(); }
   // A picture of translucent paint over the output at (x, y), the output's alpha kept: what
   // lies there is multiplied by darkening, then colour (alpha already multiplied in) is added.
   void LayOverOutput(const Texture& darkening, const Texture& colour, int x, int y);
@@ -111,8 +116,13 @@ class Renderer {
   Surface& current() { return surfaces_.back(); }
   const Surface& current() const { return surfaces_.back(); }
   void ApplyClip();
-  // Whether an output rectangle lies wholly outside the clip.
+  // Whether an output rectangle lies wholly outside the clip, or outside every part drawn.
   bool ClipsAway(const RectF& output) const;
+  // Calls draw(area) with the SDL clip narrowed to each drawn part that reach (output pixels)
+  // meets, area being that part within the clip; once, clip as it is, when the whole is drawn.
+  template <class Draw>
+  void InEachPart(const RectF& reach, Draw&& draw);
+  bool PartsApply() const { return !parts_.empty() && !InTarget(); }
   void Submit(const Texture* texture, std::span<const MeshVertex> vertices,
               std::span<const int> indices, const Affine2D& transform);
   // In output pixels, past the view.
@@ -126,10 +136,13 @@ class Renderer {
   SDL_Renderer* native_;
   std::vector<Surface> surfaces_;
   bool software_ = false;
-  bool drawing_parts_ = false;
+  std::vector<RectF> parts_;
+  std::vector<RectF> covers_;
   std::map<std::tuple<int, int, int, int>, TexturePtr> corners_;
   std::vector<MeshVertex> scratch_vertices_;
   std::vector<int> scratch_indices_;
+  std::vector<RectF> triangle_reach_;
+  std::vector<int> part_indices_;
 };
 
 }  // namespace tidebook

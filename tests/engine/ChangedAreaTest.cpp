@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "engine/anim/ParticleEmitter.h"
 #include "engine/app/Application.h"
 #include "engine/core/GameObject.h"
 #include "engine/render/ChangedArea.h"
+#include "engine/render/Mask.h"
 #include "engine/render/PixelGrid.h"
+#include "engine/render/RenderCache.h"
 #include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
@@ -35,6 +39,30 @@ class ChangedAreaTest : public ::testing::Test {
     PixelGrid grid;
     EXPECT_TRUE(app.renderer().ReadOutput(0, 0, kWidth, kHeight, grid));
     return grid;
+  }
+
+  // How many pixels the output as the frames left it differs from the world drawn whole.
+  std::size_t DifferingFromWhole() {
+    const PixelGrid in_parts = Output();
+    app.RenderFrame();
+    const PixelGrid whole = Output();
+    EXPECT_EQ(in_parts.pixels.size(), whole.pixels.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < whole.pixels.size() && i < in_parts.pixels.size(); ++i) {
+      differing += in_parts.pixels[i] != whole.pixels[i];
+    }
+    return differing;
+  }
+
+  GameObject& CachedPage(const std::string& name, float x, float y, float w, float h, Panel::Look look) {
+    GameObject& page = app.world().CreateObject(name);
+    page.transform().anchor = {0, 0};
+    page.transform().pivot = {0, 0};
+    page.transform().position = {x, y};
+    page.transform().size = {w, h};
+    page.AddComponent<Panel>(look);
+    page.AddComponent<RenderCache>(RenderCache::Kind::Opaque);
+    return page;
   }
 
   Application app{HeadlessDrawingOptions()};
@@ -91,13 +119,44 @@ TEST_F(ChangedAreaTest, AFrameDrawnInPartsLooksLikeTheWholeFrame) {
     if (frame == 6) card.GetComponent<Panel>()->look = Panel::Look::Overlay;
     ASSERT_TRUE(app.StepFrame());
   }
-  const PixelGrid in_parts = Output();
-  app.RenderFrame();
-  const PixelGrid whole = Output();
-  ASSERT_EQ(in_parts.pixels.size(), whole.pixels.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < whole.pixels.size(); ++i) differing += in_parts.pixels[i] != whole.pixels[i];
-  EXPECT_EQ(differing, 0u);
+  EXPECT_EQ(DifferingFromWhole(), 0u);
+}
+
+// Rain over a kept page marks only its streaks, each frame is drawn in those small parts with
+// the desk left out under the page, and a kept card that goes away shows the desk again.
+TEST_F(ChangedAreaTest, RainOverAKeptPageIsDrawnStreakByStreakAsTheWholeFrameWouldBe) {
+  GameObject& page = CachedPage("page", 40, 20, 900, 1000, Panel::Look::PageLeft);
+  GameObject& sky = page.CreateChild("sky");
+  sky.transform().size = {900, 600};
+  sky.AddComponent<Mask>();
+  GameObject& drops = sky.CreateChild("drops");
+  drops.transform().anchor = {0, 0};
+  drops.transform().pivot = {0, 0};
+  drops.transform().size = {900, 2};
+  drops.AddComponent<ParticleEmitter>(ParticleSettings::Rain(900)).Play();
+  // A leaf of paper, as pages are: a kept picture holds only what lies within its rectangle.
+  GameObject& card = CachedPage("card", 1300, 300, 300, 200, Panel::Look::PageRight);
+  card.CreateChild("title").AddComponent<Label>("Harbour");
+  float largest_share = 0.0f;
+  for (int frame = 0; frame < 90; ++frame) {
+    ASSERT_TRUE(app.StepFrame());
+    const std::vector<RectF>& parts = Changes();
+    if (frame >= 30) {
+      largest_share = std::max(largest_share, area.ChangedShare());
+      for (std::size_t i = 0; i < parts.size(); ++i) {
+        for (std::size_t j = i + 1; j < parts.size(); ++j) {
+          ASSERT_TRUE(parts[i].Intersect(parts[j]).Empty()) << "parts are drawn in one walk: none may overlap";
+        }
+      }
+    }
+  }
+  EXPECT_GT(largest_share, 0.0f);
+  EXPECT_LT(largest_share, 0.1f) << "the streaks, not the sky they fall through";
+  EXPECT_EQ(DifferingFromWhole(), 0u);
+
+  card.SetActive(false);
+  ASSERT_TRUE(app.StepFrame());
+  EXPECT_EQ(DifferingFromWhole(), 0u) << "where the card lay the desk shows again";
 }
 
 }  // namespace
