@@ -23,6 +23,8 @@ struct Affine2D {
   Affine2D Inverse() const;
   // True when the map only scales by positive factors and translates.
   bool IsAxisAligned() const { return b == 0.0f && c == 0.0f && a > 0.0f && d > 0.0f; }
+  // Neither turned nor sheared, though perhaps mirrored.
+  bool IsUpright() const { return b == 0.0f && c == 0.0f && a != 0.0f && d != 0.0f; }
   // The smallest axis-aligned rectangle holding the mapped rectangle.
   RectF MapBounds(const RectF& rect) const;
   // How much the map enlarges lengths (geometric mean of the axis scales).

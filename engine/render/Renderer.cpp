@@ -45,7 +45,10 @@ Renderer::Renderer(SDL_Renderer* native) : native_(native) {
 }
 
 RectF Renderer::SnappedOutput(const Affine2D& full, const RectF& rect) {
-  const SDL_FRect output = SnapToPixels(full.Apply({rect.x, rect.y}), rect.w * full.a, rect.h * full.d);
+  const Vector2 corner = full.Apply({rect.x, rect.y});
+  const float across = rect.w * full.a, down = rect.h * full.d;
+  const SDL_FRect output = SnapToPixels({std::min(corner.x, corner.x + across), std::min(corner.y, corner.y + down)},
+                                        std::fabs(across), std::fabs(down));
   return {output.x, output.y, output.w, output.h};
 }
 
@@ -247,13 +250,10 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
   const Affine2D full = view() * transform;
   // A figure turned to face the other way stays upright: software rendering copies it mirrored
   // for a fraction of what mapping its two triangles costs.
-  const bool mirrored = full.b == 0.0f && full.c == 0.0f && full.a != 0.0f && full.d != 0.0f && !full.IsAxisAligned();
-  if (full.IsAxisAligned() || (software_ && mirrored)) {
-    const Vector2 corner = full.Apply({destination.x, destination.y});
-    const float across = destination.w * full.a, down = destination.h * full.d;
-    const SDL_FRect output = SnapToPixels({std::min(corner.x, corner.x + across), std::min(corner.y, corner.y + down)},
-                                          std::fabs(across), std::fabs(down));
-    const int flip = (full.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (full.d < 0.0f ? SDL_FLIP_VERTICAL : 0);
+  if (full.IsAxisAligned() || (software_ && full.IsUpright())) {
+    const RectF snapped = SnappedOutput(full, destination);
+    const SDL_FRect output{snapped.x, snapped.y, snapped.w, snapped.h};
+    int flip = (full.a < 0.0f ? SDL_FLIP_HORIZONTAL : 0) | (full.d < 0.0f ? SDL_FLIP_VERTICAL : 0);
     // Wholly clipped away: nothing to draw, and no stretched copy asked for, which would put
     // out the copy of a size drawn elsewhere on screen.
     if (ClipsAway({output.x, output.y, output.w, output.h})) return;
@@ -265,6 +265,14 @@ void Renderer::DrawTexture(const Texture& texture, const RectF& destination, con
       if (const Texture* stretched = texture.Stretched(native_, input.x, input.y, input.w, input.h, width, height)) {
         drawn = stretched;
         input = SDL_Rect{0, 0, width, height};
+      }
+    }
+    if (software_ && flip != SDL_FLIP_NONE) {
+      if (const Texture* mirrored = drawn->Mirrored(native_, flip)) {
+        if (flip & SDL_FLIP_HORIZONTAL) input.x = drawn->width() - input.x - input.w;
+        if (flip & SDL_FLIP_VERTICAL) input.y = drawn->height() - input.y - input.h;
+        drawn = mirrored;
+        flip = SDL_FLIP_NONE;
       }
     }
     SDL_SetTextureColorMod(drawn->native(), tint.r, tint.g, tint.b);

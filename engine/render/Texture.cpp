@@ -71,9 +71,26 @@ const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, i
     stretched_ = Stretch{nullptr, x, y, w, h, width, height};
     return nullptr;
   }
+  std::shared_ptr<Texture> copy = CopyInto(renderer, x, y, w, h, width, height, SDL_FLIP_NONE);
+  if (!copy) return nullptr;
+  stretched_ = Stretch{std::move(copy), x, y, w, h, width, height};
+  return stretched_.texture.get();
+}
+
+const Texture* Texture::Mirrored(SDL_Renderer* renderer, int flip) const {
+  if (!unchanging_ || flip == SDL_FLIP_NONE) return nullptr;
+  if (mirrored_ && mirrored_flip_ == flip) return mirrored_.get();
+  std::shared_ptr<Texture> copy = CopyInto(renderer, 0, 0, width_, height_, width_, height_, flip);
+  if (!copy) return nullptr;
+  mirrored_ = std::move(copy);
+  mirrored_flip_ = flip;
+  return mirrored_.get();
+}
+
+std::shared_ptr<Texture> Texture::CopyInto(SDL_Renderer* renderer, int x, int y, int w, int h, int width, int height,
+                                           int flip) const {
   std::shared_ptr<Texture> target = CreateTarget(renderer, width, height);
   if (!target) return nullptr;
-  // Drawn as it is, alpha and all: tint and blending come when the copy is drawn.
   SDL_Texture* const previous_target = SDL_GetRenderTarget(renderer);
   SDL_Rect previous_clip;
   SDL_RenderGetClipRect(renderer, &previous_clip);
@@ -91,7 +108,8 @@ const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, i
   SDL_SetTextureAlphaMod(texture_, 255);
   SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_NONE);
   const SDL_Rect source{x, y, w, h};
-  const bool drawn = SDL_RenderCopy(renderer, texture_, &source, nullptr) == 0;
+  const bool drawn = SDL_RenderCopyEx(renderer, texture_, &source, nullptr, 0.0, nullptr,
+                                      static_cast<SDL_RendererFlip>(flip)) == 0;
   SDL_SetTextureColorMod(texture_, r, g, b);
   SDL_SetTextureAlphaMod(texture_, a);
   SDL_SetTextureBlendMode(texture_, mode);
@@ -99,8 +117,9 @@ const Texture* Texture::Stretched(SDL_Renderer* renderer, int x, int y, int w, i
   SDL_RenderSetClipRect(renderer, clipped ? &previous_clip : nullptr);
   if (!drawn) return nullptr;
   target->opaque_ = opaque_;
-  stretched_ = Stretch{std::move(target), x, y, w, h, width, height};
-  return stretched_.texture.get();
+  // Never drawn into again: it may be stretched or turned over in its turn.
+  target->unchanging_ = true;
+  return target;
 }
 
 std::shared_ptr<Texture> Texture::CreateStreaming(SDL_Renderer* renderer, int width, int height) {

@@ -48,8 +48,17 @@ class Texture {
   // stretched copy several times slower than a plain one. Unchanging textures only; none when
   // SDL cannot make it.
   const Texture* Stretched(SDL_Renderer* renderer, int x, int y, int w, int h, int width, int height) const;
+  // This texture turned over (an SDL_RendererFlip), made once and kept beside it: the software
+  // renderer turns the whole texture over for every copy, however little of it a clip lets
+  // through. Unchanging textures only; none when SDL cannot make it.
+  const Texture* Mirrored(SDL_Renderer* renderer, int flip) const;
 
  private:
+  // A new unchanging texture of width x height holding the source part of this one, turned by
+  // flip, drawn as it is (alpha and all).
+  std::shared_ptr<Texture> CopyInto(SDL_Renderer* renderer, int x, int y, int w, int h, int width, int height,
+                                    int flip) const;
+
   SDL_Texture* texture_;
   int width_;
   int height_;
@@ -61,6 +70,8 @@ class Texture {
     int width = 0, height = 0;
   };
   mutable Stretch stretched_;
+  mutable std::shared_ptr<Texture> mirrored_;
+  mutable int mirrored_flip_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -81,7 +81,10 @@ RectF Image::DrawnRect(const RectF& rect) const {
 }
 
 std::uint64_t Image::PlacementHash(const Affine2D& full, const RectF& rect) const {
-  if (!full.IsAxisAligned() || sliced_) return Drawable::PlacementHash(full, rect);
+  // A mirrored picture lands on whole pixels too (the software renderer copies it turned
+  // over); a plain colour mirrored is filled as a polygon, where every fraction counts.
+  const bool snapped = full.IsAxisAligned() || (full.IsUpright() && !picture_.Empty());
+  if (!snapped || sliced_) return Drawable::PlacementHash(full, rect);
   const RectF output = Renderer::SnappedOutput(full, DrawnRect(rect));
   // The scale picks an icon's raster size.
   return Fingerprint().Add(output.x).Add(output.y).Add(output.w).Add(output.h).Add(full.a).Add(full.d).value();
