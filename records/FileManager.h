@@ -39,6 +39,9 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // The decrypted text of folder + file_name, none when the file does not exist. Throws
   // std::runtime_error when the file is not valid Base64 or does not decrypt.
   std::optional<std::string> LoadFile(const std::string& file_name) override;
+  // The same into text, over what it held; false, leaving text as it was, when the file does
+  // not exist.
+  virtual bool LoadFileInto(const std::string& file_name, std::string& text);
   void DeleteFile(const std::string& file_name) override;
   // The file's bytes as they are on the disk, and putting such bytes back (or removing the file).
   std::optional<std::string> LoadStored(const std::string& file_name) override;

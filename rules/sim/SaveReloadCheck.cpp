@@ -85,9 +85,7 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
   FileManager& files = *FileManager::I();
   // The story as the operation wrote it; when it wrote nothing, as a save would write it now.
   if (operation_saved) {
-    std::optional<std::string> stored = files.LoadFile(DataController::StoryFileNameOf(slot));
-    if (!stored) return "the operation saved no story file";
-    saved_.swap(*stored);
+    if (!files.LoadFileInto(DataController::StoryFileNameOf(slot), saved_)) return "the operation saved no story file";
   } else {
     saved_.clear();
     DataCenter::WriteStory(*story, saved_);
