@@ -32,8 +32,9 @@ class MemorySaveFiles : public FileManager {
     bool kept = false;  // whether the last save wrote text
     std::uint64_t saves = 0;
   };
-  // The text a file reads as; none when there is no such file.
+  // The file of that name; none when nothing saved it.
   const File* Find(const std::string& file_name) const;
+  // What a file whose last save was only counted reads as.
   static std::string CountedOnly(const File& file);
   std::map<std::string, File> files_;
   bool keep_texts_ = true;
