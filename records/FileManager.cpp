@@ -62,6 +62,8 @@ bool FileManager::LoadFileInto(const std::string& file_name, std::string& text) 
   return true;
 }
 
+const std::string* FileManager::KeptText(const std::string&) const { return nullptr; }
+
 void FileManager::DeleteFile(const std::string& file_name) {
   written_records_.erase(file_name);
   AtomicFile::Remove(PathOf(file_name));

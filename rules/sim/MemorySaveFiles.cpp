@@ -33,15 +33,9 @@ std::optional<std::string> MemorySaveFiles::LoadFile(const std::string& file_nam
   return file->kept ? file->text : CountedOnly(*file);
 }
 
-bool MemorySaveFiles::LoadFileInto(const std::string& file_name, std::string& text) {
+const std::string* MemorySaveFiles::KeptText(const std::string& file_name) const {
   const File* file = Find(file_name);
-  if (!file) return false;
-  if (file->kept) {
-    text.assign(file->text);
-  } else {
-    text = CountedOnly(*file);
-  }
-  return true;
+  return file && file->kept ? &file->text : nullptr;
 }
 
 }  // namespace tidebook

@@ -21,7 +21,7 @@ class MemorySaveFiles : public FileManager {
   void SaveFile(const std::string& resource, const std::string& file_name) override;
   void SaveRecord(const std::string& file_name, const RecordWriter& write) override;
   std::optional<std::string> LoadFile(const std::string& file_name) override;
-  bool LoadFileInto(const std::string& file_name, std::string& text) override;
+  const std::string* KeptText(const std::string& file_name) const override;
 
   // Whether the saves that follow keep their texts (the default) or are only noted.
   void KeepTexts(bool keep) { keep_texts_ = keep; }

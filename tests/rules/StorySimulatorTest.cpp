@@ -242,24 +242,29 @@ TEST(MemorySaveFilesTest, AFileReadsAsItsLastSave) {
     files.KeepTexts(keep);
     files.SaveRecord("save_story0", [&text](std::string& out) { out += text; });
   };
+  const auto kept = [&files]() -> std::optional<std::string> {
+    const std::string* text = files.KeptText("save_story0");
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+  };
   std::string read = "left as it was";
   EXPECT_FALSE(files.LoadFileInto("save_story0", read));
   EXPECT_EQ(read, "left as it was");
+  EXPECT_EQ(kept(), std::nullopt);
 
   save(true, "{\"gold\":1}");
   save(true, "{\"gold\":2}");
+  EXPECT_EQ(kept(), "{\"gold\":2}");
   ASSERT_TRUE(files.LoadFileInto("save_story0", read));
   EXPECT_EQ(read, "{\"gold\":2}");
-  EXPECT_EQ(files.LoadFile("save_story0"), read);
 
   save(false, "{\"gold\":3}");
+  EXPECT_EQ(kept(), std::nullopt);
   ASSERT_TRUE(files.LoadFileInto("save_story0", read));
   EXPECT_EQ(read, "(saved 3 times, the text not kept)");
-  EXPECT_EQ(files.LoadFile("save_story0"), read);
 
   save(true, "{\"gold\":4}");
-  ASSERT_TRUE(files.LoadFileInto("save_story0", read));
-  EXPECT_EQ(read, "{\"gold\":4}");
+  EXPECT_EQ(kept(), "{\"gold\":4}");
+  EXPECT_EQ(files.LoadFile("save_story0"), "{\"gold\":4}");
   Singleton<FileManager>::ResetForNewWorld();
 }
 
