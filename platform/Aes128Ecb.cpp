@@ -19,11 +19,22 @@ Aes128Ecb::Aes128Ecb(std::string_view key) {
 Aes128Ecb::~Aes128Ecb() = default;
 Aes128Ecb::Aes128Ecb(Aes128Ecb&&) noexcept = default;
 
+namespace {
+
+// Looked up once for the process and kept: a context given the built-in name looks the cipher up
+// again under the library's global lock, and threads making their ciphers at once queued there.
+const EVP_CIPHER* Algorithm() {
+  static const EVP_CIPHER* const fetched = EVP_CIPHER_fetch(nullptr, "AES-128-ECB", nullptr);
+  return fetched ? fetched : EVP_aes_128_ecb();
+}
+
+}  // namespace
+
 Aes128Ecb::Context Aes128Ecb::Keyed(std::string_view key, bool encrypt) {
   Context context(EVP_CIPHER_CTX_new());
   if (!context) throw std::runtime_error("cannot create an AES context");
   // PKCS#7 padding is OpenSSL's default for block ciphers.
-  if (EVP_CipherInit_ex(context.get(), EVP_aes_128_ecb(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
+  if (EVP_CipherInit_ex(context.get(), Algorithm(), nullptr, reinterpret_cast<const unsigned char*>(key.data()),
                         nullptr, encrypt ? 1 : 0) != 1) {
     throw std::runtime_error("cannot initialise AES-128-ECB");
   }

@@ -55,6 +55,15 @@ std::optional<std::string> FileManager::LoadFile(const std::string& file_name) {
   }
 }
 
+bool FileManager::LoadFileInto(const std::string& file_name, std::string& text) {
+  std::optional<std::string> loaded = LoadFile(file_name);
+  if (!loaded) return false;
+  text.swap(*loaded);
+  return true;
+}
+
+const std::string* FileManager::KeptText(const std::string&) const { return nullptr; }
+
 void FileManager::DeleteFile(const std::string& file_name) {
   written_records_.erase(file_name);
   AtomicFile::Remove(PathOf(file_name));

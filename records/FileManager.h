@@ -39,6 +39,12 @@ class FileManager : public Singleton<FileManager>, public TableFileStore {
   // The decrypted text of folder + file_name, none when the file does not exist. Throws
   // std::runtime_error when the file is not valid Base64 or does not decrypt.
   std::optional<std::string> LoadFile(const std::string& file_name) override;
+  // The same into text, over what it held; false, leaving text as it was, when the file does
+  // not exist.
+  bool LoadFileInto(const std::string& file_name, std::string& text);
+  // The file's decrypted text where the service holds it already, to be read in place until the
+  // next save; none when it must be loaded. The save folder on the disk holds none.
+  virtual const std::string* KeptText(const std::string& file_name) const;
   void DeleteFile(const std::string& file_name) override;
   // The file's bytes as they are on the disk, and putting such bytes back (or removing the file).
   std::optional<std::string> LoadStored(const std::string& file_name) override;

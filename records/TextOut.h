@@ -37,9 +37,12 @@ class TextOut {
   }
 
  private:
-  // A reused string already has room for a text like its last: all of it is taken at once.
+  // Room is taken a step at a time from what a reused string holds already: resizing writes
+  // zeros, which then land just ahead of the text instead of over the whole capacity, most of it
+  // never written. Past the capacity the string grows as it does by itself, doubling.
   void Grow(std::size_t count) {
-    text_.resize(std::max({text_.capacity(), text_.size() * 2, end_ + count + 256}));
+    constexpr std::size_t kStep = 4096;
+    text_.resize(std::max(end_ + count, std::min(end_ + std::max(count, kStep), text_.capacity())));
   }
 
   std::string& text_;

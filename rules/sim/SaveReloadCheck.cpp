@@ -83,22 +83,27 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
   d_Story* story = controller.cur_story();
   if (!story) return "the current slot " + std::to_string(slot) + " holds no story";
   FileManager& files = *FileManager::I();
-  // The story as the operation wrote it; when it wrote nothing, as a save would write it now.
+  // The story as the operation wrote it, read where the file service keeps it if it does; when
+  // the operation wrote nothing, as a save would write it now.
+  const std::string* saved = &saved_;
   if (operation_saved) {
-    std::optional<std::string> stored = files.LoadFile(DataController::StoryFileNameOf(slot));
-    if (!stored) return "the operation saved no story file";
-    saved_.swap(*stored);
+    const std::string file_name = DataController::StoryFileNameOf(slot);
+    if (const std::string* kept = files.KeptText(file_name)) {
+      saved = kept;
+    } else if (!files.LoadFileInto(file_name, saved_)) {
+      return "the operation saved no story file";
+    }
   } else {
     saved_.clear();
     DataCenter::WriteStory(*story, saved_);
   }
 
-  if (!reloaded_ || saved_ != proven_) {
-    files.Encrypt(saved_, sealed_);
+  // The text reloaded_ was read from is the one its round trip through the cipher gave.
+  if (!reloaded_ || !opened_ || *saved != *opened_) {
+    files.Encrypt(*saved, sealed_);
     if (!opened_) opened_.emplace();
     files.Decrypt(sealed_, *opened_);
     Reload(slot);
-    proven_.swap(saved_);
   }
   if (reloaded_ && !reloaded_empty_ && RecordEquality::Same(*reloaded_, *story)) return std::nullopt;
 
@@ -106,7 +111,7 @@ std::optional<std::string> SaveReloadCheck::Check(DataController& controller, bo
   in_memory_.clear();
   DataCenter::WriteStory(*story, in_memory_);
   if (operation_saved) {
-    if (std::optional<std::string> problem = Differs("the story file differs from the story in memory", in_memory_, proven_))
+    if (std::optional<std::string> problem = Differs("the story file differs from the story in memory", in_memory_, *saved))
       return problem;
   }
   std::string reloaded_text;

@@ -32,13 +32,12 @@ class SaveReloadCheck {
   static std::optional<std::string> FirstDifference(const std::string& expected, const std::string& actual);
 
  private:
-  std::string saved_;       // the text being checked
-  std::string sealed_;      // saved_ encrypted as the file service stores it
-  std::optional<std::string> opened_;  // and decrypted again
+  std::string saved_;       // the text being checked, unless read where the file service keeps it
+  std::string sealed_;      // that text encrypted as the file service stores it
+  std::optional<std::string> opened_;  // and decrypted again: the text reloaded_ was read from
   // Reads opened_ over reloaded_, which keeps its buffers from check to check.
   void Reload(int slot);
 
-  std::string proven_;      // the text reloaded_ was read from
   std::unique_ptr<d_Story> reloaded_;
   bool reloaded_empty_ = false;  // the text left the slot empty
   std::string in_memory_;   // the story in memory as text, written only to name a difference

@@ -50,16 +50,17 @@ void BuildTableDictionaries() {
 
 }  // namespace
 
-// The stories of a run, handed out in order to whichever thread asks; each story's result, or
-// its violation, is kept by its index, so the run's outcome does not depend on the threads.
+// The stories of a run, handed out in order to whichever thread asks; each story's violation is
+// kept by its index, and every count of a summary adds up in any order, so the run's outcome
+// does not depend on the threads.
 class StorySimulator::StoryQueue {
  public:
-  explicit StoryQueue(int stories) : summaries(static_cast<std::size_t>(stories)), failures(summaries.size()) {}
+  explicit StoryQueue(int stories) : failures(static_cast<std::size_t>(stories)) {}
 
   // The next story to play, or -1 once every story is handed out or an earlier one failed.
   int Next() {
     const int index = next_.fetch_add(1);
-    if (index >= static_cast<int>(summaries.size()) || index > first_failed_.load()) return -1;
+    if (index >= static_cast<int>(failures.size()) || index > first_failed_.load()) return -1;
     return index;
   }
   void Fail(int index, std::exception_ptr failure) {
@@ -74,7 +75,6 @@ class StorySimulator::StoryQueue {
     if (index != kNone) std::rethrow_exception(failures[static_cast<std::size_t>(index)]);
   }
 
-  std::vector<SimulationSummary> summaries;
   std::vector<std::exception_ptr> failures;
 
  private:
@@ -131,18 +131,24 @@ SimulationSummary StorySimulator::Run() {
   const auto started = std::chrono::steady_clock::now();
   StoryQueue queue(options_.stories);
   const int jobs = std::clamp(options_.jobs, 1, std::max(1, options_.stories));
+  // Each thread adds its stories up as it plays them, leaving only one summary a thread to add
+  // once they are all done.
+  std::vector<SimulationSummary> played(static_cast<std::size_t>(jobs));
   if (jobs == 1) {
-    PlayQueue(queue);
+    PlayQueue(queue, played.front());
   } else {
     KeepFreedHeapForThreads();
     // Read once here: the build settings are filled on first use.
     BuildSettings::Current();
     std::vector<std::thread> threads;
     for (int job = 0; job < jobs; ++job) {
-      threads.emplace_back([this, &queue, job] {
+      threads.emplace_back([this, &queue, &played, job] {
         try {
           StorySimulator worker(options_, Worker{job + 1});
-          worker.PlayQueue(queue);
+          // Added up apart from its neighbours in played, which other threads write.
+          SimulationSummary stories;
+          worker.PlayQueue(queue, stories);
+          played[static_cast<std::size_t>(job)] = std::move(stories);
         } catch (...) {
           queue.Fail(0, std::current_exception());
         }
@@ -153,7 +159,7 @@ SimulationSummary StorySimulator::Run() {
   queue.RethrowFirstFailure();
 
   SimulationSummary summary;
-  for (const SimulationSummary& story : queue.summaries) summary.Merge(story);
+  for (const SimulationSummary& stories : played) summary.Merge(stories);
   std::vector<std::int32_t> nodes;
   for (const l_EventNode& node : l_EventNode::Rows()) nodes.push_back(node.ID());
   summary.SetNodes(std::move(nodes));
@@ -161,14 +167,14 @@ SimulationSummary StorySimulator::Run() {
   return summary;
 }
 
-void StorySimulator::PlayQueue(StoryQueue& queue) {
+void StorySimulator::PlayQueue(StoryQueue& queue, SimulationSummary& played) {
   invariants_.emplace();
   event_rows_.emplace();
   arc_closing_nodes_ = SimulationSummary::ReadArcClosingNodes();
   Do("Load", false, [this] { controller_.Load(); });
   for (int index = queue.Next(); index >= 0; index = queue.Next()) {
     try {
-      queue.summaries[static_cast<std::size_t>(index)] = PlayStory(index);
+      played.Merge(PlayStory(index));
     } catch (const SimulationViolation&) {
       queue.Fail(index, std::current_exception());
     } catch (const std::exception& failure) {

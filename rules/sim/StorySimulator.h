@@ -82,7 +82,8 @@ class StorySimulator {
 
   // A simulator for one of the threads of a run: the tables' look-ups are built already.
   StorySimulator(Options options, Worker);
-  void PlayQueue(StoryQueue& queue);
+  // Plays stories from the queue until it is done, adding each one's summary to played.
+  void PlayQueue(StoryQueue& queue, SimulationSummary& played);
   SimulationSummary PlayStory(int index);
   void StartStory();
   // Whether the operation about to run is followed by the save and reload comparison.

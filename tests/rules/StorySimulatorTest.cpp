@@ -6,6 +6,8 @@
 
 #include "platform/AtomicFile.h"
 #include "records/FileManager.h"
+#include "engine/core/World.h"
+#include "rules/sim/MemorySaveFiles.h"
 #include "rules/sim/SaveReloadCheck.h"
 #include "rules/sim/SimulationViolation.h"
 #include "rules/sim/StorySimulator.h"
@@ -228,6 +230,42 @@ TEST_F(StorySimulatorTest, ADictionaryThatLostAChangeIsReportedWithItsStoredKey)
     EXPECT_EQ(violation.problem(), "the story file differs from the story in memory at data_captain.json_dic_buff_revolt");
   }
   AtomicFile::SetWriteObserver({});
+}
+
+// A save only counted keeps its file's buffer, but the file must then read as the count, never
+// as the text an earlier save left in that buffer: a check would take a stale text for the story.
+TEST(MemorySaveFilesTest, AFileReadsAsItsLastSave) {
+  Singleton<FileManager>::ResetForNewWorld();
+  World world;
+  MemorySaveFiles& files = world.CreateObject("FileManager").AddComponent<MemorySaveFiles>();
+  const auto save = [&files](bool keep, const std::string& text) {
+    files.KeepTexts(keep);
+    files.SaveRecord("save_story0", [&text](std::string& out) { out += text; });
+  };
+  const auto kept = [&files]() -> std::optional<std::string> {
+    const std::string* text = files.KeptText("save_story0");
+    return text ? std::optional<std::string>(*text) : std::nullopt;
+  };
+  std::string read = "left as it was";
+  EXPECT_FALSE(files.LoadFileInto("save_story0", read));
+  EXPECT_EQ(read, "left as it was");
+  EXPECT_EQ(kept(), std::nullopt);
+
+  save(true, "{\"gold\":1}");
+  save(true, "{\"gold\":2}");
+  EXPECT_EQ(kept(), "{\"gold\":2}");
+  ASSERT_TRUE(files.LoadFileInto("save_story0", read));
+  EXPECT_EQ(read, "{\"gold\":2}");
+
+  save(false, "{\"gold\":3}");
+  EXPECT_EQ(kept(), std::nullopt);
+  ASSERT_TRUE(files.LoadFileInto("save_story0", read));
+  EXPECT_EQ(read, "(saved 3 times, the text not kept)");
+
+  save(true, "{\"gold\":4}");
+  EXPECT_EQ(kept(), "{\"gold\":4}");
+  EXPECT_EQ(files.LoadFile("save_story0"), "{\"gold\":4}");
+  Singleton<FileManager>::ResetForNewWorld();
 }
 
 TEST(SaveReloadCheckTest, NamesTheFirstDifferingKey) {
