@@ -39,6 +39,7 @@ void GameObject::NotifyActiveChanged() {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& added = *component;
   added.owner_ = this;
+  known_.clear();
   components_.push_back(std::move(component));
   added.Awake();
   if (!added.destroyed_) added.RefreshEnabledState();
@@ -117,6 +118,7 @@ void GameObject::MarkDestroyed() {
     component->OnDestroy();
     component->destroyed_ = true;
   }
+  known_.clear();
   destroyed_ = true;
 }
 

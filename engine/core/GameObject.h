@@ -58,13 +58,22 @@ class GameObject {
     return added;
   }
 
+  // The first live component that is a T. Answers are kept until a component is added or the
+  // object destroyed: every walk of the scene asks each object for the same few kinds, and a
+  // cast through the class tree costs far more than reading a kept answer.
   template <typename T>
   T* GetComponent() const {
+    const void* kind = KindKey<T>();
+    for (const KnownComponent& known : known_) {
+      if (known.kind == kind) return static_cast<T*>(known.component);
+    }
+    T* found = nullptr;
     for (const auto& component : components_) {
       if (component->destroyed_) continue;
-      if (auto* typed = dynamic_cast<T*>(component.get())) return typed;
+      if ((found = dynamic_cast<T*>(component.get()))) break;
     }
-    return nullptr;
+    known_.push_back(KnownComponent{kind, const_cast<void*>(static_cast<const void*>(found))});
+    return found;
   }
 
   // This object's component or the first one found depth-first below it.
@@ -83,6 +92,17 @@ class GameObject {
  private:
   friend class World;
 
+  // One address per kind of component asked for.
+  template <typename T>
+  static const void* KindKey() {
+    static const char key = 0;
+    return &key;
+  }
+  struct KnownComponent {
+    const void* kind;
+    void* component;  // the T* found, or null
+  };
+
   void Attach(std::unique_ptr<Component> component);
   void NotifyActiveChanged();
   void MarkDestroyed();
@@ -97,6 +117,7 @@ class GameObject {
   std::uint64_t revision_ = 0;
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  mutable std::vector<KnownComponent> known_;
 };
 
 }  // namespace tidebook
