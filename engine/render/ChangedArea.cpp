@@ -26,6 +26,9 @@ float Area(const RectF& rect) { return rect.Empty() ? 0.0f : rect.w * rect.h; }
 // than the two: a streak where it was and where it is, not a streak and the ship it crosses.
 constexpr float kMostWastedInUnion = 0.25f;
 
+// Sweeps at most before MakeDisjoint gives up and joins everything.
+constexpr int kMostSweeps = 32;
+
 // Out to whole pixels, as the clip will be.
 RectF WholePixels(const RectF& rect) {
   const float left = std::floor(rect.x), top = std::floor(rect.y);
@@ -138,8 +141,15 @@ void ChangedArea::MakeDisjoint() {
   std::vector<bool> gone;
   std::vector<RectF> pieces;
   bool changed = true;
-  while (changed) {
+  for (int sweep = 0; changed; ++sweep) {
     changed = false;
+    if (sweep == kMostSweeps) {
+      // Joins and cuts that keep finding new overlaps: one rectangle round them all.
+      RectF all;
+      for (const RectF& rect : changed_) all = all.Union(rect);
+      changed_.assign(1, all);
+      return;
+    }
     // Swept from the left: only rectangles starting before one ends can overlap it.
     std::sort(changed_.begin(), changed_.end(), [](const RectF& a, const RectF& b) { return a.x < b.x; });
     gone.assign(changed_.size(), false);
