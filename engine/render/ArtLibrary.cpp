@@ -293,6 +293,59 @@ TexturePtr ArtLibrary::Illustration(const std::string& name) {
   return drawing.texture;
 }
 
+Color ArtLibrary::Shaded(Color colour, Color shade) {
+  const auto through = [&shade](std::uint8_t channel, std::uint8_t over) {
+    return static_cast<std::uint8_t>((channel * (255 - shade.a) + over * shade.a + 127) / 255);
+  };
+  return Color{through(colour.r, shade.r), through(colour.g, shade.g), through(colour.b, shade.b), colour.a};
+}
+
+TexturePtr ArtLibrary::ShadedTexture(const TexturePtr& picture, Color multiply, Color shade) {
+  if (!picture || !renderer_) return nullptr;
+  const ShadedKey key{picture.get(), multiply.Packed(), shade.Packed()};
+  if (auto found = shaded_.find(key); found != shaded_.end() && found->second.picture.lock() == picture) {
+    return found->second.copy;
+  }
+  std::erase_if(shaded_, [](const auto& entry) { return entry.second.picture.expired(); });
+  // The picture's own pixels, copied as they are (alpha and all) and read back.
+  SDL_Renderer* native = renderer_->native();
+  PixelGrid pixels;
+  TexturePtr target = Texture::CreateTarget(native, picture->width(), picture->height());
+  if (target) {
+    renderer_->BeginTarget(*target);
+    renderer_->Clear(Color{0, 0, 0, 0});
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(picture->native(), &mode);
+    SDL_SetTextureColorMod(picture->native(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture->native(), 255);
+    SDL_SetTextureBlendMode(picture->native(), SDL_BLENDMODE_NONE);
+    SDL_RenderCopy(native, picture->native(), nullptr, nullptr);
+    SDL_SetTextureBlendMode(picture->native(), mode);
+    renderer_->EndTarget();
+    renderer_->ReadPixels(*target, pixels);
+  }
+  TexturePtr copy;
+  if (!pixels.Empty()) {
+    for (std::uint32_t& pixel : pixels.pixels) {
+      const Color own{static_cast<std::uint8_t>((pixel >> 16 & 0xFF) * multiply.r / 255),
+                      static_cast<std::uint8_t>((pixel >> 8 & 0xFF) * multiply.g / 255),
+                      static_cast<std::uint8_t>((pixel & 0xFF) * multiply.b / 255), static_cast<std::uint8_t>(pixel >> 24)};
+      const Color seen = Shaded(own, shade);
+      pixel = static_cast<std::uint32_t>(seen.a) << 24 | static_cast<std::uint32_t>(seen.r) << 16 |
+              static_cast<std::uint32_t>(seen.g) << 8 | seen.b;
+    }
+    copy = Texture::FromPixels(native, pixels);
+  }
+  if (copy) {
+    copy->SetOpaque(picture->opaque());
+  } else {
+    PlatformLog::Error(std::string("cannot shade a picture, it is drawn unshaded: ") + SDL_GetError());
+  }
+  // A failure is kept too: it is not tried again on every frame.
+  shaded_[key] = ShadedCopy{picture, copy};
+  return copy;
+}
+
 // A dashed frame with a cross: reads as "art missing" at any size.
 TexturePtr ArtLibrary::Placeholder(int pixel_size) {
   pixel_size = std::clamp(pixel_size, 8, 1024);

@@ -56,6 +56,14 @@ class ArtLibrary {
   // for an unknown name (draw the plain icon tinted instead).
   TexturePtr TintedIcon(std::string_view name, int pixel_size, Color tint);
   TexturePtr Placeholder(int pixel_size);
+  // The picture's colours times multiply's, then seen through shade (a see-through colour laid
+  // over them), its alpha kept. Drawn over a background under the same shade it looks as the
+  // plain picture with the shade laid over both, so a picture moving over a still shaded sea
+  // needs no shade drawn over it on every frame. Made once per picture and shade and kept while
+  // the picture lives; none when its pixels cannot be read (draw the plain picture then).
+  TexturePtr ShadedTexture(const TexturePtr& picture, Color multiply, Color shade);
+  // A colour seen through shade, its alpha kept.
+  static Color Shaded(Color colour, Color shade);
   // The bytes of the icons kept rasterised, bounded by a budget.
   std::size_t IconBytes() const { return icon_bytes_; }
   TexturePtr GeneratedTexture(Generated which);
@@ -100,6 +108,13 @@ class ArtLibrary {
   std::list<IconKey> icon_recency_;  // most recent first
   std::size_t icon_bytes_ = 0;
   std::map<int, TexturePtr> placeholders_;
+  // Shaded copies by picture, multiply and shade; the picture is watched, not kept.
+  using ShadedKey = std::tuple<const Texture*, std::uint64_t, std::uint64_t>;
+  struct ShadedCopy {
+    std::weak_ptr<const Texture> picture;
+    TexturePtr copy;
+  };
+  std::map<ShadedKey, ShadedCopy> shaded_;
   std::map<Generated, TexturePtr> generated_;
   std::map<Generated, std::future<SDL_Surface*>> preparing_;
   std::atomic<bool> stop_preparing_{false};

@@ -23,11 +23,13 @@ void Image::SetIcon(std::string icon, Color tint) {
 }
 
 void Image::Draw(const DrawContext& context) {
-  const Color tint = picture_.tint.Modulate(color).WithAlpha(context.alpha);
+  const bool shaded = shade.a > 0;
+  auto seen = [this, shaded](Color colour) { return shaded ? ArtLibrary::Shaded(colour, shade) : colour; };
+  const Color tint = seen(picture_.tint.Modulate(color)).WithAlpha(context.alpha);
   Renderer& renderer = context.renderer;
   if (picture_.Empty()) {
     if (picture_.icon.empty() && !picture_.texture && color != colors::White) {
-      renderer.FillRect(context.rect, color.WithAlpha(context.alpha), context.transform);
+      renderer.FillRect(context.rect, seen(color).WithAlpha(context.alpha), context.transform);
     }
     return;
   }
@@ -38,7 +40,7 @@ void Image::Draw(const DrawContext& context) {
     const RectF square = DrawnRect(context.rect);
     const int pixels = static_cast<int>(std::ceil(square.w * (renderer.view() * context.transform).ScaleFactor()));
     if (tint_in_raster && !picture_.placeholder) {
-      const Color own_tint = picture_.tint.Modulate(color);
+      const Color own_tint = seen(picture_.tint.Modulate(color));
       if (TexturePtr tinted = application->art().TintedIcon(picture_.icon, pixels, own_tint)) {
         renderer.DrawTexture(*tinted, square, context.transform, colors::White.WithAlpha(context.alpha));
         return;
@@ -50,12 +52,18 @@ void Image::Draw(const DrawContext& context) {
     renderer.DrawTexture(*icon, square, context.transform, tint);
     return;
   }
-  const Texture& texture = *picture_.texture;
+  // A shaded picture is drawn from its shaded copy, which holds the tint's colour too.
+  TexturePtr shaded_copy;
+  if (shaded && application) {
+    shaded_copy = application->art().ShadedTexture(picture_.texture, picture_.tint.Modulate(color), shade);
+  }
+  const Texture& texture = shaded_copy ? *shaded_copy : *picture_.texture;
+  const Color drawn_tint = shaded_copy ? colors::White.WithAlpha(tint.a / 255.0f) : tint;
   if (sliced_) {
-    renderer.DrawNineSlice(texture, border_, context.rect, context.transform, tint);
+    renderer.DrawNineSlice(texture, border_, context.rect, context.transform, drawn_tint);
     return;
   }
-  renderer.DrawTexture(texture, DrawnRect(context.rect), context.transform, tint);
+  renderer.DrawTexture(texture, DrawnRect(context.rect), context.transform, drawn_tint);
 }
 
 RectF Image::DrawnRect(const RectF& rect) const {
@@ -91,7 +99,7 @@ std::uint64_t Image::PlacementHash(const Affine2D& full, const RectF& rect) cons
 }
 
 std::uint64_t Image::StateHash() const {
-  return Fingerprint().Add(color.Packed()).Add(preserve_aspect).Add(tint_in_raster).value();
+  return Fingerprint().Add(color.Packed()).Add(preserve_aspect).Add(tint_in_raster).Add(shade.Packed()).value();
 }
 
 }  // namespace tidebook

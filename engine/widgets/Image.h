@@ -41,6 +41,10 @@ class Image : public Drawable {
   // An icon drawn again on most frames (a cloud over a swaying ship, under falling rain) is
   // rasterised in its tint, so software rendering blends it without tinting every pixel again.
   bool tint_in_raster = false;
+  // A see-through colour the picture is seen through, in its own pixels only (its alpha kept):
+  // over a background under the same shade it looks as if the shade were laid over both, yet a
+  // picture moving over a still shaded background needs no shade drawn over it on every frame.
+  Color shade = colors::Clear;
 
   void Draw(const DrawContext& context) override;
   // Pictures and icons land on whole pixels when upright: a drift is redrawn pixel by pixel.

@@ -83,6 +83,53 @@ TEST(ArtLibrary, AnIconTintedInItsPixelsDrawsAsTheTintedSilhouetteAndUnknownName
   EXPECT_EQ(art.TintedIcon("no-such-icon", 64, palette::Brass), nullptr);
 }
 
+// The largest step in any colour channel between two pictures of the same size.
+int LargestStep(const PixelGrid& one, const PixelGrid& other) {
+  int largest = one.pixels.size() == other.pixels.size() ? 0 : 255;
+  for (std::size_t i = 0; i < one.pixels.size() && i < other.pixels.size(); ++i) {
+    for (int shift : {0, 8, 16}) {
+      largest = std::max(largest, std::abs(static_cast<int>(one.pixels[i] >> shift & 0xFF) -
+                                           static_cast<int>(other.pixels[i] >> shift & 0xFF)));
+    }
+  }
+  return largest;
+}
+
+TEST(ArtLibrary, APictureSeenThroughAShadeOverAShadedBackgroundLooksAsTheShadeLaidOverBoth) {
+  Application app(Headless());
+  ArtLibrary& art = app.art();
+  Renderer& renderer = app.renderer();
+  // A drawing with soft see-through edges, drawn at its own size and stretched.
+  const TexturePtr drawing = art.Illustration("dice/die_1");
+  ASSERT_TRUE(drawing);
+  const Color shade = palette::Night.WithAlpha(0.28f);
+  const Color background{90, 120, 60, 255};
+  for (const Color multiply : {colors::White, palette::Brass}) {
+    const TexturePtr shaded = art.ShadedTexture(drawing, multiply, shade);
+    ASSERT_TRUE(shaded);
+    EXPECT_EQ(art.ShadedTexture(drawing, multiply, shade), shaded);
+    EXPECT_NE(art.ShadedTexture(drawing, multiply, palette::Night.WithAlpha(0.5f)), shaded);
+    for (const RectF at : {RectF{0, 0, static_cast<float>(drawing->width()), static_cast<float>(drawing->height())},
+                           RectF{3, 5, 70, 50}}) {
+      renderer.Clear(background);
+      renderer.DrawTexture(*drawing, at, {}, multiply);
+      renderer.FillRect({0, 0, 200, 200}, shade);
+      PixelGrid expected;
+      renderer.ReadOutput(0, 0, 200, 200, expected);
+      renderer.Clear(background);
+      renderer.FillRect({0, 0, 200, 200}, shade);
+      renderer.DrawTexture(*shaded, at);
+      PixelGrid drawn;
+      renderer.ReadOutput(0, 0, 200, 200, drawn);
+      EXPECT_LE(LargestStep(drawn, expected), 3);
+    }
+  }
+  // A colour seen through no shade is itself, through a full one the shade's.
+  EXPECT_EQ(ArtLibrary::Shaded(palette::Brass, colors::Clear), palette::Brass);
+  EXPECT_EQ(ArtLibrary::Shaded(palette::Brass.WithAlpha(0.5f), palette::Night), palette::Night.WithAlpha(0.5f));
+  EXPECT_EQ(art.ShadedTexture(nullptr, colors::White, shade), nullptr);
+}
+
 TEST(ArtLibrary, RasterisedIconsStayWithinTheirBudgetAndTheNewestIsKept) {
   Application app(Headless());
   ArtLibrary& art = app.art();

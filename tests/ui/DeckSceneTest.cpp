@@ -2,9 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "VoyageFixture.h"
 #include "engine/core/ObjectSpace.h"
+#include "engine/widgets/Image.h"
 #include "engine/widgets/Label.h"
 #include "frame/GameManager.h"
 #include "rules/DataController.h"
@@ -41,6 +43,7 @@ TEST_P(DeckScene, AStormyDayBringsTheStormSeaWithDarknessThunderAndRain) {
   EXPECT_TRUE(clear.weather_ctrl->Is_ThisWeather(e_WeatherType::Clean));
   EXPECT_FALSE(clear.obj_darkness->activeSelf());
   EXPECT_FALSE(clear.obj_rain->activeSelf());
+  EXPECT_EQ(clear.weather_ctrl->image_ship->shade, colors::Clear);
   Shot(language() + "_deck_clean");
 
   // The next day's page is a new one, on the new weather.
@@ -57,15 +60,23 @@ TEST_P(DeckScene, AStormyDayBringsTheStormSeaWithDarknessThunderAndRain) {
   EXPECT_TRUE(storm.obj_thunder->activeSelf());
   EXPECT_TRUE(storm.obj_rain->activeSelf());
   EXPECT_FALSE(storm.obj_fog->activeSelf());
-  // The darkness comes in pieces that cover the page once over, those the swaying ship and
-  // event reach apart from the rest, so only they are drawn again as the sea moves.
+  // The darkness comes in pieces that cover the page once over: those beneath the swaying ship
+  // and event lie in the weather view under them (the ship and the event seen through the same
+  // shade), the rest over the page, so nothing over the moving things is drawn again.
   auto on_canvas = [](const GameObject& object) {
     return ObjectSpace::LocalToCanvas(object).MapBounds(ObjectSpace::LocalRect(object.transform()));
   };
   const RectF page = on_canvas(*storm.obj_darkness);
   const float scale = page.w / DeckLayout::kWidth;
+  const GameObject* beneath = storm.weather_ctrl->gameObject().FindChild("Darkness");
+  ASSERT_NE(beneath, nullptr);
+  std::vector<const GameObject*> pieces;
+  for (const GameObject* layer : {static_cast<const GameObject*>(storm.obj_darkness), beneath}) {
+    for (const auto& piece : layer->children()) {
+      if (piece->activeSelf()) pieces.push_back(piece.get());
+    }
+  }
   float covered = 0.0f;
-  const auto& pieces = storm.obj_darkness->children();
   for (std::size_t i = 0; i < pieces.size(); ++i) {
     const RectF piece = on_canvas(*pieces[i]);
     covered += piece.w * piece.h;
@@ -74,13 +85,17 @@ TEST_P(DeckScene, AStormyDayBringsTheStormSeaWithDarknessThunderAndRain) {
     }
     for (const RectF& area : WeatherController::SweptAreas(false)) {
       const RectF swept{page.x + area.x * scale, page.y + area.y * scale, area.w * scale, area.h * scale};
-      const RectF shared = piece.Intersect(swept);
-      EXPECT_TRUE(shared.Empty() || (std::abs(shared.w - piece.w) < 0.01f && std::abs(shared.h - piece.h) < 0.01f))
+      const bool within = std::abs(piece.Intersect(swept).w - piece.w) < 0.01f &&
+                          std::abs(piece.Intersect(swept).h - piece.h) < 0.01f;
+      // Over the page only outside the swept areas, under the ship only within them.
+      EXPECT_TRUE(pieces[i]->parent() == beneath ? within || piece.Intersect(swept).Empty()
+                                                 : piece.Intersect(swept).Empty())
           << pieces[i]->name();
     }
   }
   EXPECT_NEAR(covered, page.w * page.h, 1.0f);
-  EXPECT_GT(pieces.size(), 1u);
+  EXPECT_GT(storm.weather_ctrl->image_ship->shade.a, 0);
+  EXPECT_EQ(storm.weather_ctrl->event_object->shade, storm.weather_ctrl->image_ship->shade);
   Shot(language() + "_deck_storm");
 
   // The dice rolling over the deck, then its rows.

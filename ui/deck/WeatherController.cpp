@@ -59,6 +59,14 @@ void WeatherController::BuildView(GameObject& view, bool is_clean) {
   GameObject& sky = ViewBuilder::Node(view, "Sky", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
   weather.image_sky = &sky.AddComponent<Image>();
   weather.image_sky->SetRaycastTarget(false);
+  GameObject& darkness = ViewBuilder::Node(view, "Darkness", 0, 0, DeckLayout::kWidth, DeckLayout::kSkyHeight);
+  int piece = 0;
+  for (const RectF& area : SweptAreas(is_clean)) {
+    Image& shade = ViewBuilder::Block(darkness, "Piece" + std::to_string(piece++), area.x, area.y, area.w, area.h,
+                                      colors::Clear);
+    shade.gameObject().SetActive(false);
+    weather.darkness_.push_back(&shade);
+  }
   // The crew's own ship sails on the left of the water, the coming event rides on the right.
   const RectF ship_at = ShipRest();
   GameObject& ship = ViewBuilder::Node(view, "Ship", ship_at.x, ship_at.y, ship_at.w, ship_at.h);
@@ -84,6 +92,15 @@ std::vector<RectF> WeatherController::SweptAreas(bool is_clean) {
 void WeatherController::ShowShip(const d_Ship& ship) {
   const std::string name = ship.l_cur_table ? EnumName(ship.l_cur_table->ShipType()) : "";
   image_ship->SetPicture(ResourceHelper::Load_ShipArt(name, ship.lv));
+}
+
+void WeatherController::Darken(Color shade) {
+  for (Image* piece : darkness_) {
+    piece->color = shade;
+    piece->gameObject().SetActive(shade.a > 0);
+  }
+  image_ship->shade = shade;
+  event_object->shade = shade;
 }
 
 void WeatherController::Drift(GameObject& object, float reach, float period, float phase, bool vertical) {

@@ -40,6 +40,10 @@ class WeatherController : public Component {
   void Initialize(const d_Event& event_data, const d_Weather& weatherd_data);
   // The crew's ship on the water, drawn by its type and level.
   void ShowShip(const d_Ship& ship);
+  // Darkens the swept areas (see-through shade, clear for none) beneath the things riding the
+  // waves and those things in their own pixels: the same look as the shade laid over them all,
+  // which the page lays everywhere else, but still under what moves, so kept with the sea.
+  void Darken(Color shade);
 
   // The sea swells, the clouds drift and the object on the water rides the waves.
   void Update() override;
@@ -57,6 +61,8 @@ class WeatherController : public Component {
   void Drift(GameObject& object, float reach, float period, float phase, bool vertical);
 
   std::vector<Drifting> drifting_;
+  // Over the sky, under the ship and the event, one a swept area.
+  std::vector<Image*> darkness_;
 };
 
 }  // namespace tidebook

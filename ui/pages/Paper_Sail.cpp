@@ -56,6 +56,7 @@ constexpr float kDayButtonY = ViewBuilder::kPageHeight - 120 - layout::TouchTarg
 // every bubble opens towards the middle of the deck and stays on the page.
 constexpr float kSpeechX[DeckLayout::kCrewPlaces] = {500.0f, 200.0f, -200.0f, -500.0f};
 constexpr float kSpeechY = DeckLayout::kFeetY - 344;
+const Color kStormDarkness = palette::Night.WithAlpha(0.28f);
 constexpr e_BuffType kShownDebuffs[] = {e_BuffType::Injury, e_BuffType::Disease, e_BuffType::Drunken,
                                         e_BuffType::Starving};
 
@@ -68,9 +69,10 @@ Image& Overlay(GameObject& page, const char* name, float h, Color color) {
   return ViewBuilder::Block(page, name, 0, 0, DeckLayout::kWidth, h, color);
 }
 
-// The storm's darkness over the whole page, laid in pieces that meet edge to edge: those over
-// the ship and the event as they sway are drawn again when they move, the others stay in the
-// page's kept picture instead of being blended over the whole page every frame.
+// The storm's darkness over the page but for the areas the ship and the event sway over:
+// the weather view darkens those beneath them (WeatherController::Darken), so the ship moves
+// over a still darkness instead of under one drawn again as it moves. Laid in pieces that meet
+// edge to edge around those areas.
 GameObject& Darkness(GameObject& page, const std::vector<RectF>& swaying, Color color) {
   GameObject& darkness = ViewBuilder::Node(page, "Darkness", 0, 0, DeckLayout::kWidth, ViewBuilder::kPageHeight);
   std::vector<float> columns{0.0f, DeckLayout::kWidth};
@@ -89,21 +91,17 @@ GameObject& Darkness(GameObject& page, const std::vector<RectF>& swaying, Color 
   int piece = 0;
   for (std::size_t row = 0; row + 1 < rows.size(); ++row) {
     const float top = rows[row], height = rows[row + 1] - top;
-    // Neighbouring cells of the same kind join into one piece.
+    const float middle = top + height * 0.5f;
+    // Neighbouring cells outside the swept areas join into one piece.
     for (std::size_t first = 0; first + 1 < columns.size();) {
-      const bool swayed = swayed_over({(columns[first] + columns[first + 1]) * 0.5f, top + height * 0.5f});
       std::size_t last = first + 1;
-      while (last + 1 < columns.size() &&
-             swayed_over({(columns[last] + columns[last + 1]) * 0.5f, top + height * 0.5f}) == swayed) {
-        ++last;
+      if (swayed_over({(columns[first] + columns[last]) * 0.5f, middle})) {
+        first = last;
+        continue;
       }
-      const std::string name = "Piece" + std::to_string(piece++);
-      const float width = columns[last] - columns[first];
-      if (swayed) {
-        ViewBuilder::Shade(darkness, name, columns[first], top, width, height, color);
-      } else {
-        ViewBuilder::Block(darkness, name, columns[first], top, width, height, color);
-      }
+      while (last + 1 < columns.size() && !swayed_over({(columns[last] + columns[last + 1]) * 0.5f, middle})) ++last;
+      ViewBuilder::Block(darkness, "Piece" + std::to_string(piece++), columns[first], top, columns[last] - columns[first],
+                         height, color);
       first = last;
     }
   }
@@ -137,7 +135,7 @@ void Paper_Sail::BuildView(GameObject& view) {
   paper.tran_weather->AddComponent<Mask>();
   paper.tran_ship = &ViewBuilder::Node(left, "Ship", 0, DeckLayout::kDeckY, DeckLayout::kWidth, DeckLayout::kDeckHeight);
   // Only the storm darkens the page, over the storm's sea.
-  paper.obj_darkness = &Darkness(left, WeatherController::SweptAreas(false), palette::Night.WithAlpha(0.28f));
+  paper.obj_darkness = &Darkness(left, WeatherController::SweptAreas(false), kStormDarkness);
   paper.obj_fog = &Overlay(left, "Fog", DeckLayout::kSkyHeight, palette::Parchment.WithAlpha(0.62f)).gameObject();
   ViewBuilder::Icon(*paper.obj_fog, "FogBank", "fog", palette::FadedInk.WithAlpha(0.6f), 120, 220, 300);
   ViewBuilder::Icon(*paper.obj_fog, "FogBank2", "fog", palette::FadedInk.WithAlpha(0.5f), 520, 300, 260);
@@ -333,6 +331,7 @@ void Paper_Sail::SetupEnvironment() {
   if (weather_ctrl) {
     weather_ctrl->Initialize(EventToShow(), *weather_data);
     if (ship_data) weather_ctrl->ShowShip(*ship_data);
+    weather_ctrl->Darken(today == e_WeatherType::Storm ? kStormDarkness : colors::Clear);
   }
   obj_darkness->SetActive(today == e_WeatherType::Storm);
   obj_thunder->SetActive(today == e_WeatherType::Storm);
